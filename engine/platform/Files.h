@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+/// File access. A *name* is absolute or is looked up along the search paths, afresh each time; a *path* is absolute.
+namespace eng::files {
+
+/// Set by the host before launch: the folder that holds the bundled "data" folder, and the folder for saved state.
+void setRoots(const std::string& bundlePath, const std::string& writablePath);
+/// Ends with a separator.
+const std::string& getWritablePath();
+/// A relative entry lies in the bundle. The bundle itself is searched last, so "data/x" resolves too.
+void setSearchPaths(std::vector<std::string> paths);
+
+/// The path of the file; empty when there is none.
+std::string resolve(const std::string& name);
+bool exists(const std::string& name);
+bool directoryExists(const std::string& name);
+/// All bytes of the file; nothing when it cannot be read. Logs nothing.
+std::optional<std::string> read(const std::string& name);
+/// As `read`, with an empty text for a file that cannot be read.
+std::string readText(const std::string& name);
+
+/// Writes, flushes and renames: after a failure or an interruption the old content is still there.
+bool write(const std::string& path, std::string_view bytes);
+bool remove(const std::string& path);
+/// Makes the missing parents too.
+bool createDirectory(const std::string& path);
+/// Removes the folder with everything in it.
+bool removeDirectory(const std::string& path);
+
+/// Reads an XML property list; empty when it is missing or damaged.
+ValueMap readValueMap(const std::string& name);
+ValueMap parseValueMap(std::string_view xml);
+bool writeValueMap(const std::string& path, const ValueMap& map);
+
+}  // namespace eng::files

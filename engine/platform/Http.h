@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    std::vector<std::string> headers;  ///< Whole lines, "Name: value".
+    std::string body;
+};
+
+struct HttpResponse {
+    bool succeeded = false;  ///< The whole answer arrived, whatever its status.
+    int status = 0;          ///< 0 when none was received.
+    std::string body;
+};
+
+namespace http {
+
+using Callback = std::function<void(const HttpResponse&)>;
+
+/// Calls back exactly once, on the main loop, never inside this call.
+void send(HttpRequest request, Callback callback);
+/// A PEM file whose certificates are trusted in place of the system's; empty for the system's.
+void setTrustedCertificate(const std::string& path);
+/// Blocks until every transfer has ended and posted its answer, in order of sending, so that a driven run repeats
+/// frame for frame.
+void waitUntilIdle();
+/// Ends the transfers and drops their callbacks. A later `send` starts afresh.
+void shutDown();
+/// Answers requests in place of the network, still through the main loop; empty to restore the network.
+void setTransport(std::function<HttpResponse(const HttpRequest&)> transport);
+
+}  // namespace http
+}  // namespace eng

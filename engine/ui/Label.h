@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Center, Bottom };
+
+/// Text in a TrueType or a bitmap font, anchored at its middle. Its content size is right as soon as its text or any
+/// setting changes. The node's colour tints the letters and leaves the outline as it is.
+class Label : public Node {
+public:
+    /// Null and a log line when the font is missing or damaged.
+    static Label* createWithTtf(const std::string& text, const std::string& fontName, float fontSize);
+    static Label* createWithBitmapFont(const std::string& text, const std::string& fontName);
+    Label();
+    ~Label() override;
+
+    /// False, and no change, when the font cannot be had. A label without a font draws nothing.
+    bool setTtf(const std::string& fontName, float fontSize);
+    bool setBitmapFont(const std::string& fontName);
+
+    /// "\n" breaks lines. Of cut UTF-8 the valid start is drawn.
+    void setText(const std::string& newText);
+    const std::string& getText() const { return text; }
+    /// Starts left and top.
+    void setAlignment(TextAlign align);
+    void setVerticalAlignment(TextVerticalAlign align);
+    /// Fixes the content size, on each axis that is not 0; lines wrap at a fixed width.
+    void setDimensions(float width, float height = 0);
+    /// Wraps at this width, while the content size still follows the text; 0 for no limit.
+    void setMaxLineWidth(float width);
+    void setLineHeight(float height);
+    float getLineHeight() const;
+    int getLineCount() const;
+    /// TrueType only.
+    void setOutline(Color4 color, int width);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct Layout;
+
+    std::string text;
+    std::unique_ptr<Layout> layout;
+};
+
+}  // namespace eng
