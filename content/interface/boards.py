@@ -56,7 +56,7 @@ def build(out):
         "100/100": item_board(168),
         "100/101": item_board(188),
         "100/125": parts.dyed_window(SCREEN_WIDTH, 220),
-        "100/126": parts.signboard(190, 32, LACQUER),
+        "100/126": parts.signboard(140, 32, LACQUER),
     }
     for path, art in textures.items():
         out.texture(path, art.scaled(panels.PIXEL))

@@ -21,6 +21,10 @@ def dial_column():
     return Canvas(30, 60, WOOD[1]).gradient(1, 3, 28, 54, shades).rect(0, 1, 30, 1, GOLD[3]).rect(0, 58, 30, 1, GOLD[2])
 
 
+def comma():
+    return Canvas(7, 10).polygon([(1, 1), (5, 1), (5, 5), (2, 8), (3, 5), (1, 4)], LACQUER[3]).outlined()
+
+
 def dial_button(upward):
     arrow = Canvas(18, 11).polygon([(8, 1), (9, 1), (16, 9), (1, 9)], PAPER[5]).outlined()
     button = panels.button.art(34, 32, EMBER)
@@ -46,7 +50,7 @@ def build(out):
     parts.emit(out, {
         **{f"100.012.{kind}.png": filter_toggle(name, emblem()) for kind, (name, emblem) in FILTERS.items()},
         "100.013.1.png": dial_column(),
-        "100.013.2.png": Canvas(7, 10).polygon([(1, 1), (5, 1), (5, 5), (2, 8), (3, 5), (1, 4)], LACQUER[3]).outlined(),
+        "100.013.2.png": comma(),
         "100.013.3.png": dial_button(upward=True),
         "100.013.4.png": dial_button(upward=False),
         "100.014.10.png": Canvas(90, 7).rect(0, 0, 90, 7, GOLD[2], 3).rect(1, 1, 88, 5, INK, 2),

@@ -3,8 +3,7 @@
 from interface import icons, parts
 from kit import panels
 from kit.canvas import Canvas, lettering
-from kit.palette import (EMBER, GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, PAPER, PLUM, SAKURA, SNOW, SPIRIT, WHITE, WOOD,
-                         alpha)
+from kit.palette import GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, PAPER, PLUM, SAKURA, SNOW, SPIRIT, WHITE, WOOD, alpha
 
 TWINKLES = ((8, 9), (44, 8), (47, 27), (5, 28))
 
@@ -33,7 +32,7 @@ def title_plate():
 
 
 def badge():
-    canvas = Canvas(24, 28).polygon([(6, 18), (13, 21), (4, 26)], EMBER[2]).ball(1, 1, 22, 22, EMBER)
+    canvas = Canvas(24, 28).polygon([(6, 18), (13, 21), (4, 26)], LACQUER[2]).ball(1, 1, 22, 22, LACQUER)
     return canvas.outlined()
 
 

@@ -6,9 +6,12 @@ from kit.canvas import Canvas
 from kit.palette import (EMBER, GOLD, INDIGO, INK, JADE, LACQUER, MOSS, NIGHT, PAPER, PLUM, SNOW, STONE, WHITE, WOOD,
                          alpha, mix)
 
+#: Lighter than their ramps, so that the mid-toned outlines of the captions stand out on them.
+VERMILION, SKY, CELADON = ([mix(shade, lighter, 0.65) for shade, lighter in zip(ramp, (*ramp[1:], WHITE))]
+                           for ramp in (LACQUER, INDIGO, JADE))
 #: Frame number to width, height and colour.
-BUTTONS = {2: (172, 92, LACQUER), 3: (172, 92, INDIGO), 4: (220, 92, LACQUER), 5: (220, 92, INDIGO),
-           6: (256, 92, JADE), 7: (200, 84, EMBER), 8: (220, 80, PLUM), 9: (140, 64, PLUM)}
+BUTTONS = {2: (172, 92, VERMILION), 3: (172, 92, SKY), 4: (220, 92, VERMILION), 5: (220, 92, SKY),
+           6: (256, 96, CELADON), 7: (180, 84, EMBER), 8: (220, 80, PLUM), 9: (140, 64, PLUM)}
 ROLLER_WIDTH = 340
 KNOB = 13
 

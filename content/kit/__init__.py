@@ -1,1 +1,1 @@
-"""What content sources draw and compose with: palette, canvas, panels, animation builder and synthesiser."""
+"""What content sources draw and compose with: palette, canvas, panels and the animation builder."""

@@ -202,7 +202,7 @@ class Canvas:
         return Canvas(*self.size).paste(self.tinted(colour).faded(colour[3] / 255), right, down).paste(self)
 
     def shaded(self, ramp, depth=1):
-        """The silhouette filled from a ramp: a lit edge at the top left, `depth` pixels of shade at the bottom right."""
+        """The silhouette filled from a ramp: lit at the top left, `depth` pixels of shade at the bottom right."""
         drawn = self.array()[..., 3] > 0
         shades = np.full(drawn.shape, 3)
         for step in range(1, depth + 1):

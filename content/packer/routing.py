@@ -9,7 +9,8 @@ import zipfile
 from packer import ContentError
 from packer.sources import digest
 
-RESOURCE_FOLDERS = ("001", "002", "004", "003", "005", "007", "008", "008/Png", "009", "011", "090", "091", "120", "200")
+RESOURCE_FOLDERS = ("001", "002", "004", "003", "005", "007", "008", "008/Png", "009", "011", "090", "091", "120",
+                    "200")
 #: Folders that the client fetches file by file; the others travel in packages.
 LOOSE_FOLDERS = ("011", "120")
 PACKAGES = {
