@@ -10,6 +10,8 @@ from pathlib import Path
 
 # The jobs already fill the cores; numpy's own threads would only compete with them.
 os.environ["OPENBLAS_NUM_THREADS"] = "1"
+# Python would take stale bytecode for a source that was edited within the same second.
+sys.dont_write_bytecode = True
 
 from packer import ContentError, routing, settings, sources
 

@@ -70,7 +70,8 @@ def flame(seconds):
 
 
 def wail(start, end, seconds):
-    return layered(glide(start, end, seconds, wobble=0.6, speed=6), 0.5 * glide(start + 6, end + 6, seconds, wobble=0.8))
+    overtone = glide(start + 6, end + 6, seconds, wobble=0.8)
+    return layered(glide(start, end, seconds, wobble=0.6, speed=6), 0.5 * overtone)
 
 
 def anvil():
@@ -132,7 +133,6 @@ def dungeon_events():
         71: layered(bubbles(9, 0.55), (0.55, chord(chime, (84, 91), 0.1))),  # mixing
         72: layered(0.5 * glide(76, 64, 0.12), (0.11, taiko(55, 0.12))),  # an item is dropped
         73: layered(0.6 * shrine_bells(0.6), wail(62, 81, 1.0), taiko()),  # a spirit is called
-        113: repeated(glide(50, 49, 0.12, HOLLOW), 2, 0.14),
     }
 
 

@@ -47,7 +47,7 @@ class PackerTest(unittest.TestCase):
         (self.root / f"topic/{name}.py").write_text(head + textwrap.indent(textwrap.dedent(body), "    "))
 
     def run_packer(self, settings=SETTINGS):
-        command = [sys.executable, "-B", PROJECT / "content/pack.py", "--settings", settings, "--root", self.root]
+        command = [sys.executable, PROJECT / "content/pack.py", "--settings", settings, "--root", self.root]
         return subprocess.run([*command, "--out", self.out], capture_output=True, text=True, timeout=120)
 
     def pack(self):
