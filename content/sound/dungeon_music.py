@@ -20,17 +20,6 @@ MIST = Tune(76, 68, (flute, koto), """
     6 - - 7 1' - 7 6 | 4 - - - 6 - 4 - | 3 - 1 - 7, - 1 7, | 6, - - - - - . .
 """, "6 3 4 6 6 2 3 6", (SLOW_RIPPLE, *DRONE), "G............... ........d.....d. ................ ....k.k.........")
 
-FIRE_MOUNTAIN = Tune(132, 67, (shamisen, reed), """
-    6, 6, 1 6, 2 - 1 2 | 3 - 3 5 3 2 1 2 | 6, 6, 1 6, 2 - 3 5 | 3 - - - . 3 5 3
-    6 - 6 5 6 - 1' 6 | 5 - 3 5 2 - 1 2 | 3 5 3 2 1 2 1 5, | 6, - - - 6, . . .
-    2 - - 3 2 - 1 - | 6, - 1 2 3 - - - | 5 - - 6 5 - 2 - | 3 - 3 - 3 2 1 5,
-""", "6 6 2 3 4 5 1 6 2 6 5 3", (OFFBEAT, DRIVING_BASS), "D..dD.k.D.d.D.kk")
-
-SNOWY_NIGHT = Tune(80, 76, (chime, flute), """
-    3 - 7, 1 6, - - - | 3 - 7, 1 6, - 1 3 | 4 - 3 1 3 - - 1 | 7, - - - - - . .
-    3 - 7, 1 6, - 3 - | 6 - 4 3 4 - - - | 3 - 1 7, 3, - 7, - | 6, - - - - - . .
-""", "6 6 4 3 6 2 3 6", (RIPPLE, LONG_BASS), "s.......s...s...")
-
 FESTIVAL = Tune(128, 72, (flute, shamisen), """
     5 5 6 5 3 - 2 3 | 5 - 6 1' 6 - - . | 5 5 6 5 3 2 1 2 | 3 2 1 6, 2 - - .
     1 2 3 5 6 - 5 6 | 1' - 6 5 3 - 5 6 | 5 3 2 3 5 3 2 6, | 1 - 1 . 1 . . .
@@ -77,5 +66,5 @@ ESCAPE = Tune(88, 69, (koto,), """
 
 
 def build(out):
-    score.emit(out, {11: BAMBOO_FOREST, 12: WATER_CAVE, 13: MIST, 14: FIRE_MOUNTAIN, 15: SNOWY_NIGHT, 16: FESTIVAL,
-                     17: BOSS, 18: FINAL_BOSS, 19: PARADISE, 20: HAUNTED_HOUSE, 21: SHOP, 22: DEFEAT, 29: ESCAPE})
+    score.emit(out, {11: BAMBOO_FOREST, 12: WATER_CAVE, 13: MIST, 14: BOSS, 15: HAUNTED_HOUSE, 16: PARADISE,
+                     17: FINAL_BOSS, 18: FESTIVAL, 21: SHOP, 22: DEFEAT, 29: ESCAPE})
