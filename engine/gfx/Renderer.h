@@ -67,6 +67,7 @@ public:
 protected:
     Rect bounds;
     Statistics statistics;
+    bool drawingStencil = false;
 };
 
 }  // namespace eng

@@ -40,6 +40,7 @@ private:
     int tag = -1;
     Node* owner = nullptr;
     unsigned long startFrame = 0;
+    bool listed = false;
 };
 
 /// Times are seconds, angles are degrees clockwise. Null entries of a list are skipped.

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class Renderer;
+class GlRenderer;
 class Scene;
 class View;
 struct Image;
@@ -17,7 +17,7 @@ class Director {
 public:
     static Director* getInstance();
 
-    View* getView() const { return view; }
+    View* getView() const;
     void setView(View* newView);
     /// The design size of the view; 1136 x 640 without one.
     Size getVisibleSize() const;
@@ -29,8 +29,8 @@ public:
     /// a cross-fade: the new scene enters at its start, the old one leaves at its end, and neither takes touches.
     void replaceScene(Scene* scene, float crossFadeSeconds = 0);
     /// During a cross-fade, the incoming scene.
-    Scene* getRunningScene() const { return runningScene; }
-    bool isInTransition() const { return leavingScene != nullptr; }
+    Scene* getRunningScene() const;
+    bool isInTransition() const { return leavingScene.get() != nullptr; }
 
     /// While the loop is stopped, `step` does nothing.
     void stopLoop() { loopStopped = true; }
@@ -43,7 +43,7 @@ public:
     /// Draws, and reads the frame back.
     Image capture();
     /// Opens the view's surface on first use.
-    Renderer& getRenderer();
+    GlRenderer& getRenderer();
 
     /// Empties the frame and texture caches. What is on show stays.
     void purgeCaches();
@@ -56,9 +56,10 @@ private:
 
     void advanceScenes();
     void finishTransition();
+    static void leave(Scene* scene);
 
     RefPtr<View> view;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<GlRenderer> renderer;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> leavingScene;
     RefPtr<Scene> nextScene;

@@ -202,6 +202,7 @@ private:
 
     Node* parent = nullptr;
     int tag = kNoTag;
+    bool exiting = false;
     unsigned long arrival = 0;
     unsigned long updateTicket = 0;
     Vec2 position;

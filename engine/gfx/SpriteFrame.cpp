@@ -1,0 +1,100 @@
+#include "engine/gfx/SpriteFrame.h"
+
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace eng::frames {
+namespace {
+
+using FrameMap = std::unordered_map<std::string, RefPtr<SpriteFrame>>;
+
+struct Sheet {
+    RefPtr<Texture> texture;
+    FrameMap frames;
+};
+
+struct Cache {
+    std::unordered_map<std::string, Sheet> sheets;
+    FrameMap frames;
+};
+
+Cache& cache() {
+    static auto* instance = new Cache;
+    return *instance;
+}
+
+std::string textureNameOf(const std::string& plistName) {
+    return plistName.substr(0, plistName.rfind('.')) + ".pvr.ccz";
+}
+
+std::optional<Rect> parseRect(const std::string& text, Size limit) {
+    Rect rect;
+    std::istringstream numbers(text);
+    numbers >> rect.x >> rect.y >> rect.width >> rect.height;
+    const bool fits = rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 && rect.maxX() <= limit.width &&
+                      rect.maxY() <= limit.height;
+    return numbers && fits ? std::optional(rect) : std::nullopt;
+}
+
+std::optional<Sheet> readSheet(const std::string& plistName) {
+    if (!files::exists(plistName)) {
+        logging::unusable("atlas", plistName);
+        return std::nullopt;
+    }
+    const auto damaged = [&] {
+        logging::unusable("atlas", plistName, "is damaged");
+        return std::nullopt;
+    };
+    ValueMap document = files::parseValueMap(files::readText(plistName));
+    const Value& entries = document["frames"];
+    if (entries.getType() != Value::Type::Map) return damaged();
+
+    Sheet sheet{textures::load(textureNameOf(plistName)), {}};
+    if (!sheet.texture) return std::nullopt;
+    for (const auto& [name, value] : entries.asMap()) {
+        const std::optional<Rect> rect = parseRect(value.asString(), sheet.texture->getSize());
+        if (!rect) return damaged();
+        sheet.frames[name] = make<SpriteFrame>(sheet.texture, *rect);
+    }
+    return sheet;
+}
+
+}  // namespace
+
+bool addSheet(const std::string& plistName) {
+    const auto loaded = cache().sheets.find(plistName);
+    if (loaded != cache().sheets.end() && loaded->second.texture == textures::find(textureNameOf(plistName))) {
+        return true;
+    }
+    std::optional<Sheet> sheet = readSheet(plistName);
+    if (!sheet) return false;
+    for (const auto& [name, frame] : sheet->frames) cache().frames[name] = frame;
+    cache().sheets[plistName] = std::move(*sheet);
+    return true;
+}
+
+void removeSheet(const std::string& plistName) {
+    const auto removed = cache().sheets.extract(plistName);
+    if (!removed) return;
+    for (const auto& [name, frame] : removed.mapped().frames) {
+        // Another sheet may have taken the name since.
+        const auto entry = cache().frames.find(name);
+        if (entry != cache().frames.end() && entry->second == frame) cache().frames.erase(entry);
+    }
+}
+
+void removeAll() { cache() = {}; }
+
+SpriteFrame* get(const std::string& name) {
+    const auto entry = cache().frames.find(name);
+    if (entry != cache().frames.end()) return entry->second;
+    logging::unusable("frame", name);
+    return nullptr;
+}
+
+bool has(const std::string& name) { return cache().frames.contains(name); }
+
+}  // namespace eng::frames

@@ -1,0 +1,105 @@
+#include "engine/gfx/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace eng {
+namespace {
+
+// Filtering between a pixel and its transparent neighbour gives no dark fringe once colours are premultiplied.
+void premultiply(Image& image) {
+    for (Color4& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = pixel * Color4(pixel.a, pixel.a, pixel.a);
+    }
+}
+
+}  // namespace
+
+Texture::Texture(Image image) : size(image.width, image.height), unsent(std::move(image)) {}
+
+Texture::~Texture() {
+    if (name != 0) glDeleteTextures(1, &name);
+}
+
+void Texture::setNearestFilter(bool nearest) {
+    filterStale = filterStale || nearest != nearestFilter;
+    nearestFilter = nearest;
+}
+
+void Texture::write(int x, int y, Image patch) { patches.push_back({x, y, std::move(patch)}); }
+
+unsigned Texture::bind() {
+    const bool isNew = name == 0;
+    if (isNew) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (isNew) {
+        Image image = std::exchange(unsent, {});
+        premultiply(image);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.empty() ? nullptr : image.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    for (Patch& patch : patches) {
+        premultiply(patch.image);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.image.width, patch.image.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.image.pixels.data());
+    }
+    patches.clear();
+    if (std::exchange(filterStale, false)) {
+        const GLint filter = nearestFilter ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return name;
+}
+
+namespace textures {
+namespace {
+
+TextureKey packedKey{};
+
+std::unordered_map<std::string, RefPtr<Texture>>& cache() {
+    static auto* instance = new std::unordered_map<std::string, RefPtr<Texture>>;
+    return *instance;
+}
+
+}  // namespace
+
+void setKeyPart(int index, std::uint32_t part) { packedKey.at(index) = part; }
+
+Texture* load(const std::string& name) {
+    if (Texture* cached = find(name)) return cached;
+    const std::optional<std::string> bytes = files::read(name);
+    if (!bytes) {
+        logging::unusable("texture", name);
+        return nullptr;
+    }
+    std::optional<Image> image =
+        name.ends_with(".pvr.ccz") ? Image::decodePacked(*bytes, packedKey) : Image::decodePng(*bytes);
+    if (!image) {
+        logging::unusable("texture", name, "is damaged");
+        return nullptr;
+    }
+    return cache()[name] = Texture::create(std::move(*image));
+}
+
+Texture* find(const std::string& name) {
+    const auto entry = cache().find(name);
+    return entry == cache().end() ? nullptr : entry->second.get();
+}
+
+void remove(const std::string& name) { cache().erase(name); }
+
+void removeUnused() {
+    std::erase_if(cache(), [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void removeAll() { cache().clear(); }
+
+}  // namespace textures
+}  // namespace eng
