@@ -1,0 +1,50 @@
+#include "engine/core/Base64.h"
+
+#include <openssl/evp.h>
+
+#include <cstdint>
+
+namespace eng::base64 {
+
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+/// Appends the whole bytes that `digits` six-bit digits hold.
+void appendGroup(std::string& bytes, std::uint32_t bits, int digits) {
+    for (int shift = digits * 6 - 8; shift >= 0; shift -= 8) bytes += static_cast<char>(bits >> shift);
+}
+
+}  // namespace
+
+std::string encode(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    static_cast<int>(bytes.size()));
+    return text;
+}
+
+// OpenSSL's decoder refuses the stray characters that stored files and answers may hold.
+std::string decode(std::string_view text) {
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int digits = 0;
+    for (const char character : text) {
+        if (character == '=') {
+            if (digits == 1) return {};
+            appendGroup(bytes, bits, digits);
+            break;
+        }
+        const std::size_t digit = kAlphabet.find(character);
+        if (digit == std::string_view::npos) continue;
+        bits = bits << 6 | static_cast<std::uint32_t>(digit);
+        if (++digits == 4) {
+            appendGroup(bytes, bits, digits);
+            bits = 0;
+            digits = 0;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace eng::base64

@@ -1,0 +1,124 @@
+#include "engine/core/Json.h"
+
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace eng::json {
+
+namespace {
+
+constexpr std::size_t kMaxDepth = 256;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Builds the tree from RapidJSON's events. Returning false ends the parse.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+public:
+    JsonDocument takeDocument() { return std::move(root); }
+
+    bool Null() { return add(Json::Type::Null); }
+    bool Bool(bool value) {
+        add(value ? Json::Type::True : Json::Type::False)->intValue = value;
+        return true;
+    }
+    bool RawNumber(const char* text, rapidjson::SizeType size, bool) {
+        double value = 0;
+        if (std::from_chars(text, text + size, value).ec != std::errc()) return false;
+        Json* item = add(Json::Type::Number);
+        item->intValue = static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+        item->floatValue = static_cast<float>(value);
+        return true;
+    }
+    bool String(const char* text, rapidjson::SizeType size, bool) {
+        add(Json::Type::String)->stringValue.assign(text, size);
+        return true;
+    }
+    bool Key(const char* text, rapidjson::SizeType size, bool) {
+        nextName.assign(text, size);
+        return true;
+    }
+    bool StartObject() { return open(Json::Type::Object); }
+    bool StartArray() { return open(Json::Type::Array); }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+
+private:
+    Json* add(Json::Type type) {
+        if (parents.empty()) root = std::make_unique<Json>();
+        Json* item = parents.empty() ? root.get() : &parents.back()->children.emplace_back();
+        item->type = type;
+        item->name = std::exchange(nextName, {});
+        return item;
+    }
+    bool open(Json::Type type) {
+        parents.push_back(add(type));
+        return parents.size() <= kMaxDepth;
+    }
+    bool close() {
+        parents.pop_back();
+        return true;
+    }
+
+    JsonDocument root;
+    std::vector<Json*> parents;
+    std::string nextName;
+};
+
+char lowerCase(char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
+}  // namespace
+
+JsonDocument parse(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.empty()) return nullptr;
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    TreeBuilder builder;
+    if (!rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder)) return nullptr;
+    return builder.takeDocument();
+}
+
+JsonDocument parseFile(const std::string& name) {
+    const std::optional<std::string> text = files::read(name);
+    JsonDocument document = text ? parse(*text) : nullptr;
+    if (!document) logging::unusable("JSON file", name, text ? "is damaged" : "is missing");
+    return document;
+}
+
+const Json* member(const Json* item, std::string_view name) {
+    if (!item || item->type != Json::Type::Object) return nullptr;
+    for (const Json& child : item->children) {
+        if (child.name.size() == name.size() && std::ranges::equal(child.name, name, {}, lowerCase, lowerCase)) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+std::span<const Json> items(const Json* item) { return item ? item->children : std::span<const Json>(); }
+
+std::span<const Json> items(const Json* item, std::string_view name) { return items(member(item, name)); }
+
+int getInt(const Json* item, std::string_view name, int fallback) {
+    const Json* found = member(item, name);
+    return found ? found->intValue : fallback;
+}
+
+float getFloat(const Json* item, std::string_view name, float fallback) {
+    const Json* found = member(item, name);
+    return found ? found->floatValue : fallback;
+}
+
+std::string getString(const Json* item, std::string_view name, std::string_view fallback) {
+    const Json* found = member(item, name);
+    return found && found->type == Json::Type::String ? found->stringValue : std::string(fallback);
+}
+
+}  // namespace eng::json

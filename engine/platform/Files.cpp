@@ -1,0 +1,112 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+namespace eng::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Roots {
+    std::string bundle = "./";
+    std::string writable = "./";
+    std::vector<std::string> searchPaths;
+};
+
+Roots& roots() {
+    static Roots instance;
+    return instance;
+}
+
+std::string withSeparator(const std::string& folder) {
+    return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+}
+
+bool isOfKind(const std::string& path, mode_t kind) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == kind;
+}
+
+std::string find(const std::string& name, mode_t kind) {
+    if (name.empty()) return {};
+    if (name.starts_with('/')) return isOfKind(name, kind) ? name : "";
+    for (const std::string& folder : roots().searchPaths) {
+        std::string path = (folder.starts_with('/') ? "" : roots().bundle) + folder + name;
+        if (isOfKind(path, kind)) return path;
+    }
+    return isOfKind(roots().bundle + name, kind) ? roots().bundle + name : "";
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+void setRoots(const std::string& bundlePath, const std::string& writablePath) {
+    roots().bundle = withSeparator(fs::absolute(bundlePath));
+    roots().writable = withSeparator(fs::absolute(writablePath));
+}
+
+const std::string& getWritablePath() { return roots().writable; }
+
+void setSearchPaths(std::vector<std::string> paths) {
+    for (std::string& path : paths) path = withSeparator(path);
+    roots().searchPaths = std::move(paths);
+}
+
+std::string resolve(const std::string& name) { return find(name, S_IFREG); }
+
+bool exists(const std::string& name) { return !resolve(name).empty(); }
+
+bool directoryExists(const std::string& name) { return !find(name, S_IFDIR).empty(); }
+
+std::optional<std::string> read(const std::string& name) {
+    std::ifstream file(resolve(name), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
+std::string readText(const std::string& name) { return read(name).value_or(""); }
+
+bool write(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".part";
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    const bool flushed = writeAll(file, bytes) && fsync(file) == 0;
+    if (close(file) == 0 && flushed && rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool createDirectory(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return isOfKind(path, S_IFDIR);
+}
+
+bool removeDirectory(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+}  // namespace eng::files
