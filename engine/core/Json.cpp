@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
