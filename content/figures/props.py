@@ -61,6 +61,14 @@ def fireflies(s, count, *area):
         s.lamp(x, y, s.between(4, 9), (230, 255, 130))
 
 
+def cloud(s, left, right, y, colour):
+    """A bank of billows along a height, flat underneath."""
+    for tone, lift, size in ((lighter(colour), 3, 1), (colour, 0, 1), (mix(colour, darker(colour), 0.6), -4, 0.62)):
+        for x in range(left, right + 1, 13):
+            radius = (9 + x * 7 % 10) * size * min(1, 0.55 + min(x - left, right - x) / 60)
+            s.oval(tone, x, y - lift + 8 - radius * 0.7, radius * 1.3, radius * 0.85, flat=True)
+
+
 def roof(s, y, half, rise, colour=SLATE):
     """A tiled roof with upturned eaves over x = 0, its eaves at height y."""
     top = max(half - rise * 1.1, half * 0.25)

@@ -337,8 +337,8 @@ def altar(s):
         p.torii(s, x + 20 * size, y + 1, size * 0.55)
     s.nightfall((0.45, 0.5, 0.78))
     for y, colour in ((250, VIOLET), (280, LILAC), (312, mix(LILAC, WHITE, 0.5))):
-        for x in range(-10, WIDTH + 30, 30):
-            s.oval(mix(colour, INDIGO, 0.25), x, y + s.between(0, 16), s.between(24, 36), 20, edge=False, shade=2)
+        with s.at(0, y, 1.7):
+            p.cloud(s, -y // 5, 380, 0, mix(colour, INDIGO, 0.25))
         s.nightfall((0.9, 0.9, 1))
         s.mist(y + 18, 22, colour, 0.9)
     p.floating_island(s, 290, 206, 2.3)

@@ -72,28 +72,38 @@ def cloud_bank():
     for radius in range(132, 104, -7):
         s.oval(FLAME, 236, 132, radius, opacity=0.1)
     s.oval(mix(CREAM, FLAME, 0.5), 236, 132, 104, flat=True)
-    for left, right, y, colour in ((150, 400, 128, PINK), (70, 170, 132, PINK), (110, 396, 196, LILAC),
-                                   (86, 396, 256, lighter(LILAC))):
-        for x, down in s.scatter((right - left) // 7, left, y - 4, right, y + 14):
-            s.oval(colour, x, down, s.between(14, 22), s.between(8, 11), shade=2, edge=False)
+    for left, right, y, colour in ((220, 404, 116, PINK), (64, 130, 128, PINK), (120, 408, 184, LILAC),
+                                   (86, 380, 252, lighter(LILAC))):
+        props.cloud(s, left, right, y, colour)
     return s.canvas()
+
+
+def _nudged(figure, right, down):
+    """Padded so that the figure stands off the middle, where the title would crowd it."""
+    return Canvas(figure.width + 2 * abs(right), figure.height + 2 * abs(down)).centre(figure, right, down)
 
 
 def title_figures():
     """In the order of the title's parts: the teahouse cat, the three fairies, then the village behind them."""
-    def fairy(number, scale):
+    def creature(number, scale):
         return mobs.picture(number, Pose(0.1), scale).trimmed()
 
-    return (people.standing(people.teahouse_cat, 2, 0.68), fairy(1, 1.75), fairy(8, 1.3).flipped(), fairy(15, 1.6),
-            *(people.standing(keeper, face, 0.42).flipped() for keeper, face in
-              ((people.toad_banker, 8), (people.ogre_smith, 1), (people.pedlar_girl, 1), (people.bath_mistress, 4),
-               (people.peacock_priestess, 5), (people.shrine_fox, 1))),
-            fairy(204, 1.05))
+    def keeper(draw, face, right, down):
+        return _nudged(people.standing(draw, face, 0.4).flipped(), right, down)
+
+    return (people.standing(people.teahouse_cat, 2, 0.68), creature(1, 1.75), creature(8, 1.3).flipped(),
+            creature(15, 1.6), keeper(people.toad_banker, 8, -24, 12), keeper(people.ogre_smith, 1, 22, -24),
+            keeper(people.pedlar_girl, 1, 46, -4), keeper(people.bath_mistress, 4, -2, -16),
+            keeper(people.peacock_priestess, 5, -12, -14), keeper(people.shrine_fox, 1, -22, -14),
+            _nudged(creature(104, 1), -92, -44))
 
 
 def title_button(words, ramp):
-    """Drawn wide: the title lays it out by half of its size."""
-    return panels.button.art(80, 34, ramp).centre(lettering(words, palette.WHITE).padded(1).outlined(), 0, -2)
+    """A square of two lines, at twice its size on screen: the title halves it."""
+    button = panels.button.art(72, 72, ramp, 10)
+    for line, down in zip(words.split(), (-12, 8)):
+        button.centre(lettering(line, palette.WHITE).padded(1).outlined(), 0, down)
+    return button.scaled(2)
 
 
 def dragon(hide, mane):
@@ -149,8 +159,10 @@ def build(out):
     splash(out)
     for number, figure in enumerate(title_figures(), 1):
         out.frame(f"900.000.{number}.png", figure.scaled(2))
-    out.frame("900.000.20.png", title_button("數據繼承", palette.LACQUER).scaled(2))
-    out.frame("900.000.22.png", title_button("資源重置", palette.INDIGO).scaled(2))
+    out.frame("900.000.20.png", title_button("數據 繼承", palette.LACQUER))
+    out.frame("900.000.22.png", title_button("資源 重置", palette.INDIGO))
+    out.png("img/zhuye.png", title_button("官方 主頁", palette.JADE))
+    out.png("img/taolun.png", title_button("玩家 討論", palette.PLUM))
     out.frame("900.000.21.png", lettering("黃昏的妖怪村物語", palette.PAPER[4]).padded(1).outlined().scaled(2))
     out.texture("900/002", cloud_bank().scaled(2))
     out.texture("900/004", emblem().scaled(2))

@@ -30,10 +30,12 @@ def _stairs(s, x, y, count):
 def land():
     s = Stage("land")
     s.blob(PINE, "160,200! 200,150 290,112 370,70 470,52 590,40! 590,240! 160,240!", grain=(9, 5))
-    for x, y in s.scatter(120, 190, 50, 580, 170):
-        if y > 250 - x * 0.42:
+    for x, y in s.scatter(420, 160, 40, 580, 200):
+        if y > max(242 - x * 0.45, 48):
             props.cedar(s, x, y, s.between(0.35, 0.55), mix(PINE, INDIGO, s.between(0, 0.6)))
     s.blob(GREEN, "-20,262! 70,246 160,206 300,196 590,190! 590,340! -20,340!", grain=(20, 4), shade=2)
+    for x in range(0, 170, 12):
+        props.foliage(s, x, 258 - x * 0.29, 11, 7, PINE)
     _terrace(s, "366,140 400,112 500,104 600,120 600,156 500,164 400,162", 16, GREEN)
     _terrace(s, "186,186 220,156 310,150 356,176 340,202 270,208 206,204", 16, mix(GREEN, LIME, 0.3))
     for path in ("60,312 170,304 250,286 330,300 420,290 470,300", "278,228 268,256 250,286",
