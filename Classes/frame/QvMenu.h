@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/QvCommon.h"
+#include "frame/QvMenuChild.h"
+
+/// Decides which of its registered buttons a touch belongs to. It starts disabled, and then claims no touch.
+class QvMenu : public Layer {
+public:
+    static QvMenu* create() { return make<QvMenu>(); }
+    ~QvMenu() override;
+    bool init() override;
+    void onEnter() override;
+
+    /// Registers the button, wherever it stands in the scene, until it leaves the scene. Give it its z-order first:
+    /// higher ones are hit first. Does nothing for null.
+    void addChildMenu(QvMenuChild* button);
+    void removeChildMenu(QvMenuChild* button);
+    /// Visits each button with its tag.
+    void getMenu(const std::function<void(QvMenuChild*, int tag)>& visit) const;
+    QvMenuChild* getMenuWithIndex(int index) const;
+    /// The first enabled button under a scene point, visible or not.
+    QvMenuChild* getMenuWithPosition(Vec2 point) const;
+
+    bool getEnable() const { return enabled; }
+    /// `changeLook` greys or restores the buttons that are the menu's own children. The menu is disabled while a tap
+    /// function runs and enabled after it, whatever that function sets.
+    void setEnable(bool enable, bool changeLook = false);
+    /// Takes effect when the menu next enters the scene.
+    void setSwallowTouch(bool value) { swallow = value; }
+    /// Where a touch may begin, in scene coordinates.
+    void setTouchRect(Rect rect) { touchRect = rect; }
+
+private:
+    bool _touchBegan(Vec2 location);
+    void _touchMoved(Vec2 location);
+    void _touchEnded();
+    void _longPress();
+
+    bool enabled = false;
+    bool swallow = true;
+    bool dragging = false;
+    Rect touchRect;
+    std::vector<RefPtr<QvMenuChild>> buttons;
+    Vec2 touchStart;
+    int touchId = 0;
+    QvMenuChild* held = nullptr;
+};

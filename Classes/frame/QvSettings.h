@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+/// The addresses, links, salts and keys of the settings file, under the file's own names.
+struct QvSettings {
+    /// Replaces the settings in force. Throws `std::runtime_error`, naming the setting, when one is missing or
+    /// malformed; the old ones then stay.
+    static void load(const std::string& path);
+    static const QvSettings& get();
+
+    /// Scheme and host, without a final slash.
+    struct {
+        std::string api, resource, publisher;
+        std::string trustedCertificate;  ///< The path of a PEM file; empty for the system's certificates.
+    } address;
+
+    struct {
+        std::string appStore, community, discord, rescue;
+    } link;
+
+    struct {
+        std::string tokenWord;
+        std::string signatureSalt, nonceSeparator, pathSeparator, saltSeparator;
+        std::string keyFirstPart, keySeparator, keySecondPart;
+        std::string iv;  ///< The 16 bytes, already decoded.
+        std::string responseKey, responseSalt;
+        std::string fileSalt, accessKeySalt;
+    } request;
+
+    struct {
+        std::string passphrasePrefix, passphrasePart;
+        std::string iv;  ///< The 16 bytes, already decoded.
+        std::string keyInfix, scramblerSuffix;
+    } localFile;
+
+    struct {
+        std::string textureKey, layoutKey, talkKey, roomKey;
+        std::string textTableSalt;
+    } asset;
+};
