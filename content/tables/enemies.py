@@ -9,7 +9,7 @@ from .actions import (BossStyle, Reaction, Signal, become_enemy, boss_death, cha
 from .options import Charm
 from .wire import Drop, Enemy
 
-BOSS_MUSIC, LAST_BOSS_MUSIC = 17, 18
+BOSS_MUSIC, LAST_BOSS_MUSIC = 14, 17
 
 
 class Mode(IntEnum):

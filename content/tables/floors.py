@@ -18,9 +18,8 @@ GROVE = Scenery("001", 11)
 WATERWAY = Scenery("002", 12)
 PEAK = Scenery("003", 13)
 MANSION = Scenery("004", 15)
-BLOSSOM = Scenery("005", 16)
-_HAUNTED_HOUSE = MANSION._replace(music=20)
-_PARADISE = BLOSSOM._replace(music=19)
+BLOSSOM = Scenery("005", 18)
+_PARADISE = BLOSSOM._replace(music=16)
 
 
 @dataclass(frozen=True)
@@ -52,7 +51,7 @@ def maze(from_floor, scenery, level, foes, finds, size=3, traps=(0, 0)):
 
 def haunted_house(from_floor, level, foes, finds, weight):
     """One hall full of enemies. It competes by `weight` with the ordinary floor, whose weight is 100."""
-    floor = _floor(from_floor, _HAUNTED_HOUSE, rooms.SINGLE_HALLS, type=FloorType.HAUNTED, weight=weight,
+    floor = _floor(from_floor, MANSION, rooms.SINGLE_HALLS, type=FloorType.HAUNTED, weight=weight,
                    enemy_count=(4, 5), item_count=(4, 6), trap_count=(1, 2))
     return Stage(floor, level, foes, finds)
 
