@@ -70,8 +70,8 @@ def feet(b, p, colour, gap=6, size=1):
 
 def arms(b, p, colour, x, y, width=5):
     for side in b.both_sides():
-        with b.at(x, y, turn=-115 + p.sway * 14 if p.cheering else p.stride * side * 32 + p.lag * 5):
-            b.limb(colour, "0,0 3,3 4,8", width, width * 0.9)
+        with b.at(x, y, turn=p.sway * -14 if p.cheering else p.stride * side * 32 + p.lag * 5):
+            b.limb(colour, "0,2 7,2 12,-2" if p.cheering else "0,0 3,3 4,8", width, width * 0.9)
 
 
 def trunk(b, p, fur, belly, rx=10, ry=10, paws=None):

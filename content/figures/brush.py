@@ -171,7 +171,8 @@ class Brush:
         mask = np.zeros((self.height, self.width), bool)
         if left < right and top < bottom:
             large = Image.new("L", ((right - left) * SUPERSAMPLE, (bottom - top) * SUPERSAMPLE))
-            trace(ImageDraw.Draw(large), lambda at: list(map(tuple, ((at - (left, top)) * SUPERSAMPLE - 0.01).tolist())))
+            trace(ImageDraw.Draw(large),
+                  lambda at: list(map(tuple, ((at - (left, top)) * SUPERSAMPLE - 0.01).tolist())))
             window = np.s_[top:bottom, left:right]
             mask[window] = np.asarray(large.reduce(SUPERSAMPLE)) > 135
             self.paint(colour, mask, window, **options)

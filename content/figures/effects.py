@@ -60,7 +60,8 @@ def result_banners():
         lantern = e.cell("lantern", drawn(30, 56, lambda b: props.lantern(b, 0, -11, 1), 2))
         for side in (-1, 1):
             e.part(lantern, parent=board, x=side * 280, rotation=swinging(0, frames, 20, side * 8, side * -8))
-            e.part("spark", parent=board, x=side * 220, y=side * 62, scale=swinging(0, frames, 12, 1 + side / 2, 1 - side / 2))
+            e.part("spark", parent=board, x=side * 220, y=side * 62,
+                   scale=swinging(0, frames, 12, 1 + side / 2, 1 - side / 2))
     return e
 
 
@@ -85,7 +86,7 @@ def forging():
                          for name, blade in (("hot", ORANGE), ("bright", WHITE), ("dull", STONE)))
     e.begin(0, 75)
     e.part("glow", blend="add", colour=ORANGE, y=-30, scale=[(0, 3), (75, 5)], opacity=[(0, 0), (8, 0.5), (75, 0.9)])
-    e.part(anvil, y=[(0, -110)] + [(blow + delay, y) for blow in blows for delay, y in ((0, -110), (1, -117), (4, -110))])
+    e.part(anvil, y=[(blow + delay, y) for blow in blows for delay, y in ((0, -110), (1, -117), (4, -110))])
     e.part(hot, y=-26)
     swing = [key for blow in blows for key in ((blow - 4, 70, "in"), (blow, 0, "out"))]
     e.part(e.cell("hammer", drawn(190, 50, _hammer)), x=170, y=24, rotation=[(0, 30, "out"), *swing, (58, 60)],
@@ -136,7 +137,8 @@ def lot_drawing():
     begins, and as the fortune opens (its frame 90)."""
     e, opening = Effect("ev_101"), 90
     grounds = e.cell("grounds", scenery.view(scenery.shrine).resized(568, 320).cropped(154, 140, 272, 153))
-    frame = e.cell("frame", Canvas(272, 153).border(0, 0, 272, 153, palette.INK).border(1, 1, 270, 151, palette.GOLD[3]))
+    edge = Canvas(272, 153).border(0, 0, 272, 153, palette.INK)
+    frame = e.cell("frame", edge.border(1, 1, 270, 151, palette.GOLD[3]))
     box = e.cell("box", drawn(52, 82, _lot_box).text(18, 24, "神", palette.INK).text(18, 41, "籤", palette.INK))
     stick = e.cell("stick", drawn(8, 64, _lot_stick))
     e.begin(0, 69)
@@ -146,8 +148,9 @@ def lot_drawing():
            rotation=[(8, 0), *swinging(12, 52, 4, -14, 14), (57, 0)])
     e.burst("spark", 60, 8, 90, FLAME, y=60, length=8)
     e.part(frame)
-    for number, (words, ramp, colour) in enumerate((("吉", palette.JADE, LIME), ("小吉", palette.SPIRIT, ICE),
-                                                    ("中吉", palette.GOLD, GOLD), ("大吉", palette.LACQUER, PINK)), 1):
+    fortunes = (("吉", palette.JADE, LIME), ("小吉", palette.SPIRIT, ICE), ("中吉", palette.GOLD, GOLD),
+                ("大吉", palette.LACQUER, PINK))
+    for number, (words, ramp, colour) in enumerate(fortunes, 1):
         e.begin(number, 126)
         e.part(grounds, colour=[(0, STONE), (opening - 4, SLATE), (opening + 6, WHITE)])
         e.rays(opening, 130, colour, 1 + number * 0.25)
@@ -193,7 +196,8 @@ def bathing():
         e.part("glow", parent=tub, blend="add", colour=(ORANGE, PINK, GOLD)[number], y=50, scale=6, opacity=0.6)
         e.part(back, parent=tub)
         for seat, (mob, x) in enumerate(company):
-            poses = [e.cell(f"{mob}.{index}", mobs.picture(mob, Pose(index / 2, cheering=True), 1.4)) for index in (0, 1)]
+            poses = [e.cell(f"{mob}.{index}", mobs.picture(mob, Pose(index / 2, cheering=True), 1.4))
+                     for index in (0, 1)]
             e.part(flipbook(poses * 4, 12, hide=False), parent=tub, x=x,
                    y=swinging(seat * 5, frames, 16, *((120, 132) if mob == 204 else (88, 98))))
         e.part(front, parent=tub)

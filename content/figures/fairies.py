@@ -157,7 +157,8 @@ def _raccoon_head(b, p, fur, stage):
         with b.at(0, -8, turn=6 + p.lag * 4):
             b.limb(LIME, "0,-14 1,-19 4,-22", 4, 3, 1)
             for y, half, colour in ((-9, 4, CREAM), (-4.5, 6, STRAW), (0, 8, darker(STRAW))):
-                b.blob(colour, f"{-half},{y}! {-half * 0.6},{y - 8}! 1,{y - 4}! {half * 0.6},{y - 7}! {half},{y}! 0,{y + 1}")
+                b.blob(colour,
+                       f"{-half},{y}! {-half * 0.6},{y - 8}! 1,{y - 4}! {half * 0.6},{y - 7}! {half},{y}! 0,{y + 1}")
     elif stage == 1:
         b.limb(GREEN, "-6,-10 0,-14 8,-14", 1, 7, 1)
 

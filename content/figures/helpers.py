@@ -2,8 +2,8 @@
 
 from figures.anatomy import Pose, cheeks, eyes, smile
 from figures.brush import Brush
-from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INK, LILAC, LIME, ORANGE, PINK, RED, STRAW,
-                             WHITE, WOOD, lighter)
+from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INK, LILAC, LIME, ORANGE, PINK, RED,
+                             STRAW, WHITE, WOOD, lighter)
 from figures.monsters import stray_spirit
 from tables import cast
 

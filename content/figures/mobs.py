@@ -61,29 +61,30 @@ def picture(number, pose=Pose(), scale=1):
     rise, stretch, lean = gait(pose)
     if pose.cheering:
         rise += max(pose.sway, 0) * 5
-    b = Brush(2 * round(54 * scale), round(116 * scale) + FOOT_HEIGHT)
+    b = Brush(2 * round(60 * scale), round(116 * scale) + FOOT_HEIGHT)
     with b.at(b.width / 2, b.height - FOOT_HEIGHT - round(rise * scale), scale, wide=-1 if pose.back else 1):
         with b.at(turn=lean, wide=1 / stretch, tall=stretch):
             draw(b, pose)
     return b.canvas(inked=True)
 
 
-def _cropped_alike(animations):
+def _cropped_alike(clips):
     """Cuts the common margin off the top and, evenly, the sides: the game sizes shadow and head height by the frame."""
-    boxes = [frame.image.getchannel("A").getbbox() for frames in animations.values() for frame in frames]
-    width, height = animations["idle_1"][0].size
+    boxes = [frame.image.getchannel("A").getbbox() for frames in clips.values() for frame in frames]
+    width, height = clips["idle_1"][0].size
     side, top = min(min(box[0], width - box[2]) for box in boxes), min(box[1] for box in boxes)
     return {name: [frame.cropped(side, top, width - 2 * side, height - top) for frame in frames]
-            for name, frames in animations.items()}
+            for name, frames in clips.items()}
 
 
-def _animations(number):
+def animations(number):
     actions = {"idle": Pose(), "walk": Pose(walking=True), "item": Pose(cheering=True)}
     return _cropped_alike({
-        f"{action}_{facing}": [picture(number, pose._replace(phase=i / FRAMES, back=facing == 2)) for i in range(FRAMES)]
+        f"{action}_{facing}": [picture(number, pose._replace(phase=i / FRAMES, back=facing == 2))
+                               for i in range(FRAMES)]
         for action, pose in actions.items() for facing in (1, 2)})
 
 
 def build(out):
     for number in (0, *(mob.id for mob in cast.MOBS)):
-        out.sprite(f"001/{number}", _animations(number), delay=0.16)
+        out.sprite(f"001/{number}", animations(number), delay=0.16)

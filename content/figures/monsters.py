@@ -128,7 +128,8 @@ def crab(b, p):
     for side in b.both_sides():
         for leg in range(3):
             lift = p.stride * side * (-1)**leg * 2
-            b.limb(shell, [(8, -9), (16 + leg * 3, -10 - leg * 2 + lift), (14 + leg * 5, -leg * 2 + min(lift, 0))], 3, 1.5)
+            b.limb(shell, [(8, -9), (16 + leg * 3, -10 - leg * 2 + lift), (14 + leg * 5, -leg * 2 + min(lift, 0))],
+                   3, 1.5)
 
     def rock():
         stone = b.poly(STONE, "-15,-11 -16,-24 -7,-36 7,-38 17,-27 18,-11 2,-7", grain=(5, 4))
@@ -267,8 +268,8 @@ def bell_catfish(b, p):
 def faceless_lord(b, p):
     _puffs(b, p, LILAC, ((-22, -8, 10), (23, -9, 10)))
     drift = p.lag * 3
-    robe = b.blob(VIOLET, f"0,-88 13,-80 16,-62 21,-30 {27 + drift},-4! 14,-9 {8 + drift},0! 0,-8 {drift - 10},0! -15,-9 "
-                  f"{drift - 25},-4! -20,-30 -16,-62 -13,-80", grain=(4, 26))
+    robe = b.blob(VIOLET, f"0,-88 13,-80 16,-62 21,-30 {27 + drift},-4! 14,-9 {8 + drift},0! 0,-8 "
+                  f"{drift - 10},0! -15,-9 {drift - 25},-4! -20,-30 -16,-62 -13,-80", grain=(4, 26))
     b.poly(PLUM, "-3,-58 3,-58 9,0 -11,0", within=robe, shade=0)
     b.box(GOLD, -22, -42, 44, 3, within=robe, flat=True)
     for side in b.both_sides():
@@ -305,7 +306,8 @@ def moon_dragon(b, p):
     for x, y in coil[3:7]:
         b.star(LILAC, x + 6, y - 2, 9, 5, 0.5)
     body = b.limb(VIOLET, coil, 3, 14, 19, 16, 13, grain=(3, 3))
-    b.limb(LILAC if p.back else CREAM, [(x - 4, y + 2) for x, y in coil], 1, 5, 6, 5, within=body, grain=(9, 2), flat=True)
+    b.limb(LILAC if p.back else CREAM, [(x - 4, y + 2) for x, y in coil], 1, 5, 6, 5, within=body,
+           grain=(9, 2), flat=True)
     b.oval(FLAME, -10, -33, 13, shine=True)
     b.oval(CREAM, -12, -35, 9.5, shine=True)
     for y in (-45, -22):

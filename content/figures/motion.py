@@ -53,7 +53,8 @@ def _puff(b):
 SHAPES = {
     "spark": lambda: drawn(16, 16, lambda b: b.star(WHITE, 0, 0, 8, flat=True)),
     "glow": lambda: _light(64, 64, lambda across, down: np.clip(1 - np.hypot(across, down), 0, 1)**1.5),
-    "ring": lambda: Canvas(96, 96).ring(0, 0, 96, 96, palette.alpha(palette.WHITE, 110), 7).ring(0, 0, 96, 96, palette.WHITE, 3),
+    "ring": lambda: (Canvas(96, 96).ring(0, 0, 96, 96, palette.alpha(palette.WHITE, 110), 7)
+                     .ring(0, 0, 96, 96, palette.WHITE, 3)),
     "rays": lambda: drawn(200, 200, _rays),
     "puff": lambda: drawn(44, 32, _puff),
     "petal": lambda: drawn(10, 14, lambda b: b.blob(WHITE, "0,6! -4,-1 -2,-6! 0,-4! 2,-6! 4,-1", edge=False)),
@@ -100,7 +101,8 @@ class Effect:
         return low + (high - low) * self._chance.random()
 
     def flash(self, frame, colour, size, x=0, y=0, length=12):
-        self.part("glow", blend="add", colour=colour, x=x, y=y, scale=[(frame, size * 0.5, "out"), (frame + length, size)],
+        self.part("glow", blend="add", colour=colour, x=x, y=y,
+                  scale=[(frame, size * 0.5, "out"), (frame + length, size)],
                   opacity=[(frame - 1, 0), (frame, 1), (frame + length, 0)])
 
     def ripple(self, frame, colour, size, y=0, length=16):
@@ -128,7 +130,8 @@ class Effect:
             born = start + (end - life - start) * index // max(count - 1, 1)
             x = (index * 0.618 % 1 * 2 - 1) * half_width
             self.part(cell, colour=colour, x=[(born, x, "inout"), (born + life, x + self.between(-0.2, 0.2) * rise)],
-                      y=[(born, y), (born + life, y + rise * self.between(0.7, 1))], scale=size * self.between(0.6, 1.1),
+                      y=[(born, y), (born + life, y + rise * self.between(0.7, 1))],
+                      scale=size * self.between(0.6, 1.1),
                       rotation=[(born, 0), (born + life, self.between(-spin, spin))],
                       opacity=shown(born, born + life - 1, life // 4, peak))
 

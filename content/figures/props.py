@@ -1,7 +1,7 @@
 """Things that stand in scenes. Each is drawn upwards from (x, y), its foot, unless it hangs."""
 
-from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, ORANGE, PINE, PLUM, RED, SLATE,
-                      STONE, STRAW, TEAL, WHITE, WOOD, darker, lighter)
+from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, ORANGE, PINE, PLUM, RED,
+                             SLATE, STONE, STRAW, TEAL, WHITE, WOOD, darker, lighter)
 from kit.palette import mix
 
 WINDOW = (255, 206, 120)
@@ -74,8 +74,9 @@ def roof(s, y, half, rise, colour=SLATE):
     top = max(half - rise * 1.1, half * 0.25)
     with s.at(0, y):
         s.box(BARK, -half + 6, -1, half * 2 - 12, 4, cast=4)
-        tiles = s.blob(colour, f"{-half - 4},-6! {-half * 0.6 - top * 0.4},{-rise * 0.4} {-top},{-rise}! {top},{-rise}! "
-                       f"{half * 0.6 + top * 0.4},{-rise * 0.4} {half + 4},-6! {half - 4},0! {4 - half},0!", shade=2)
+        tiles = s.blob(colour, f"{-half - 4},-6! {-half * 0.6 - top * 0.4},{-rise * 0.4} {-top},{-rise}! "
+                       f"{top},{-rise}! {half * 0.6 + top * 0.4},{-rise * 0.4} {half + 4},-6! {half - 4},0! "
+                       f"{4 - half},0!", shade=2)
         count = max(2, int(half * s.scale / 4.5))
         for row in range(-count, count + 1):
             t = row / count
@@ -316,8 +317,8 @@ def fox_statue(s, x, y, size=1, facing=1):
 def floating_island(s, x, y, size=1):
     """A crag adrift in the sky, with its lawn at height y."""
     with s.at(x, y, size):
-        crag = s.poly(mix(STONE, PLUM, 0.35), "-50,0 50,0 44,13 35,16 29,31 20,27 10,45 2,54 -8,36 -17,39 -26,22 -40,17",
-                      grain=(5, 14))
+        crag = s.poly(mix(STONE, PLUM, 0.35),
+                      "-50,0 50,0 44,13 35,16 29,31 20,27 10,45 2,54 -8,36 -17,39 -26,22 -40,17", grain=(5, 14))
         for crack in ("-26,4 -21,16 -17,37", "4,6 8,22 2,50", "30,4 25,15 21,27"):
             s.line(COAL, crack, within=crag)
         for root in (-42, -30, -9, 17, 38):

@@ -1,8 +1,8 @@
 """The views behind the hub's screens, the title and the dungeon."""
 
 from figures import props as p
-from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, LILAC, LIME, NIGHT, ORANGE, PINE,
-                      PINK, PLUM, RED, ROSE, SLATE, STEEL, STONE, STRAW, TEAL, VIOLET, WHITE, WOOD, darker)
+from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, LILAC, LIME, NIGHT, ORANGE,
+                             PINE, PINK, PLUM, RED, ROSE, SLATE, STEEL, STONE, STRAW, TEAL, VIOLET, WHITE, WOOD, darker)
 from figures.stage import HEIGHT, WIDTH, Stage
 from kit.palette import mix
 
@@ -222,8 +222,8 @@ def smithy(s):
         s.box(WOOD, 26, y, 108, 6, cast=3)
     street(s, 226)
     rafters(s, (170, 420))
-    p.masonry(s, s.poly(RED, "262,34 328,34 338,104 376,140 380,240 210,240 214,140 252,104", cast=5), 205, 34, 385, 240,
-              mix(RED, STONE, 0.5), 9)
+    furnace = s.poly(RED, "262,34 328,34 338,104 376,140 380,240 210,240 214,140 252,104", cast=5)
+    p.masonry(s, furnace, 205, 34, 385, 240, mix(RED, STONE, 0.5), 9)
     s.blob(COAL, "244,226! 246,176 295,146 344,176 346,226!")
     s.blob((150, 40, 40), "252,224! 254,180 295,154 336,180 338,224!", shine=True)
     for x, size in ((268, 1.7), (322, 1.9), (282, 2.2), (306, 2.7), (294, 1.6)):

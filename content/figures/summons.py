@@ -2,8 +2,8 @@
 
 from figures import props
 from figures.anatomy import Pose, cheeks, eyes, fangs
-from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, LILAC, LIME, ORANGE, PINK, RED,
-                             ROSE, SLATE, STEEL, VIOLET, WHITE, WOOD)
+from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, LILAC, LIME, ORANGE, PINK,
+                             RED, ROSE, SLATE, STEEL, VIOLET, WHITE, WOOD)
 from figures.motion import Effect, drawn, shown, swinging
 from tables import cast
 
@@ -85,7 +85,8 @@ def _weasel(b):
 def weasel(e):
     slash = e.cell("slash", drawn(170, 44, lambda b: b.limb(WHITE, "-82,18 -36,-10 36,-10 82,18", 1, 12, 1, flat=True)))
     e.part(e.cell("weasel", drawn(128, 64, _weasel)), scaleY=1.4, scaleX=[(0, 1.4, "step"), (STRIKE, -1.4)],
-           x=[(0, 620, "out"), (14, 60, "in"), (STRIKE, -520), (STRIKE + 16, 640)], y=[(0, 140), (STRIKE, 0), (STRIKE + 16, 80)],
+           x=[(0, 620, "out"), (14, 60, "in"), (STRIKE, -520), (STRIKE + 16, 640)],
+           y=[(0, 140), (STRIKE, 0), (STRIKE + 16, 80)],
            opacity=shown(0, STRIKE + 16))
     for cut in range(6):
         frame = STRIKE + cut * 3
@@ -161,7 +162,8 @@ def haunted_mist(e):
     for index in range(26):
         side, y = (-1)**index, e.between(-240, 260)
         e.part("puff", colour=(VIOLET, COAL, LILAC)[index % 3], scale=e.between(3, 4.5), y=y,
-               x=[(0, side * 760, "out"), (STRIKE + 10, side * e.between(60, 440))], opacity=shown(0, FRAMES - 2, 14, 0.7))
+               x=[(0, side * 760, "out"), (STRIKE + 10, side * e.between(60, 440))],
+               opacity=shown(0, FRAMES - 2, 14, 0.7))
     eye = e.cell("eye", drawn(44, 24, _eye))
     for index in range(12):
         e.part(eye, x=(index * 0.618 % 1 - 0.5) * 900, y=e.between(-220, 240), opacity=shown(8, FRAMES - 8),

@@ -3,8 +3,8 @@
 import math
 
 from figures import people, props, scenery
-from figures.colours import (BARK, BLUE, COAL, CREAM, GOLD, GREEN, ICE, INDIGO, LILAC, LIME, ORANGE, PINE, PINK, PLUM, RED,
-                             SLATE, STEEL, STONE, STRAW, TEAL, WHITE, WOOD)
+from figures.colours import (BARK, BLUE, COAL, CREAM, GOLD, GREEN, ICE, INDIGO, LILAC, LIME, ORANGE, PINE, PINK, PLUM,
+                             RED, SLATE, STEEL, STONE, STRAW, TEAL, WHITE)
 from figures.stage import HEIGHT, WIDTH, Stage
 from kit import palette, panels
 from kit.palette import mix
@@ -171,8 +171,9 @@ def build(out):
     out.texture("190/001", sky())
     for screen, (draw, frames, height, name, sign_x, keeper) in DESTINATIONS.items():
         for index in range(frames):
-            out.frame(f"190.{100 + screen}_{index + 1}.png", building(draw, height, index / frames, name, sign_x), "190/100")
+            picture = building(draw, height, index / frames, name, sign_x)
+            out.frame(f"190.{100 + screen}_{index + 1}.png", picture, "190/100")
         if keeper:
             poses = ((1, 1), (1, 0.96), (2, 1.02), (2, 0.97))
-            out.sprite(f"190/{screen}", {"idle_1": [people.standing(keeper, face, 0.2, stretch) for face, stretch in poses]},
-                       delay=0.25)
+            idle = [people.standing(keeper, face, 0.2, stretch) for face, stretch in poses]
+            out.sprite(f"190/{screen}", {"idle_1": idle}, delay=0.25)
