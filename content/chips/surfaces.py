@@ -138,6 +138,7 @@ def festival_curtain():
 
 def with_lamp(face, shade=EMBER):
     """A face with a paper lantern hung on it."""
-    lamp = Canvas(11, 15).ball(0, 1, 11, 13, (*shade[1:], shade[5])).rect(3, 0, 5, 2, WOOD[1]).rect(3, 13, 5, 2, WOOD[1])
+    lamp = Canvas(11, 15).ball(0, 1, 11, 13, (*shade[1:], shade[5])).rect(3, 0, 5, 2, WOOD[1])
+    lamp.rect(3, 13, 5, 2, WOOD[1])
     lamp.rect(1, 5, 9, 1, shade[3]).rect(1, 9, 9, 1, shade[3])
     return face.copy().glow(16, 15, 15, shade[5], 170).paste(lamp.padded(1).outlined(), 10, 7)

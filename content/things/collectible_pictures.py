@@ -22,7 +22,8 @@ def _village():
     it = _sky(*DUSK_SKY[2:]).ellipse(34, 20, 16, 16, EMBER[5])
     it.polygon([(0, 40), (0, 26), (14, 18), (34, 34), (50, 28), (62, 34), (62, 42)], PLUM[2])
     for x in (3, 42):
-        it.box(WOOD, x, 30, 17, 11).rect(x + 5, 33, 7, 5, EMBER[5]).shape(INDIGO, x - 3, 30, x + 4, 23, x + 12, 23, x + 19, 30)
+        it.box(WOOD, x, 30, 17, 11).rect(x + 5, 33, 7, 5, EMBER[5])
+        it.shape(INDIGO, x - 3, 30, x + 4, 23, x + 12, 23, x + 19, 30)
     return it, MOSS
 
 
@@ -37,7 +38,8 @@ def _grove():
 
 def _waterway():
     it = _sky(NIGHT[1], INDIGO[1], SPIRIT[1]).rect(0, 33, _SIZE, 10, SPIRIT[2]).hoop(STONE, 4, 5, 54, 70, 6)
-    return it.tube(SPIRIT, 13, 20, 4, 16).tube(SPIRIT, 45, 20, 4, 16).dots(WHITE, 12, 35, 18, 36, 44, 36, 50, 35), INDIGO
+    it.tube(SPIRIT, 13, 20, 4, 16).tube(SPIRIT, 45, 20, 4, 16)
+    return it.dots(WHITE, 12, 35, 18, 36, 44, 36, 50, 35), INDIGO
 
 
 def _peak():
@@ -56,9 +58,9 @@ def _blossom():
 def _festival():
     it = _sky(NIGHT[0], NIGHT[2], PLUM[2], LACQUER[2])
     for x, y, ramp in ((19, 12, GOLD), (42, 10, SPIRIT)):
-        for turn in range(12):
+        for angle in (turn * math.tau / 12 for turn in range(12)):
             for radius in (3, 5, 7):
-                it.dot(x + radius * math.cos(turn * math.tau / 12), y + radius * math.sin(turn * math.tau / 12), ramp[4])
+                it.dot(x + radius * math.cos(angle), y + radius * math.sin(angle), ramp[4])
     it.stroke(PAPER[2], 0, 20, 15, 25, 31, 27, 46, 25, 62, 20)
     for x, y in ((3, 22), (13, 25), (42, 25), (52, 22)):
         it.orb(EMBER, x, y, 7, 9)

@@ -100,7 +100,8 @@ def _mirror():
 
 def _whetstone():
     it = Sketch().box(WOOD, 1, 20, 30, 6).box(WOOD, 4, 26, 5, 3).box(WOOD, 23, 26, 5, 3)
-    return it.shape(STONE, 3, 14, 8, 9, 28, 9, 28, 16, 24, 21, 3, 21).stroke(STONE[5], 4, 14, 23, 14, 27, 10).spark(9, 4)
+    it.shape(STONE, 3, 14, 8, 9, 28, 9, 28, 16, 24, 21, 3, 21).stroke(STONE[5], 4, 14, 23, 14, 27, 10)
+    return it.spark(9, 4)
 
 
 def _scissors():
@@ -156,13 +157,15 @@ def _scale():
 
 
 def _rough_stone():
-    it = Sketch().shape(STONE, 3, 23, 7, 11, 17, 6, 26, 11, 29, 23, 18, 28, 8, 27).stroke(STONE[2], 9, 12, 15, 17, 26, 14)
+    it = Sketch().shape(STONE, 3, 23, 7, 11, 17, 6, 26, 11, 29, 23, 18, 28, 8, 27)
+    it.stroke(STONE[2], 9, 12, 15, 17, 26, 14)
     return it.stroke(STONE[2], 15, 17, 14, 26).rect(19, 19, 3, 2, EMBER[3]).rect(8, 19, 2, 2, EMBER[3])
 
 
 def _fine_stone():
     it = Sketch().shape(INDIGO, 3, 14, 8, 10, 15, 25, 8, 27).shape(INDIGO, 29, 12, 23, 10, 17, 25, 24, 27)
-    return it.shape(INDIGO, 16, 1, 21, 7, 20, 26, 12, 26, 11, 7).stroke(INDIGO[5], 15, 4, 15, 22).box(STONE, 4, 25, 24, 5, 2)
+    it.shape(INDIGO, 16, 1, 21, 7, 20, 26, 12, 26, 11, 7).stroke(INDIGO[5], 15, 4, 15, 22)
+    return it.box(STONE, 4, 25, 24, 5, 2)
 
 
 def _star_stone():
@@ -208,7 +211,8 @@ def _rice_ear():
 
 def _peach_stone():
     it = Sketch().rod(MOSS, 2, 16, 12, 17, 5).leaf(MOSS, 17, 6, 28, 1, 6).orb(SKIN[:1] + SKIN[:5], 7, 10, 18, 21)
-    return it.stroke(SKIN[0], 16, 12, 14, 19, 17, 23, 15, 29).stroke(SKIN[0], 11, 16, 10, 22).stroke(SKIN[0], 20, 16, 21, 24)
+    it.stroke(SKIN[0], 16, 12, 14, 19, 17, 23, 15, 29).stroke(SKIN[0], 11, 16, 10, 22)
+    return it.stroke(SKIN[0], 20, 16, 21, 24)
 
 
 def _mushroom_log():
@@ -217,7 +221,8 @@ def _mushroom_log():
 
 
 def _bundle():
-    it = Sketch().leaf(JADE, 16, 11, 5, 2, 7).leaf(JADE, 16, 11, 27, 2, 7).orb(JADE, 2, 10, 28, 20).orb(JADE, 12, 8, 8, 6)
+    it = Sketch().leaf(JADE, 16, 11, 5, 2, 7).leaf(JADE, 16, 11, 27, 2, 7).orb(JADE, 2, 10, 28, 20)
+    it.orb(JADE, 12, 8, 8, 6)
     for x, y in ((6, 17), (14, 21), (22, 17)):
         it.ring(x, y, 5, 5, JADE[5])
     return it
@@ -240,7 +245,8 @@ def _dew():
 
 
 def _bell():
-    it = Sketch().hoop(LACQUER, 5, 1, 11, 8).hoop(LACQUER, 16, 1, 11, 8).orb(GOLD, 5, 8, 22).box(LACQUER, 13, 4, 6, 6, 2)
+    it = Sketch().hoop(LACQUER, 5, 1, 11, 8).hoop(LACQUER, 16, 1, 11, 8).orb(GOLD, 5, 8, 22)
+    it.box(LACQUER, 13, 4, 6, 6, 2)
     return it.rect(5, 17, 22, 2, GOLD[1]).ellipse(14, 22, 4, 4, INK).rect(15, 25, 2, 5, INK)
 
 
@@ -302,7 +308,7 @@ def build(out):
 
     # The first item of each group stands for it, but for two. Money's name, "0", is also the fallback's.
     on_floor = {floor_name(item): pictures[item] for item in reversed(items.ITEMS)}
-    for item in (items.PANACEA, items.ROUGH_STONE):  # a herb or a bamboo would be lost in the grass
+    for item in (items.PANACEA, items.SPIRIT_THREAD):  # a herb or a bamboo would be lost in the grass
         on_floor[floor_name(item)] = pictures[item]
     for name, icon in on_floor.items():
         out.sprite(f"003/{name}", {"idle_1": _bobbing(icon)})
