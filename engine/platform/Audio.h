@@ -23,8 +23,10 @@ void preload(const std::string& name, std::function<void(bool loaded)> done);
 void uncache(const std::string& name);
 void uncacheAll();
 
-/// Blocks until every decode has ended and posted its report, so that a driven run repeats frame for frame.
+/// Blocks until every decode has ended and is due in the next frame, so that a driven run repeats frame for frame.
 void waitUntilIdle();
+/// Whether any preload has still to report.
+bool isBusy();
 /// Is told of each `play` that gave a handle.
 void setPlayObserver(std::function<void(const std::string& name, bool loop, float volume)> observer);
 

@@ -27,10 +27,14 @@ using Callback = std::function<void(const HttpResponse&)>;
 
 /// Calls back exactly once, on the main loop, never inside this call.
 void send(HttpRequest request, Callback callback);
+/// Blocks until the transfer has ended. For tools; the game must not hold up its frames.
+HttpResponse sendAndWait(HttpRequest request);
+/// Whether any callback is still to come.
+bool isBusy();
 /// A PEM file whose certificates are trusted in place of the system's; empty for the system's.
 void setTrustedCertificate(const std::string& path);
-/// Blocks until every transfer has ended and posted its answer, in order of sending, so that a driven run repeats
-/// frame for frame.
+/// Blocks until every transfer has ended. The next frame then takes the answers in order of sending, so that a driven
+/// run repeats frame for frame.
 void waitUntilIdle();
 /// Ends the transfers and drops their callbacks. A later `send` starts afresh.
 void shutDown();

@@ -29,5 +29,7 @@ std::string callString(const Method& method, std::initializer_list<Argument> arg
 
 /// Empty for a null string.
 std::string toUtf8(JNIEnv* env, jstring text);
+/// A new local reference.
+jstring toJavaString(JNIEnv* env, const std::string& text);
 
 }  // namespace eng::jni
