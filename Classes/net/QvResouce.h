@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/store/WqVersion.h"
+#include "frame/TSingleton.h"
+#include "net/ResultCode.h"
+
+/// The resource downloader: learns from the server which packages and files the device lacks, and fetches them into
+/// the resource path. Names are relative to that path; one that would leave it is refused everywhere.
+class QvResouce : public TSingleton<QvResouce> {
+public:
+    using UnpackCallback = std::function<void(int code, int count)>;
+
+    static bool releaseAll();
+
+    /// Appends the packages that the device lacks to `packageList`. Their version is stored once `openPackage` has
+    /// unpacked every one of them whole.
+    void checkPackage(const ResultCallback& callback);
+    /// Reports as `_download`; 200 at once for an index past the end.
+    void downloadPackage(int index, const ResultCallback& callback);
+    /// Unpacks before it returns. Reports `EntryWritten` with the running count for each file and always ends with
+    /// `PackageDone`; only 200 for an index past the end.
+    void openPackage(int index, const UnpackCallback& callback);
+
+    /// Fills `versionList`, in which the folders that differ on the server are not latest.
+    void checkVersion(const ResultCallback& callback);
+    /// Queues the files that the server lists for a folder: all of them, or only those that are missing.
+    void checkList(const std::string& dir, int ver, const ResultCallback& callback, bool queueAll);
+    void checkList(const WqVersion& version, const ResultCallback& callback, bool queueAll);
+    void checkList(const std::string& dir, const ResultCallback& callback, bool queueAll);
+    void checkPatch(const ResultCallback& callback);
+    /// Records the server's folder versions as those on the device.
+    void updateVersion();
+    /// Fetches the whole folder anew when any of its files is missing; 200 when nothing is left to fetch.
+    void checkListAndDownload(const std::string& dir, const ResultCallback& callback);
+
+    /// Whether the file is on the device; if not, it is queued.
+    bool checkResouceFile(const std::string& name);
+    /// Fetches one queued file. Reports as `_download`; 200 at once for an index past the end.
+    void download(int index, const ResultCallback& callback);
+    /// Walks the queue, from its start or from where the last walk stopped, and ends with 200. Files that are not on
+    /// the server or cannot be written are skipped; any other failure stops the walk and is reported.
+    void downloadAll(const ResultCallback& callback, bool restart);
+    /// Reports `FileWritten`, `Failed`, `NoResponse` or the HTTP status of a refusal.
+    void _download(const std::string& endpoint, const std::string& name, const ResultCallback& callback);
+
+    /// The resource folders, parents first.
+    static std::vector<std::string> getResouceDirectory();
+    /// True when the folder exists afterwards.
+    static bool createDirectory(const std::string& name);
+    static bool createDirectoryAll();
+    /// False when there was no such folder.
+    static bool removeDirectory(const std::string& name);
+    /// Also forgets the folder and package versions, so that the next boot fetches everything again.
+    static bool removeDirectoryAll();
+    static void removeFile(const std::string& name);
+
+    std::vector<std::string> downloadQueue;
+    std::vector<std::string> packageList;
+    std::vector<WqVersion> versionList;
+
+private:
+    void downloadFrom(const std::vector<std::string>& names, int index, const std::string& endpoint,
+                      const ResultCallback& callback);
+    void refetchIfIncomplete(const ResultCallback& callback);
+    void storePackageVersionIfComplete();
+
+    int downloadCounter = 0;
+    std::string currentFolder;
+    std::optional<int> offeredPackageVersion;
+    std::set<std::string> unpackedPackages;
+};
