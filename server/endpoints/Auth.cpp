@@ -1,0 +1,57 @@
+#include "server/base/Crypto.h"
+#include "server/endpoints/Endpoints.h"
+#include "server/game/Accounts.h"
+#include "server/game/Samples.h"
+
+namespace server {
+namespace {
+
+void regist(Call& call) {
+    const Player player = samples::addNewPlayer(call.world, call.params.integer("mob"));
+    call.answer["c"] = accounts::open(call.world, player.id);
+}
+
+void check(Call& call) {
+    // Only now is it sure that the new device has its code. Until then the password must stay good for a retry.
+    call.world.database.run(
+        "UPDATE accounts SET password_hash = '', password_expires = 0, transferring = 0 "
+        "WHERE player = ? AND transferring",
+        {call.player.id});
+    call.answer["ss"] = call.world.statusBlock;
+    call.send({State::User});
+}
+
+void start(Call& call) {
+    giveLoginBonus(call);
+    call.send({State::User, State::Collectibles});
+}
+
+void replace(Call& call) {
+    World& world = call.world;
+    const std::string transferId = call.params.text("key");
+    const std::string password = call.params.text("pass");
+    const auto account = world.database.row(
+        "SELECT player, password_hash, password_expires FROM accounts WHERE transfer_id = ?", {transferId});
+    require(account.has_value(), status::kUnknownAccount);
+
+    const bool isVeteran = transferId == world.settings.veteranTransferId;
+    if (!isVeteran || !crypto::sameSecret(password, world.settings.veteranTransferPassword)) {
+        require(world.now() < account->wide(2), isVeteran ? status::kUnknownAccount : status::kNoTransferPassword);
+        require(crypto::matchesPassword(account->text(1), password), status::kUnknownAccount);
+    }
+    world.database.run("UPDATE accounts SET transferring = 1 WHERE player = ?", {account->integer(0)});
+    call.answer["c"] = accounts::replaceCode(world, account->integer(0));
+}
+
+}  // namespace
+
+Endpoints authEndpoints() {
+    return {
+        {"auth/regist", regist, Access::Anyone},
+        {"auth/replace", replace, Access::Anyone},
+        {"auth/check", check, Access::AccountCode},
+        {"auth/start", start},
+    };
+}
+
+}  // namespace server

@@ -1,0 +1,91 @@
+#include "server/endpoints/Call.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "server/game/Records.h"
+
+namespace server {
+namespace {
+
+int asInteger(const Json& value, int low = INT_MIN, int high = INT_MAX) {
+    // Compared as doubles, since the widest unsigned numbers would wrap as integers.
+    require(value.is_number_integer() && value.get<double>() >= low && value.get<double>() <= high,
+            status::kBadRequest);
+    return value.get<int>();
+}
+
+std::string asText(const Json& value) {
+    require(value.is_string(), status::kBadRequest);
+    return value.get<std::string>();
+}
+
+int asId(const Json& value) {
+    const std::string digits = asText(value);
+    const char* end = digits.data() + digits.size();
+    int id = 0;
+    return std::from_chars(digits.data(), end, id).ptr == end ? id : 0;
+}
+
+Params asParams(const Json& value) {
+    require(value.is_object(), status::kBadRequest);
+    return Params(value);
+}
+
+}  // namespace
+
+int Params::integer(const char* key, int low, int high) const { return asInteger(member(object, key), low, high); }
+
+std::string Params::text(const char* key) const { return asText(member(object, key)); }
+
+std::string Params::label(const char* key, int longest) const {
+    std::string value = text(key);
+    const auto characters = std::ranges::count_if(value, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    const bool printable = std::ranges::all_of(value, [](unsigned char byte) { return byte >= ' '; });
+    require(characters >= 1 && characters <= longest && printable, status::kBadRequest);
+    return value;
+}
+
+int Params::id(const char* key) const { return asId(member(object, key)); }
+
+Params Params::nested(const char* key) const { return asParams(member(object, key)); }
+
+std::vector<int> Params::integers(const char* key) const {
+    std::vector<int> values;
+    for (const Json& value : list(key)) values.push_back(asInteger(value));
+    return values;
+}
+
+std::vector<int> Params::ids(const char* key) const {
+    std::vector<int> values;
+    for (const Json& value : list(key)) values.push_back(asId(value));
+    return values;
+}
+
+std::vector<Params> Params::objects(const char* key) const {
+    std::vector<Params> values;
+    for (const Json& value : list(key)) values.push_back(asParams(value));
+    return values;
+}
+
+const Json& Params::list(const char* key) const {
+    constexpr size_t kLongestList = 200;
+    const Json& value = member(object, key);
+    require(value.is_null() || (value.is_array() && value.size() <= kLongestList), status::kBadRequest);
+    return value;
+}
+
+void Call::send(std::initializer_list<State> parts) {
+    for (const State part : parts) {
+        switch (part) {
+            case State::User: answer["u"] = records::user(world, player); break;
+            case State::Mob: answer["m"] = records::mob(world, player); break;
+            case State::Bag: answer["i"] = player.bag; break;
+            case State::Storage: answer["ib"] = records::storage(player); break;
+            case State::Counters: answer["pd"] = records::params(player); break;
+            case State::Collectibles: answer["md"] = player.collectibles; break;
+        }
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/endpoints/Call.h"
+
+namespace server {
+
+/// What tells the server who is calling.
+enum class Access { Token, AccountCode, Anyone };
+
+struct Endpoint {
+    std::string path;
+    void (*handle)(Call&);
+    Access access = Access::Token;
+};
+
+using Endpoints = std::vector<Endpoint>;
+
+Endpoints authEndpoints();
+Endpoints equipEndpoints();
+Endpoints farmEndpoints();
+Endpoints friendEndpoints();
+Endpoints helperEndpoints();
+Endpoints homeEndpoints();
+Endpoints itemEndpoints();
+Endpoints mapEndpoints();
+Endpoints marketEndpoints();
+Endpoints masterEndpoints();
+Endpoints missionEndpoints();
+Endpoints mobEndpoints();
+Endpoints pointEndpoints();
+Endpoints presentEndpoints();
+Endpoints purchaseEndpoints();
+Endpoints questEndpoints();
+Endpoints rescueEndpoints();
+Endpoints resourceEndpoints();
+Endpoints tradeEndpoints();
+
+const Endpoints& allEndpoints();
+/// Null for an unknown path.
+const Endpoint* findEndpoint(const std::string& path);
+
+/// What came of a request.
+struct Outcome {
+    Json answer;
+    int player = 0;  ///< 0 when nobody was identified
+};
+
+/// Runs one request as one transaction: identifies the caller, applies the endpoint's rule, issues the next token.
+Outcome perform(World& world, const Endpoint& endpoint, const Json& params);
+
+/// Adds today's login bonus to the presents and the answer, unless the player has had it.
+void giveLoginBonus(Call& call);
+
+}  // namespace server

@@ -1,0 +1,74 @@
+#include "server/game/Accounts.h"
+
+#include "server/base/Crypto.h"
+
+namespace server::accounts {
+namespace {
+
+/// Tokens are derived from the second half of the code, which alone opens nothing.
+std::string tailOf(const std::string& code) { return code.substr(code.size() / 2); }
+
+std::string unusedTransferId(World& world) {
+    for (;;) {
+        std::string id = std::to_string(world.random.between(100'000'000, 999'999'999));
+        if (world.database.count("SELECT 1 FROM accounts WHERE transfer_id = ?", {id}) == 0) return id;
+    }
+}
+
+}  // namespace
+
+std::string open(World& world, int player, std::string transferId) {
+    if (transferId.empty()) transferId = unusedTransferId(world);
+    std::string code = crypto::newSecret();
+    world.database.run("INSERT INTO accounts (player, code_digest, code_tail, transfer_id) VALUES (?, ?, ?, ?)",
+                       {player, crypto::sha256(code), tailOf(code), transferId});
+    return code;
+}
+
+std::string replaceCode(World& world, int player) {
+    std::string code = crypto::newSecret();
+    world.database.run("UPDATE accounts SET code_digest = ?, code_tail = ? WHERE player = ?",
+                       {crypto::sha256(code), tailOf(code), player});
+    world.database.run("DELETE FROM tokens WHERE player = ?", {player});
+    return code;
+}
+
+std::optional<int> playerOfCode(World& world, const std::string& code) {
+    const auto row = world.database.row("SELECT player FROM accounts WHERE code_digest = ?", {crypto::sha256(code)});
+    if (!row) return std::nullopt;
+    return row->integer(0);
+}
+
+std::string transferId(World& world, int player) {
+    return world.database.row("SELECT transfer_id FROM accounts WHERE player = ?", {player}).value().text(0);
+}
+
+std::string issueToken(World& world, int player) {
+    // Account checks add tokens without using one; the older ones stay good in case an answer is lost.
+    constexpr int kMostTokens = 32;
+    Database& database = world.database;
+    const std::string tail = database.row("SELECT code_tail FROM accounts WHERE player = ?", {player}).value().text(0);
+    std::string seed = crypto::newSecret();
+    const std::string token = crypto::md5(seed + "%" + world.settings.tokenWord + "%" + tail);
+    database.run("INSERT INTO tokens (digest, player) VALUES (?, ?)", {crypto::sha256(token), player});
+    database.run(
+        "DELETE FROM tokens WHERE serial IN "
+        "(SELECT serial FROM tokens WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        {player, kMostTokens});
+    return seed;
+}
+
+std::optional<Session> useToken(World& world, const std::string& token) {
+    const std::string digest = crypto::sha256(token);
+    const auto row = world.database.row("SELECT player, request_digest, answer FROM tokens WHERE digest = ?", {digest});
+    if (!row) return std::nullopt;
+    world.database.run("DELETE FROM tokens WHERE player = ? AND digest <> ?", {row->integer(0), digest});
+    return Session{row->integer(0), digest, row->text(1), row->text(2)};
+}
+
+void rememberAnswer(World& world, const Session& session, const std::string& requestDigest, const Json& answer) {
+    world.database.run("UPDATE tokens SET request_digest = ?, answer = ? WHERE digest = ?",
+                       {requestDigest, answer.dump(), session.tokenDigest});
+}
+
+}  // namespace server::accounts

@@ -1,0 +1,97 @@
+#include "server/game/World.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "server/game/Samples.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kSchema = R"sql(
+    CREATE TABLE players (id INTEGER PRIMARY KEY, state TEXT NOT NULL);
+    CREATE TABLE accounts (
+        player INTEGER PRIMARY KEY, code_digest TEXT NOT NULL UNIQUE, code_tail TEXT NOT NULL,
+        transfer_id TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL DEFAULT '',
+        password_expires INTEGER NOT NULL DEFAULT 0, transferring INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE tokens (
+        serial INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL,
+        request_digest TEXT NOT NULL DEFAULT '', answer TEXT NOT NULL DEFAULT '');
+    CREATE INDEX tokens_by_player ON tokens (player);
+    CREATE TABLE friendships (
+        sender INTEGER NOT NULL, receiver INTEGER NOT NULL, accepted INTEGER NOT NULL, time INTEGER NOT NULL,
+        PRIMARY KEY (sender, receiver));
+    CREATE TABLE greetings (
+        serial INTEGER PRIMARY KEY, sender INTEGER NOT NULL, receiver INTEGER NOT NULL, stamp INTEGER NOT NULL,
+        time INTEGER NOT NULL, seen INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX greetings_by_receiver ON greetings (receiver);
+    CREATE TABLE listings (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, seller INTEGER NOT NULL, kind INTEGER NOT NULL, article INTEGER NOT NULL,
+        price INTEGER NOT NULL, stock INTEGER NOT NULL, listed INTEGER NOT NULL, piece TEXT NOT NULL,
+        time INTEGER NOT NULL);
+    CREATE TABLE sales (
+        serial INTEGER PRIMARY KEY, seller INTEGER NOT NULL, buyer INTEGER NOT NULL, goods TEXT NOT NULL,
+        time INTEGER NOT NULL);
+    CREATE TABLE rescue_requests (
+        code TEXT PRIMARY KEY, player INTEGER NOT NULL, quest INTEGER NOT NULL, floor INTEGER NOT NULL,
+        time INTEGER NOT NULL, open INTEGER NOT NULL DEFAULT 1, rescuer INTEGER NOT NULL DEFAULT 0,
+        rescued INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE rescue_attempts (
+        code TEXT NOT NULL, player INTEGER NOT NULL, time INTEGER NOT NULL, running INTEGER NOT NULL DEFAULT 1,
+        PRIMARY KEY (code, player));
+    CREATE TABLE orders (id TEXT PRIMARY KEY, player INTEGER NOT NULL);
+    PRAGMA user_version = 1;
+)sql";
+
+}  // namespace
+
+World::World(Settings loaded, const std::filesystem::path& contentFolder, const std::string& databaseFile,
+             uint64_t seed)
+    : settings(std::move(loaded)), content(contentFolder, settings.fileSalt), database(databaseFile), random(seed) {
+    Database::Transaction transaction(database);
+    if (database.count("PRAGMA user_version") == 0) {
+        database.runScript(kSchema);
+        samples::populate(*this);
+    }
+    transaction.commit();
+}
+
+int World::age(Time since) const { return static_cast<int>(std::clamp<Time>(now() - since, 0, INT_MAX)); }
+
+bool World::isOpen(const Json& row) const {
+    const int lastDay = number(row, "until");
+    return lastDay == 0 || today() <= lastDay;
+}
+
+std::optional<Player> World::findPlayer(int id) {
+    const auto row = database.row("SELECT state FROM players WHERE id = ?", {id});
+    if (!row) return std::nullopt;
+    return Json::parse(row->text(0)).get<Player>();
+}
+
+Player World::player(int id) { return findPlayer(id).value(); }
+
+void World::save(const Player& player) {
+    database.run("UPDATE players SET state = ?1 WHERE id = ?2 AND state <> ?1", {Json(player).dump(), player.id});
+}
+
+void World::add(Player& player) {
+    // Nine digits, above the ids of the sample players.
+    constexpr int kFirstId = 300'000'000;
+    constexpr int kLastId = 999'999'999;
+    while (player.id == 0 || findPlayer(player.id)) player.id = random.between(kFirstId, kLastId);
+    database.run("INSERT INTO players VALUES (?, ?)", {player.id, Json(player).dump()});
+}
+
+void World::startDay(Player& player) const {
+    if (player.day == today()) return;
+    player.day = today();
+    player.missionsClaimed.clear();
+    // The client merges counters by key, so they are zeroed and not removed.
+    for (auto& [key, value] : player.params.values) {
+        if (Content::isDailyCounter(key)) value = 0;
+    }
+    player.count(param::kLoginsToday);
+}
+
+}  // namespace server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+namespace http {
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+}  // namespace http
+
+/// As much of an HTTP request as the server reads.
+struct HttpRequest {
+    bool isPost = true;
+    std::string path;  ///< without the leading slash
+    std::string body = {};
+    std::string nonce = {};
+    std::string signature = {};
+    std::string protocol = {};
+    std::string page = {};  ///< the query parameter
+};
+
+struct HttpResponse {
+    int status = http::kOk;
+    std::string body = {};
+    std::string type = "application/octet-stream";
+    /// When below the body's size, the connection is broken off after this many bytes.
+    size_t cutAfter = std::string::npos;
+};
+
+}  // namespace server
