@@ -16,10 +16,6 @@ constexpr int kLongestMobName = 8;
 constexpr size_t kPasswordLength = 6;
 constexpr Time kPasswordLife = 48 * kHour;
 
-constexpr int kModel = 1;
-constexpr int kMiniature = 2;
-constexpr int kStamp = 3;
-
 void bankIn(Call& call) {
     const int amount = call.params.integer("money", 1);
     requireNotWaiting(call.player);

@@ -50,6 +50,11 @@ struct KeyValue {
     bool operator==(const KeyValue&) const = default;
 };
 
+/// Kinds of collectible.
+constexpr int kModel = 1;
+constexpr int kMiniature = 2;
+constexpr int kStamp = 3;
+
 enum class GoodsKind { None, Param, Money, Item, Equipment, Helper, Koban, Collectible };
 
 /// A reward: kind, key and value.

@@ -95,7 +95,6 @@ void populate(World& world) {
 }
 
 Player addNewPlayer(World& world, int mob) {
-    constexpr int kModel = 1;
     const Json& starter = member(world.content.table("starter"), "new");
     const Json& choices = member(starter, "mobs");
     require(std::find(choices.begin(), choices.end(), mob) != choices.end(), status::kBadRequest);

@@ -1,0 +1,166 @@
+#include <unistd.h>
+#include "server/ServerTest.h"
+#include "server/base/Crypto.h"
+#include "server/endpoints/Endpoints.h"
+
+namespace server {
+namespace {
+
+using Protocol = ServerTest;
+
+TEST_F(Protocol, ForgedAndMalformedRequestsChangeNothing) {
+    const HttpRequest genuine = request("home/bank_in", {{"token", token(me)}, {"money", 1}});
+    const auto altered = [&genuine](std::string HttpRequest::*field, const std::string& value) {
+        HttpRequest copy = genuine;
+        copy.*field = value;
+        return copy;
+    };
+    const std::string nonce = R"({"nonce":)" + genuine.nonce;
+    const std::string before = snapshot();
+    for (const HttpRequest& forged : {
+             altered(&HttpRequest::signature, crypto::md5("other")),
+             altered(&HttpRequest::path, "Home/bank_out"),
+             altered(&HttpRequest::nonce, "1"),
+             altered(&HttpRequest::protocol, "2"),
+             altered(&HttpRequest::body, ""),
+             altered(&HttpRequest::body, "=="),
+             altered(&HttpRequest::body, genuine.body.substr(0, 24)),
+             signedRequest("home/bank_in", "[1]"),
+             signedRequest("home/bank_in", R"({"nonce":5})"),
+             signedRequest("home/bank_in",
+                           nonce + R"(,"a":)" + std::string(50000, '[') + std::string(50000, ']') + "}"),
+         }) {
+        EXPECT_EQ(gateway->respond(forged).status, http::kBadRequest);
+    }
+    EXPECT_EQ(gateway->respond(request("home/nothing", {})).status, http::kNotFound);
+    EXPECT_EQ(send(request("home/bank_in", {{"token", "guess"}, {"money", 1}}))["stat"], status::kForbidden);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(send(genuine)["stat"], status::kOk);
+}
+
+TEST_F(Protocol, NoEndpointFailsOnHostileParameters) {
+    for (const Json& value : {Json(), Json(-1), Json(INT_MAX), Json(UINT64_MAX), Json("'; DROP TABLE players; --"),
+                              Json::array({Json::object(), -1})}) {
+        Json params;
+        for (const char* key :
+             {"id",   "ids",    "item",  "item_in", "item_out", "money",     "count",  "stock", "type",
+              "mob",  "user",   "name",  "dir",     "ver",      "quest",     "trade",  "code",  "key",
+              "pass", "option", "stamp", "figure",  "receipt",  "signature", "ac_key", "error", "mix"}) {
+            params[key] = value;
+        }
+        for (const Endpoint& endpoint : allEndpoints()) {
+            EXPECT_NE(call(me, endpoint.path, params)["stat"], status::kServerError) << endpoint.path << value;
+        }
+    }
+}
+
+TEST_F(Protocol, ALostAnswerIsRepeatedAndNotCarriedOutAgain) {
+    arrange({{"money", 100}});
+    for (const char* how : {"lose", "drop", "cut"}) {
+        control("fail", {{"path", "home/bank_in"}, {"how", how}});
+        const HttpResponse lost = gateway->respond(request("home/bank_in", {{"token", token(me)}, {"money", 10}}));
+        EXPECT_LT(lost.cutAfter, lost.body.size());
+        ++clientTime;
+        ok("home/bank_in", {{"money", 10}});
+    }
+    EXPECT_EQ(stored().money, 70);
+}
+
+TEST_F(Protocol, ATokenLastsUntilALaterOneIsUsed) {
+    Device forgetful = me;
+    logIn(me.code);
+    ok("mob/get");
+    Device stale = forgetful;
+    EXPECT_EQ(call(forgetful, "item/get")["stat"], status::kOk);
+    EXPECT_EQ(call(forgetful, "item/get")["stat"], status::kOk);
+    EXPECT_EQ(call(stale, "item/get")["stat"], status::kForbidden);
+}
+
+TEST_F(Protocol, WithoutTestControlTheClockIsCheckedAndTheRoutesAreGone) {
+    restart(":memory:", false);
+    EXPECT_EQ(gateway->respond({.path = "test/player", .body = "{}"}).status, http::kNotFound);
+    clientTime = std::time(nullptr) - kHour;
+    EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kClockOff);
+    clientTime += kHour;
+    EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kOk);
+}
+
+TEST_F(Protocol, EveryListedFileIsServedAndNoOther) {
+    const auto fetch = [this](const char* path, const std::string& name) {
+        return gateway->respond(request(path, {{"file", crypto::md5(world->settings.fileSalt + name)}})).status;
+    };
+    const Json folders = ok("resouce/get_version")["rv"];
+    ASSERT_FALSE(folders.empty());
+    for (const auto& folder : folders.items()) {
+        const Json files = ok("resouce/get_list", {{"dir", folder.key()}, {"ver", 0}})["l"];
+        EXPECT_EQ(files, world->content.manifest()["folders"][folder.key()]["files"]);
+        for (const Json& file : files) EXPECT_EQ(fetch("resouce/get_master", file), http::kOk) << file;
+    }
+    const Json packages = ok("resouce/get_list_package", {{"ver", 0}});
+    EXPECT_EQ(fetch("resouce/get_package", packages.at("l").at(0)), http::kOk);
+    EXPECT_TRUE(ok("resouce/get_list_package", {{"ver", packages["v"]}})["l"].empty());
+
+    EXPECT_EQ(fetch("resouce/get_master", "../tables/gacha.json"), http::kNotFound);
+    refused(status::kBadRequest, "master/get", {{"name", "gacha"}});
+    const auto page = [this](const std::string& id) {
+        return gateway->respond({.isPost = false, .path = "Resouce/html", .page = id}).status;
+    };
+    EXPECT_EQ(page(text(ok("point/master_gacha")["pg"][0], "u")), http::kOk);
+    EXPECT_EQ(page("../manifest"), http::kNotFound);
+}
+
+TEST_F(Protocol, AnAccountSurvivesARestartAndKeepsNoSecretInTheClear) {
+    const std::filesystem::path folder = testing::TempDir() + "server-test-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    restart(folder / "world.db");
+    me = logIn(send(request("auth/regist", {{"mob", 15}}))["c"]);
+    const std::string name = R"(村"長'\)";
+    ok("home/rename", {{"user", name}});
+    ok("home/set_replace", {{"pass", "q1w2e3"}});
+
+    restart(folder / "world.db");
+    EXPECT_EQ(ok("auth/start")["u"]["n"], name);
+    EXPECT_EQ(ok("mob/get")["m"]["i"], 15);
+    for (const std::string& secret : {me.code, std::string("q1w2e3")}) {
+        EXPECT_EQ(snapshot().find(secret), std::string::npos);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Protocol, ATransferMovesTheAccount) {
+    const Json id = ok("home/get_replace")["rk"];
+    const Json attempt = {{"key", id}, {"pass", "246810"}};
+    refused(status::kNoTransferPassword, "auth/replace", attempt);
+    ok("home/set_replace", {{"pass", "246810"}});
+    control("clock", {{"advance", 48 * kHour}});
+    refused(status::kNoTransferPassword, "auth/replace", attempt);
+    ok("home/set_replace", {{"pass", "246810"}});
+    refused(status::kUnknownAccount, "auth/replace", {{"key", id}, {"pass", world->settings.veteranTransferPassword}});
+
+    // The first answer is lost: the account must still be within reach.
+    ok("auth/replace", attempt);
+    EXPECT_EQ(logIn(ok("auth/replace", attempt)["c"]).id, me.id);
+    refused(status::kUnknownAccount, "auth/check");
+    refused(status::kForbidden, "mob/get");
+    refused(status::kNoTransferPassword, "auth/replace", attempt);
+
+    const Json veteran = {{"key", world->settings.veteranTransferId},
+                          {"pass", world->settings.veteranTransferPassword}};
+    EXPECT_EQ(logIn(ok("auth/replace", veteran)["c"]).id, logIn(ok("auth/replace", veteran)["c"]).id);
+}
+
+TEST_F(Protocol, AReceiptIsCheckedAndCreditedOnce) {
+    const std::string receipt = R"({"orderId":"a-1","productId":"koban_50"})";
+    const Json genuine = {{"receipt", receipt}, {"signature", crypto::hmacSha256(world->settings.receiptKey, receipt)}};
+    arrange({{"paidKoban", 0}, {"freeKoban", 0}});
+    refused(status::kForbidden, "purchase/finish_and", {{"receipt", receipt}, {"signature", crypto::sha256(receipt)}});
+    const Json user = ok("purchase/finish_and", genuine)["u"];
+    EXPECT_EQ(user["p"], 50);
+    EXPECT_EQ(user["pf"], 5);
+    refused(status::kAlreadyCredited, "purchase/finish_and", genuine);
+    me = join("new");
+    refused(status::kAlreadyCredited, "purchase/finish_and", genuine);
+}
+
+}  // namespace
+}  // namespace server
