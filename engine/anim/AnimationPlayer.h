@@ -47,6 +47,10 @@ protected:
 private:
     struct Playback;
 
+    /// False when a handler has stopped, restarted or removed the player.
+    bool reportEvents();
+    void finish();
+
     std::unique_ptr<Playback> playback;
 };
 

@@ -170,6 +170,10 @@ void GlRenderer::drawQuad(Texture* texture, BlendMode mode, const Quad& quad) {
     batch.push_back(quad);
 }
 
+Vec2 GlRenderer::getDensity() const {
+    return {target.viewport.width / target.extent.width, target.viewport.height / target.extent.height};
+}
+
 void GlRenderer::clipToRect(const Rect& sceneRect, const Painter& content) {
     const Rect inner = bounds.intersection(sceneRect);
     if (inner.width == 0 || inner.height == 0) return;
@@ -257,9 +261,7 @@ void GlRenderer::applyTarget() const {
 void GlRenderer::applyScissor() const {
     setEnabled(GL_SCISSOR_TEST, target.scissored);
     if (!target.scissored) return;
-    const Rect& viewport = target.viewport;
-    const Vec2 scale(viewport.width / target.extent.width, viewport.height / target.extent.height);
-    const Rect pixels = Transform::compose(viewport.origin(), 0, scale).apply(bounds);
+    const Rect pixels = Transform::compose(target.viewport.origin(), 0, getDensity()).apply(bounds);
     glScissor(whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height));
 }
 

@@ -21,6 +21,7 @@ public:
     static Image readPixels(Size frameSize);
 
     void drawQuad(Texture* texture, BlendMode mode, const Quad& quad) override;
+    Vec2 getDensity() const override;
     void clipToRect(const Rect& sceneRect, const Painter& content) override;
     void clipToStencil(const Painter& stencil, float alphaThreshold, bool inverted, const Painter& content) override;
     void drawInto(Texture* target, Size extent, std::optional<Color4> clear, const Painter& content) override;

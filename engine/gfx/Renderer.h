@@ -45,6 +45,8 @@ public:
     virtual void drawQuad(Texture* texture, BlendMode mode, const Quad& quad) = 0;
     /// The part of the scene that can still be seen.
     const Rect& getBounds() const { return bounds; }
+    /// Pixels for each unit of the scene.
+    virtual Vec2 getDensity() const { return {1, 1}; }
 
     using Painter = std::function<void()>;
     /// Lets `content` draw only inside a rectangle of the scene.

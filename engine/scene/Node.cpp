@@ -204,6 +204,13 @@ Transform Node::getWorldTransform() const {
 
 Rect Node::getBoundingBox() const { return getLocalTransform().apply(Rect({}, contentSize)); }
 
+bool Node::isShownAt(Vec2 worldPoint) const {
+    for (const Node* node = this; node; node = node->parent) {
+        if (!node->visible) return false;
+    }
+    return Rect({}, contentSize).contains(toNode(worldPoint));
+}
+
 void Node::setOpacity(int value) { color = Color4(color.rgb(), std::clamp(value, 0, 255)); }
 
 int Node::getDisplayedOpacity() const {

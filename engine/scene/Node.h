@@ -124,6 +124,8 @@ public:
     Rect getBoundingBox() const;
     Vec2 toWorld(Vec2 nodePoint) const { return getWorldTransform().apply(nodePoint); }
     Vec2 toNode(Vec2 worldPoint) const { return getWorldTransform().inverse().apply(worldPoint); }
+    /// Whether the point lies within the content size, while the node and all its ancestors are visible.
+    bool isShownAt(Vec2 worldPoint) const;
 
     // Looks.
 

@@ -49,6 +49,11 @@ private:
     friend class TextInput;
     struct State;
 
+    void beginEntry();
+    void endEntry();
+    void dropFocus();
+    void refresh();
+
     std::unique_ptr<State> state;
 };
 

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class Font;
+
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Center, Bottom };
 
@@ -37,7 +39,7 @@ public:
     void setLineHeight(float height);
     float getLineHeight() const;
     int getLineCount() const;
-    /// TrueType only.
+    /// TrueType only. The outline lies outside the content size.
     void setOutline(Color4 color, int width);
 
 protected:
@@ -45,6 +47,10 @@ protected:
 
 private:
     struct Layout;
+
+    bool setFont(Font* font);
+    void measure();
+    void placeGlyphs(float density);
 
     std::string text;
     std::unique_ptr<Layout> layout;

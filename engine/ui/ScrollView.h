@@ -16,7 +16,7 @@ public:
 };
 
 /// A clipped window on a container node that a finger drags, with inertia and bounce. The node's own content size is
-/// the size of the window. It does not swallow touches.
+/// the size of the window. It does not swallow touches. Content left beyond its ends springs back.
 class ScrollView : public Layer {
 public:
     enum class Direction { None = -1, Horizontal = 0, Vertical = 1, Both = 2 };
@@ -48,6 +48,13 @@ protected:
 
 private:
     struct Motion;
+
+    bool scrollsAcross() const { return direction == Direction::Horizontal || direction == Direction::Both; }
+    bool scrollsUp() const { return direction == Direction::Vertical || direction == Direction::Both; }
+    bool grab(const Touch& touch);
+    void follow(const Touch& touch);
+    Vec2 withinLimits(Vec2 offset) const;
+    void moveContent(Vec2 offset);
 
     RefPtr<Node> container;
     Direction direction = Direction::Both;

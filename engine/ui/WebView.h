@@ -34,6 +34,8 @@ public:
 private:
     struct State;
 
+    bool show(const std::string& html);
+
     std::unique_ptr<State> state;
 };
 

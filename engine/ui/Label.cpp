@@ -1,0 +1,231 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Utf8.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/LineBreak.h"
+
+namespace eng {
+namespace {
+
+struct Line {
+    std::u32string characters;
+    float width = 0;
+};
+
+struct PlacedGlyph {
+    Glyph glyph;
+    Vec2 pen;
+};
+
+/// The text without its control characters, but for line feeds.
+std::u32string printable(const std::string& text) {
+    std::u32string characters = utf8::decode(text);
+    std::ranges::replace(characters, U'\t', U' ');
+    std::erase_if(characters, [](char32_t character) { return character < U' ' && character != U'\n'; });
+    return characters;
+}
+
+/// How many characters of a paragraph go on its first line. A word wider than the line is cut.
+std::size_t firstLineLength(std::u32string_view paragraph, const Font& font, float limit) {
+    constexpr float kRoundingSlack = 0.01f;
+    float width = 0;
+    std::size_t lastBreak = 0;
+    for (std::size_t index = 0; index < paragraph.size(); ++index) {
+        width += font.getAdvance(paragraph[index]);
+        if (index == 0 || paragraph[index] == U' ') continue;
+        if (canBreakBetween(paragraph[index - 1], paragraph[index])) lastBreak = index;
+        if (width > limit + kRoundingSlack) return lastBreak > 0 ? lastBreak : index;
+    }
+    return paragraph.size();
+}
+
+void appendParagraph(std::vector<Line>& lines, std::u32string_view rest, const Font& font, float limit) {
+    do {
+        std::u32string_view line = limit > 0 ? rest.substr(0, firstLineLength(rest, font, limit)) : rest;
+        rest.remove_prefix(line.size());
+        while (limit > 0 && line.ends_with(U' ')) line.remove_suffix(1);
+        float width = 0;
+        for (const char32_t character : line) width += font.getAdvance(character);
+        lines.push_back({std::u32string(line), width});
+    } while (!rest.empty());
+}
+
+std::vector<Line> breakLines(std::u32string_view text, const Font& font, float limit) {
+    std::vector<Line> lines;
+    for (std::size_t start = 0; !text.empty() && start <= text.size();) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        appendParagraph(lines, text.substr(start, end - start), font, limit);
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// The share of the spare room that goes before the text: none, half or all.
+template <class Align>
+float leadingShare(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+void drawGlyphs(Renderer& renderer, const DrawState& state, const std::vector<PlacedGlyph>& glyphs, float density) {
+    for (const auto& [glyph, pen] : glyphs) {
+        const Rect area((pen + glyph.offset) / density, glyph.source.size() * (1 / density));
+        renderer.drawRect(state, area, glyph.texture, glyph.source);
+    }
+}
+
+Vec2 rounded(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)}; }
+
+}  // namespace
+
+struct Label::Layout {
+    RefPtr<Font> font;
+    TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+    Size dimensions;
+    float maxLineWidth = 0;
+    float lineHeight = 0;
+    Color4 outlineColor;
+    int outlineWidth = 0;
+
+    std::vector<Line> lines;
+
+    // The pictures are made when the label is first drawn. Their pens are in whole pixels of this density.
+    float density = 0;
+    std::vector<PlacedGlyph> letters;
+    std::vector<PlacedGlyph> outlines;
+};
+
+Label* Label::createWithTtf(const std::string& text, const std::string& fontName, float fontSize) {
+    auto* label = make<Label>();
+    label->text = text;
+    return label->setTtf(fontName, fontSize) ? label : nullptr;
+}
+
+Label* Label::createWithBitmapFont(const std::string& text, const std::string& fontName) {
+    auto* label = make<Label>();
+    label->text = text;
+    return label->setBitmapFont(fontName) ? label : nullptr;
+}
+
+Label::Label() : layout(std::make_unique<Layout>()) { setAnchorPoint({0.5f, 0.5f}); }
+
+Label::~Label() = default;
+
+bool Label::setTtf(const std::string& fontName, float fontSize) { return setFont(Font::loadTtf(fontName, fontSize)); }
+
+bool Label::setBitmapFont(const std::string& fontName) { return setFont(Font::loadBitmap(fontName)); }
+
+bool Label::setFont(Font* font) {
+    if (!font) return false;
+    layout->font = font;
+    measure();
+    return true;
+}
+
+void Label::setText(const std::string& newText) {
+    if (newText == text) return;
+    text = newText;
+    measure();
+}
+
+void Label::setAlignment(TextAlign align) {
+    layout->align = align;
+    layout->density = 0;
+}
+
+void Label::setVerticalAlignment(TextVerticalAlign align) {
+    layout->verticalAlign = align;
+    layout->density = 0;
+}
+
+void Label::setDimensions(float width, float height) {
+    layout->dimensions = {width, height};
+    measure();
+}
+
+void Label::setMaxLineWidth(float width) {
+    layout->maxLineWidth = width;
+    measure();
+}
+
+void Label::setLineHeight(float height) {
+    layout->lineHeight = height;
+    measure();
+}
+
+float Label::getLineHeight() const {
+    return layout->lineHeight > 0 || !layout->font ? layout->lineHeight : layout->font->getLineHeight();
+}
+
+int Label::getLineCount() const { return static_cast<int>(layout->lines.size()); }
+
+void Label::setOutline(Color4 color, int width) {
+    layout->outlineColor = color;
+    layout->outlineWidth = width;
+    layout->density = 0;
+}
+
+void Label::measure() {
+    if (!layout->font) return;
+    const Size fixed = layout->dimensions;
+    layout->lines = breakLines(printable(text), *layout->font, fixed.width > 0 ? fixed.width : layout->maxLineWidth);
+    layout->density = 0;
+
+    float widest = 0;
+    for (const Line& line : layout->lines) widest = std::max(widest, line.width);
+    const float height = getLineHeight() * static_cast<float>(getLineCount());
+    setContentSize({fixed.width > 0 ? fixed.width : widest, fixed.height > 0 ? fixed.height : height});
+}
+
+void Label::placeGlyphs(float density) {
+    const Font& font = *layout->font;
+    const bool outlined = layout->outlineWidth > 0 && font.isScalable();
+    const auto place = [&](std::vector<PlacedGlyph>& glyphs, char32_t character, Vec2 pen, int outline) {
+        Glyph glyph = font.getGlyph(character, density, outline);
+        if (glyph.texture) glyphs.push_back({std::move(glyph), rounded(pen * density)});
+    };
+    layout->density = density;
+    layout->letters.clear();
+    layout->outlines.clear();
+
+    const Size size = getContentSize();
+    const float lineHeight = getLineHeight();
+    const float spareHeight = size.height - lineHeight * static_cast<float>(getLineCount());
+    Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
+    for (const Line& line : layout->lines) {
+        pen.x = (size.width - line.width) * leadingShare(layout->align);
+        for (const char32_t character : line.characters) {
+            place(layout->letters, character, pen, 0);
+            if (outlined) place(layout->outlines, character, pen, layout->outlineWidth);
+            pen.x += font.getAdvance(character);
+        }
+        pen.y -= lineHeight;
+    }
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+    if (layout->lines.empty() || state.tint.a == 0) return;
+    const float reach = getLineHeight() * static_cast<float>(getLineCount());
+    const Size size = getContentSize();
+    const Rect extent(-reach, -reach, size.width + 2 * reach, size.height + 2 * reach);
+    if (!state.transform.apply(extent).intersects(renderer.getBounds())) return;
+
+    // Letters are crisp only when their pixels fall on the screen's.
+    const Vec2 pixelsPerUnit = renderer.getDensity();
+    const float density = layout->font->isScalable() ? pixelsPerUnit.x : 1;
+    if (density != layout->density) placeGlyphs(density);
+    Transform snapped = state.transform;
+    const Vec2 corner = rounded({snapped.tx * pixelsPerUnit.x, snapped.ty * pixelsPerUnit.y});
+    snapped.tx = corner.x / pixelsPerUnit.x;
+    snapped.ty = corner.y / pixelsPerUnit.y;
+
+    drawGlyphs(renderer, {snapped, layout->outlineColor * Color4(kWhite, state.tint.a)}, layout->outlines, density);
+    drawGlyphs(renderer, {snapped, state.tint}, layout->letters, density);
+}
+
+}  // namespace eng

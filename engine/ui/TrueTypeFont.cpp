@@ -1,0 +1,204 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Font.h"
+
+namespace eng {
+namespace {
+
+constexpr float kLineSpacing = 1.1f;
+constexpr int kMaxPixelSize = 512;
+constexpr int kMaxOutlinePixels = 32;
+
+/// The strokes of a pixel design fall between pixels at most sizes. Raising partial coverage gives those strokes the
+/// weight of the ones that fall on a pixel.
+int strengthen(int coverage) { return static_cast<int>(255 * (1 - std::pow(1 - coverage / 255.0f, 1.6f))); }
+
+Image blankImage(int width, int height) { return Image::filled(width, height, {kWhite, 0}); }
+
+/// White ink with a clear margin all round.
+Image inkOf(const FT_Bitmap& bitmap, int margin) {
+    const int width = static_cast<int>(bitmap.width);
+    const int height = static_cast<int>(bitmap.rows);
+    Image ink = blankImage(width + 2 * margin, height + 2 * margin);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            ink.at(x + margin, y + margin) = {kWhite, strengthen(bitmap.buffer[y * bitmap.pitch + x])};
+        }
+    }
+    return ink;
+}
+
+/// Stamps a soft-edged disc on each inked pixel. The ink must keep `radius` away from the edges.
+Image widen(const Image& ink, int radius) {
+    std::vector<int> distances;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) distances.push_back(static_cast<int>(255 * std::hypot(dx, dy)));
+    }
+    Image wide = blankImage(ink.width, ink.height);
+    const auto stamp = [&](int x, int y, int reach) {
+        const int* distance = distances.data();
+        for (int row = y - radius; row <= y + radius; ++row) {
+            Color4* pixel = &wide.at(x - radius, row);
+            for (const Color4* end = pixel + 2 * radius; pixel <= end; ++pixel, ++distance) {
+                const int alpha = reach - *distance;
+                if (alpha > pixel->a) pixel->a = static_cast<std::uint8_t>(alpha < 255 ? alpha : 255);
+            }
+        }
+    };
+    for (int y = radius; y < ink.height - radius; ++y) {
+        for (int x = radius; x < ink.width - radius; ++x) {
+            if (const int coverage = ink.at(x, y).a) stamp(x, y, 255 * radius + coverage);
+        }
+    }
+    return wide;
+}
+
+/// Packs pictures into textures, row by row. All sizes share it, so that neighbouring labels are one draw call.
+class GlyphAtlas {
+public:
+    /// The picture's outermost pixels must be clear. They only keep filtering from reading the rest of the page.
+    Glyph add(Image picture) {
+        if (picture.width > kSide || picture.height > kSide) return {};
+        if (x + picture.width > kSide) startRow(y + rowHeight);
+        if (!page || y + picture.height > kSide) {
+            page = Texture::create({kSide, kSide, {}});
+            ++pageCount;
+            startRow(0);
+        }
+        const Rect source(x + 1, y + 1, picture.width - 2, picture.height - 2);
+        rowHeight = std::max(rowHeight, picture.height);
+        page->write(std::exchange(x, x + picture.width), y, std::move(picture));
+        return {page, source, {}};
+    }
+
+    bool isOvergrown() const { return pageCount > kMaxPages; }
+
+private:
+    static constexpr int kSide = 1024;
+    static constexpr int kMaxPages = 8;
+
+    void startRow(int top) {
+        x = 0;
+        y = top;
+        rowHeight = 0;
+    }
+
+    RefPtr<Texture> page;
+    int pageCount = 0;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+};
+
+/// One font file, with what has been measured and drawn of it. Faces stay open to the end of the program.
+class Typeface {
+public:
+    static Typeface* load(const std::string& name) {
+        static auto& cache = *new std::map<std::string, Typeface>;
+        if (const auto entry = cache.find(name); entry != cache.end()) return &entry->second;
+
+        const std::string path = files::resolve(name);
+        FT_Face face = path.empty() ? nullptr : open(path);
+        if (!face) {
+            logging::unusable("font", name, path.empty() ? "is missing" : "is damaged");
+            return nullptr;
+        }
+        return &cache.try_emplace(name, face).first->second;
+    }
+
+    explicit Typeface(FT_Face face) : face(face) {}
+
+    /// As a fraction of the font size.
+    float getAdvance(char32_t character) {
+        const auto [entry, isNew] = advances.try_emplace(character);
+        if (isNew) {
+            FT_Fixed units = 0;
+            FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+            entry->second = static_cast<float>(units) / face->units_per_EM;
+        }
+        return entry->second;
+    }
+
+    Glyph getGlyph(char32_t character, int pixelSize, int outline) {
+        // Each window size brings pictures of its own. Labels keep the pages that they still draw from.
+        if (atlas.isOvergrown()) {
+            atlas = {};
+            glyphs.clear();
+        }
+        const auto [entry, isNew] = glyphs.try_emplace({character, pixelSize, outline});
+        if (isNew) entry->second = rasterise(character, pixelSize, outline);
+        return entry->second;
+    }
+
+private:
+    static FT_Face open(const std::string& path) {
+        static FT_Library library = nullptr;
+        if (!library && FT_Init_FreeType(&library) != 0) return nullptr;
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+        if (FT_IS_SCALABLE(face) && face->units_per_EM > 0) return face;
+        FT_Done_Face(face);
+        return nullptr;
+    }
+
+    Glyph rasterise(char32_t character, int pixelSize, int outline) {
+        // Hinting would make the strokes of a pixel design uneven.
+        constexpr FT_Int32 kFlags = FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+        if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 || FT_Load_Char(face, character, kFlags) != 0) return {};
+        const FT_GlyphSlotRec& slot = *face->glyph;
+        if (slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
+
+        const int margin = outline + 1;
+        const Image ink = inkOf(slot.bitmap, margin + 1);
+        Glyph glyph = atlas.add(outline > 0 ? widen(ink, outline) : ink);
+        const int middle = pixelSize * (face->ascender + face->descender) / (2 * face->units_per_EM);
+        glyph.offset = {slot.bitmap_left - margin,
+                        slot.bitmap_top - static_cast<int>(slot.bitmap.rows) - margin - middle};
+        return glyph;
+    }
+
+    FT_Face face;
+    std::unordered_map<char32_t, float> advances;
+    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+    GlyphAtlas atlas;
+};
+
+class TrueTypeFont : public Font {
+public:
+    TrueTypeFont(Typeface& typeface, float size) : typeface(typeface), size(size) {}
+
+    float getAdvance(char32_t character) const override { return typeface.getAdvance(character) * size; }
+    float getLineHeight() const override { return std::round(size * kLineSpacing); }
+    bool isScalable() const override { return true; }
+
+    Glyph getGlyph(char32_t character, float density, int outline) const override {
+        const auto toPixels = [&](float units, int most) {
+            return std::clamp(static_cast<int>(std::lround(units * density)), 1, most);
+        };
+        return typeface.getGlyph(character, toPixels(size, kMaxPixelSize),
+                                 outline > 0 ? toPixels(static_cast<float>(outline), kMaxOutlinePixels) : 0);
+    }
+
+private:
+    Typeface& typeface;
+    float size;
+};
+
+}  // namespace
+
+Font* Font::loadTtf(const std::string& name, float size) {
+    Typeface* typeface = Typeface::load(name);
+    return typeface ? make<TrueTypeFont>(*typeface, std::max(size, 1.0f)) : nullptr;
+}
+
+}  // namespace eng
