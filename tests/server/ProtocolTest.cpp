@@ -66,6 +66,26 @@ TEST_F(Protocol, ALostAnswerIsRepeatedAndNotCarriedOutAgain) {
     EXPECT_EQ(stored().money, 70);
 }
 
+TEST_F(Protocol, TheSwitchesOfATestTakeEffectAndWearOff) {
+    const HttpRequest check = request("auth/check", {{"code", me.code}});
+    const auto spoiled = [&](const char* how) {
+        control("fail", {{"path", "auth/check"}, {"how", how}});
+        return parseObject(crypto::xorWith(gateway->respond(check).body, world->settings.responseKey));
+    };
+    EXPECT_TRUE(spoiled("garbage").is_null());
+    EXPECT_NE(spoiled("signature").at("xa"), send(check)["xa"]);
+    EXPECT_EQ(spoiled("502")["stat"], 502);
+
+    control("down", Json::object());
+    EXPECT_EQ(gateway->respond(check).cutAfter, 0U);
+    control("down", {{"down", false}});
+    control("clock", {{"skew", kHour}});
+    EXPECT_EQ(send(check)["stat"], status::kClockOff);
+    control("clock", {{"skew", 0}});
+    control("status", {{"m", 1}});
+    EXPECT_EQ(send(check)["ss"]["m"], 1);
+}
+
 TEST_F(Protocol, ATokenLastsUntilALaterOneIsUsed) {
     Device forgetful = me;
     logIn(me.code);

@@ -97,6 +97,20 @@ TEST_F(Village, MoneyAndItemsMoveWithoutLoss) {
     EXPECT_EQ(sold["u"]["b"], 530 + tariff(Tariff::SalePrice, "item", kHerb) + tariff(Tariff::SalePrice, "item", 201));
 }
 
+TEST_F(Village, BathOfferingAndAppraisalTakeTheirPrice) {
+    constexpr int kBundle = 901;
+    arrange({{"bank", 1000}, {"mob", {{"hp", 1}}}, {"storage", nullptr}, {"helpers", {{{"id", 2}}}}});
+    arrange({{"storage", {{"101", 2}, {"901", 1}}}});
+    EXPECT_GT(ok("home/bath_time")["m"]["h"], 1);
+    EXPECT_EQ(ok("helper/eat", {{"id", 2}, {"item", {kHerb, kHerb}}})["h"]["e"],
+              2 * tariff(Tariff::HelperExp, "item", kHerb));
+
+    const Json appraised = ok("trade/prove", {{"item", kBundle}});
+    EXPECT_EQ(appraised["ib"], Json({{appraised["pr"]["k"].dump(), appraised["pr"]["v"]}}));
+    EXPECT_EQ(appraised["u"]["b"],
+              1000 - world->content.value(constant::kBathFee) - tariff(Tariff::AppraisalFee, "item", kBundle));
+}
+
 TEST_F(Village, TheSmithyChargesWhatTheScreensShow) {
     arrange({{"bank", 10000}, {"equipment", {piece(1, kIronSword, {{"condition", 40}})}}});
     const int stone = tariff(Tariff::EnhanceMaterial, "equip", kIronSword);
