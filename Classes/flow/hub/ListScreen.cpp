@@ -1,0 +1,20 @@
+#include "flow/hub/ListScreen.h"
+
+QvScrollLayer* ListScreen::addList(const ListShape& listShape) {
+    removeList();
+    shape = listShape;
+    const Size viewSize(shape.viewWidth, getContentSize().height - shape.heightMargin);
+    scrollList = QvScrollLayer::create(this, viewSize, QvScrollLayer::Direction::Vertical);
+    scrollList->setBlankSize(shape.blank);
+    return Qv::add(this, scrollList, shape.place, shape.z, kFadingTag);
+}
+
+void ListScreen::removeList() { removeChild(std::exchange(scrollList, nullptr)); }
+
+Sprite* ListScreen::addEmptySign(int z) {
+    removeEmptySign();
+    emptySign = Qv::addSprite(this, "100.015.70.png", At::center(-280, 0, 1), z, kFadingTag);
+    return emptySign;
+}
+
+void ListScreen::removeEmptySign() { removeChild(std::exchange(emptySign, nullptr)); }

@@ -1,0 +1,57 @@
+#include "flow/hub/MainModalLayers.h"
+
+#include "flow/hub/MainLayers.h"
+
+namespace {
+
+enum Timer { Entry = 901, Exit = 902 };
+
+}  // namespace
+
+void MainModalLayers::onEnter() {
+    HubLayer::onEnter();
+    menu = addChild(QvMenu::create(), kMenuZ);
+    addTouchListener({
+        .swallow = true,
+        .onBegan = [](const Touch&) { return true; },
+        .onEnded = [this](const Touch&) { callIfSet(touchEndedCallback); },
+    });
+}
+
+void MainModalLayers::onEnterAnimation(float delay) {
+    const auto takeTaps = [this] {
+        menu->setEnable(true);
+        setMainSceneWait(false);
+    };
+    Qv::addSchedule(this, delay, takeTaps, Timer::Entry);
+}
+
+void MainModalLayers::onExitAnimation() {
+    closing = true;
+    menu->setEnable(false);
+    autoFadeout();
+    const auto leave = [this] {
+        setMainSceneWait(false);
+        removeFromParent();
+    };
+    Qv::addSchedule(this, 0.1f, leave, Timer::Exit);
+}
+
+MainLayers* MainModalLayers::getOwner() const { return owner; }
+
+MainScene* MainModalLayers::getMainScene() const { return owner ? owner->getMainScene() : nullptr; }
+
+void MainModalLayers::close() {
+    if (owner && !closing) owner->removeModalLayer();
+}
+
+Sprite* MainModalLayers::addPaper(int dimOpacity, int dimmerZ, int paperZ) {
+    Qv::addDimmer(this, dimOpacity, 0.1f, dimmerZ, kFadingTag);
+    Sprite* paper = Qv::addSprite(this, "100/125.pvr.ccz", At::center(), paperZ, kFadingTag);
+    Qv::fadeIn(paper, 0.1f);
+    return paper;
+}
+
+QvMenuChild* MainModalLayers::addCloseButton(Node* parent, At at, int z) {
+    return Qv::addButton(parent, menu, "100.010.1.png", at, z, unlessWaiting(Sound::Cancel, [this] { close(); }));
+}

@@ -1,0 +1,108 @@
+#include "flow/hub/MainTalkLayer.h"
+
+#include "flow/talk/QvTalkLayer.h"
+#include "flow/talk/Typewriter.h"
+#include "frame/Callback.h"
+#include "frame/QvKit.h"
+
+namespace {
+
+// Each is the tag too.
+constexpr int kPortraitZ = 5;
+constexpr int kBoxZ = 10;
+constexpr int kNameZ = 11;
+constexpr int kMessageZ = 12;
+
+constexpr int kBoxShownTimer = 1;
+constexpr char kTypingTimer[] = "MainTalkLayer::_startTalk";
+
+}  // namespace
+
+void MainTalkLayer::onEnter() {
+    Layer::onEnter();
+    nameLabel = Qv::addLabel(this, "", 24, {.color = {240, 240, 240}, .outline = {50, 50, 50}, .outlineWidth = 2},
+                             At::point(185, 170), kNameZ, kNameZ);
+    messageLabel = Qv::addLabel(this, "", 22, {.color = {35, 35, 35}, .align = TextAlign::Left}, At::point(60, 125),
+                                kMessageZ, kMessageZ);
+    messageLabel->setAnchorPoint({0, 1});
+    messageLabel->setDimensions(500);
+}
+
+void MainTalkLayer::changeChar(const std::string& name, int keeperId, int face) {
+    const std::string frameName = Qv::format("%s.%d%02d.png", QvTalkLayer::kPortraitFolder, keeperId, face);
+    if (frameName == portraitFrame) return;
+    removeChar();
+    nameLabel->setText(name);
+    Qv::fadeIn(nameLabel, 0.1f);
+
+    frames::addSheet(Qv::format("%s/%d.plist", QvTalkLayer::kPortraitFolder, keeperId));
+    portrait = Qv::add(this, Sprite::createWithFrameName(frameName), At::point(175, -60), kPortraitZ, kPortraitZ);
+    if (!portrait) return;
+    portraitFrame = frameName;
+    portrait->setNearestFilter();
+    portrait->setAnchorPoint({0.5f, 0});
+    portrait->setScale(2);
+    Qv::fadeIn(portrait, 0.25f);
+    portrait->runAction(act::easeIn(act::moveBy(0.35f, {100, 0}), 0.5f));
+}
+
+void MainTalkLayer::removeChar() {
+    if (!portrait) return;
+    portrait->runAction(act::moveBy(0.15f, {-100, 0}));
+    Qv::fadeOutAndRemove(std::exchange(portrait, nullptr), 0.15f);
+    portraitFrame.clear();
+    nameLabel->setText("");
+    messageLabel->setText("");
+}
+
+void MainTalkLayer::setMassage(const std::string& text) {
+    typedBytes = textIndex = 0;
+    texts = {text};
+}
+
+void MainTalkLayer::startTalk(std::function<void()> onTyped) {
+    messageLabel->setText("");
+    typedBytes = textIndex = 0;
+    endCallback = std::move(onTyped);
+    removeSchedule();
+    if (getChildByTag(kBoxZ)) {
+        _startTalk();
+        return;
+    }
+    Sprite* box = Qv::addPixelArt(this, "090/100.pvr.ccz", At::point(25, 15), kBoxZ, kBoxZ);
+    box->setAnchorPoint({0, 0});
+    Qv::fadeIn(box, 0.15f);
+    Qv::addSchedule(
+        this, 0.15f, [this] { _startTalk(); }, kBoxShownTimer);
+}
+
+void MainTalkLayer::_startTalk() {
+    if (textIndex >= texts.size()) {
+        callIfSet(endCallback);
+        return;
+    }
+    const std::string& text = texts[textIndex];
+    if (typedBytes >= text.size()) return;
+    typedBytes = Typewriter::advance(text, typedBytes);
+    messageLabel->setText(text.substr(0, typedBytes));
+    Qv::addSchedule(
+        this, Typewriter::kStepSeconds, [this, length = text.size()] { onTypingStep(length); }, kTypingTimer);
+}
+
+void MainTalkLayer::onTypingStep(std::size_t textLength) {
+    if (textIndex >= texts.size()) return;
+    if (typedBytes >= textLength) {
+        typedBytes = 0;
+        ++textIndex;
+    }
+    _startTalk();
+}
+
+void MainTalkLayer::removeSchedule() { Qv::removeSchedule(this, kTypingTimer); }
+
+void MainTalkLayer::endTalk() {
+    removeChar();
+    texts.clear();
+    Qv::fadeOutAndRemove(getChildByTag(kBoxZ), 0.1f);
+    QvTalkLayer::unloadFile();
+}
