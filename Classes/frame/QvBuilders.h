@@ -48,6 +48,8 @@ Sprite* addSprite(Node* parent, const std::string& picture, At at, int z = 0, in
 /// With nearest-neighbour filtering.
 Sprite* addPixelArt(Node* parent, const std::string& picture, At at, int z = 0, int tag = Tag::None);
 
+/// Aligns the lines, and anchors the label at that side.
+void alignLabel(Label* label, TextAlign align);
 Label* makeLabel(const std::string& text, int size, const TextStyle& style = {});
 Label* addLabel(Node* parent, const std::string& text, int size, const TextStyle& style, At at, int z = 0,
                 int tag = Tag::None);

@@ -89,6 +89,7 @@ public:
 
     private:
         Node* _createNode(const Data& data);
+        Node* _addNode(const Data& data);
 
         WeakRef<File> file;
         WeakRef<Node> baseNode;

@@ -42,6 +42,5 @@ private:
     Rect touchRect;
     std::vector<RefPtr<QvMenuChild>> buttons;
     Vec2 touchStart;
-    int touchId = 0;
     QvMenuChild* held = nullptr;
 };

@@ -17,7 +17,7 @@ public:
     std::function<void()> onClosed;
 
 private:
-    void _roll(float x, std::function<void()> done);
+    void _roll(float openPart, std::function<void()> RollpaperObject::*report);
 
     Sprite* mask = nullptr;
     Node* papers = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+
+// All that the frame asks of the layers above it. Only the frame's own sources include this.
+
+#include "frame/QvCommon.h"
+
+class MainScene;
+
+namespace upward {
+
+Scene* createSplashScene();
+
+Node* asNode(MainScene* hub);
+bool isWaiting(MainScene* hub);
+/// Lets the hub's screen handle the return from the background. False when the hub has no screen.
+bool tellScreenOfForeground(MainScene* hub);
+void offerRescueCode(MainScene* hub);
+
+/// The strict account check, for which the server's notices count as results.
+void checkAccount(ResultCallback callback);
+/// The alert of a result code. Closing a network or clock alert runs the function.
+void showResultAlert(int code, Node* node, std::function<void()> onContinue);
+void finishPurchase(int code, const std::string& receipt, const std::string& signature);
+
+}  // namespace upward
