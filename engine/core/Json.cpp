@@ -1,7 +1,10 @@
 #include "engine/core/Json.h"
 
+// RapidJSON's stack adds to a null pointer to learn that it has no room yet.
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
+#pragma clang attribute pop
 
 #include <algorithm>
 #include <charconv>

@@ -84,12 +84,18 @@ TEST_F(AnimationPlayerTest, EndlessAndStoppedPlaysReportNoEnd) {
 
 TEST_F(AnimationPlayerTest, DamagedDataIsRefusedAndThePlayStillEnds) {
     const std::pair<std::string, std::string> damages[] = {
-        {R"("parent": 0)", R"("parent": 1)"}, {R"("parent": -1)", R"("parent": -2)"},
-        {R"([0, "green"])", R"([0, "pink"])"}, {"[10, 0, 10, 10]", "[15, 0, 10, 10]"},
-        {"[0, 0, 10, 10]", "[0, 0]"},          {"Png/fx.png", "absent.png"},
-        {R"("fps": 30)", R"("fps": 0)"},       {R"("frames": 30)", R"("frames": -1)"},
-        {"[20, 400]", "[20, 1e300]"},          {"[20, 400]", "20"},
-        {R"("in")", R"("wobble")"},            {R"("animations")", R"("other")"},
+        {R"("parent": 0)", R"("parent": 1)"},
+        {R"("parent": -1)", R"("parent": -2)"},
+        {R"([0, "green"])", R"([0, "pink"])"},
+        {"[10, 0, 10, 10]", "[15, 0, 10, 10]"},
+        {"[0, 0, 10, 10]", "[0, 0]"},
+        {"Png/fx.png", "absent.png"},
+        {R"("fps": 30)", R"("fps": 0)"},
+        {R"("frames": 30)", R"("frames": -1)"},
+        {"[20, 400]", "[20, 1e300]"},
+        {"[20, 400]", "20"},
+        {R"("in")", R"("wobble")"},
+        {R"("animations")", R"("other")"},
     };
     for (const auto& [sound, damaged] : damages) {
         std::string data = kData;

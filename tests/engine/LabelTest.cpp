@@ -26,7 +26,7 @@ protected:
 TEST_F(LabelTest, TheSizeIsRightAsSoonAsTheTextIsSet) {
     Label* label = Label::createWithTtf("", kFont, 20);
     const std::pair<std::string, Size> cases[] = {
-        {"妖精", {40, 22}},         {"妖精ab", {60, 22}},     {"妖\r\n\n精靈村", {60, 66}},
+        {"妖精", {40, 22}},         {"妖精ab", {60, 22}}, {"妖\r\n\n精靈村", {60, 66}},
         {"妖精\xe6\x9d", {40, 22}}, {"\xff妖精", {0, 0}}, {"", {0, 0}},
     };
     for (const auto& [text, size] : cases) {

@@ -62,7 +62,9 @@ TEST_F(SceneGraphTest, TapsTimersAndActionsMayRemoveTheirOwnNode) {
     const Arm ways[] = {
         [](Node* node, auto work) { scheduler::once(node, "key", 0, work); },
         [](Node* node, auto work) { scheduler::repeat(node, "key", 0, work); },
-        [](Node* node, auto work) { node->runAction(act::forever(act::sequence({act::call(work), act::call(work)}))); },
+        [](Node* node, auto work) {
+            node->runAction(act::forever(act::sequence({act::call(work), act::call(work)})));
+        },
         [](Node* node, auto work) {
             node->addTouchListener({.onBegan = [work](const Touch&) { return work(), true; }});
         },

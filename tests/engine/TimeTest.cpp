@@ -111,9 +111,9 @@ TEST_F(TimeTest, AnEndlessInstantActionRunsOnceAFrameUntilItsTagIsStopped) {
 TEST_F(TimeTest, EasingsFollowTheirCurvesAndEndExactly) {
     const auto move = [] { return act::moveBy(1, {100, 0}); };
     const std::tuple<RefPtr<Action>, float, float> cases[] = {
-        {act::easeIn(move(), 2), 6.25f, 56.25f},        {act::easeOut(move(), 2), 50, 86.6f},
-        {act::easeInOut(move(), 2), 12.5f, 87.5f},      {act::easeBackIn(move()), -6.41f, 18.26f},
-        {act::easeBackOut(move()), 81.74f, 106.41f},    {act::easeBackInOut(move()), -9.97f, 109.97f},
+        {act::easeIn(move(), 2), 6.25f, 56.25f},      {act::easeOut(move(), 2), 50, 86.6f},
+        {act::easeInOut(move(), 2), 12.5f, 87.5f},    {act::easeBackIn(move()), -6.41f, 18.26f},
+        {act::easeBackOut(move()), 81.74f, 106.41f},  {act::easeBackInOut(move()), -9.97f, 109.97f},
         {act::easeBounceOut(move()), 47.27f, 97.27f},
     };
     for (const auto& [action, atQuarter, atThreeQuarters] : cases) {

@@ -36,8 +36,10 @@ protected:
 
 TEST_F(WebViewTest, EachLoadReportsFinishedOrFailed) {
     const std::pair<HttpResponse, std::string> cases[] = {
-        {{true, 200, "<p>說明</p>"}, "finished"},  {{true, 200, ""}, "finished"},
-        {{true, 200, "<td><\xff</b><table><li"}, "finished"}, {{true, 404, "<p>Not found</p>"}, "failed"},
+        {{true, 200, "<p>說明</p>"}, "finished"},
+        {{true, 200, ""}, "finished"},
+        {{true, 200, "<td><\xff</b><table><li"}, "finished"},
+        {{true, 404, "<p>Not found</p>"}, "failed"},
         {{false, 200, "<p>cut"}, "failed"},
     };
     for (const auto& [answer, report] : cases) {
@@ -68,8 +70,9 @@ TEST_F(WebViewTest, TextWrapsBreaksAndLosesItsMarkup) {
 
 TEST_F(WebViewTest, APageStartsAtItsTopIsClippedAndScrollsByDrag) {
     view->setBounce(false);
-    show("<body style='margin: 0'><div style='height: 250px; background: #f00'></div>"
-         "<div style='height: 30px; background: #00f'></div>");
+    show(
+        "<body style='margin: 0'><div style='height: 250px; background: #f00'></div>"
+        "<div style='height: 30px; background: #00f'></div>");
     EXPECT_EQ(countPixels(kRed), 400 * 200);
     drag({100, 20}, {100, 190});
     EXPECT_EQ(countPixels(kRed), 400 * 170);
