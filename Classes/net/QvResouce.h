@@ -67,6 +67,7 @@ public:
 private:
     void downloadFrom(const std::vector<std::string>& names, int index, const std::string& endpoint,
                       const ResultCallback& callback);
+    void mergeVersions(const Json* serverVersions);
     void refetchIfIncomplete(const ResultCallback& callback);
     void storePackageVersionIfComplete();
 

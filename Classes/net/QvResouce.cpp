@@ -1,0 +1,257 @@
+#include "net/QvResouce.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/Files.h"
+#include "frame/QvCodec.h"
+#include "frame/QvSettings.h"
+#include "frame/QvSystem.h"
+#include "net/Endpoint.h"
+#include "net/QvHttp.h"
+#include "net/ResourceFiles.h"
+
+using resourceFiles::isSafeName;
+using resourceFiles::pathOf;
+
+namespace {
+
+constexpr const char* kVersionFile = "fd5bd57defda5a72823b7b42d9b64f34";
+constexpr int kHttpOk = 200;
+
+enum class PatchAction { Fetch = 1, Delete = 2 };
+
+bool holds(const std::vector<std::string>& names, int index) { return index >= 0 && index < std::ssize(names); }
+
+std::vector<std::string> listedNames(const api::Answer& answer) {
+    std::vector<std::string> names;
+    for (const Json& name : json::items(answer["l"])) {
+        if (name.type == Json::Type::String) names.push_back(name.stringValue);
+    }
+    return names;
+}
+
+void storeVersion(QvInt QvSystemParam::*field, int version) {
+    QvSystem::getInstance()->param.*field = version;
+    QvSystem::getInstance()->saveParam();
+}
+
+int storeDownload(const std::string& name, const HttpResponse& response) {
+    // An HTTP 401 would read as "written".
+    if (!response.succeeded || response.status == ResultCode::FileWritten) return ResultCode::NoResponse;
+    if (response.status != kHttpOk) return response.status;
+    return files::write(pathOf(name), response.body) ? ResultCode::FileWritten : ResultCode::Failed;
+}
+
+/// Does it to every resource folder, and gives the result for the last.
+bool forEachFolder(bool (*operation)(const std::string&)) {
+    bool result = false;
+    for (const std::string& folder : QvResouce::getResouceDirectory()) result = operation(folder);
+    return result;
+}
+
+}  // namespace
+
+bool QvResouce::releaseAll() {
+    releaseInstance();
+    return true;
+}
+
+// Packages.
+
+void QvResouce::checkPackage(const ResultCallback& callback) {
+    const ValueMap params = {{"ver", QvSystem::getInstance()->param.package.get()}};
+    api::call("resouce/get_list_package", params, [callback](const api::Answer& answer) {
+        QvResouce* self = getInstance();
+        for (const std::string& name : listedNames(answer)) self->packageList.push_back(name);
+        if (answer["v"]) {
+            self->offeredPackageVersion = answer.number("v");
+            self->unpackedPackages.clear();
+            self->storePackageVersionIfComplete();
+        }
+        callback(answer.code);
+    });
+}
+
+void QvResouce::downloadPackage(int index, const ResultCallback& callback) {
+    downloadFrom(packageList, index, "resouce/get_package", callback);
+}
+
+void QvResouce::openPackage(int index, const UnpackCallback& callback) {
+    if (!holds(packageList, index)) {
+        callback(ResultCode::Success, 0);
+        return;
+    }
+    const std::string name = packageList[index];
+    int count = 0;
+    if (resourceFiles::unpack(name, [&] { callback(ResultCode::EntryWritten, ++count); })) {
+        unpackedPackages.insert(name);
+        storePackageVersionIfComplete();
+    }
+    callback(ResultCode::PackageDone, count);
+}
+
+void QvResouce::storePackageVersionIfComplete() {
+    const auto isUnpacked = [this](const std::string& name) { return unpackedPackages.contains(name); };
+    if (!offeredPackageVersion || !std::ranges::all_of(packageList, isUnpacked)) return;
+    storeVersion(&QvSystemParam::package, *offeredPackageVersion);
+    offeredPackageVersion.reset();
+}
+
+// Versions and lists.
+
+void QvResouce::checkVersion(const ResultCallback& callback) {
+    api::call("resouce/get_version", {}, api::applying({api::into<&QvResouce::mergeVersions>("rv")}, callback));
+}
+
+void QvResouce::mergeVersions(const Json* serverVersions) {
+    if (!hasChildren(serverVersions)) return;
+    WqVersion::loadVersionFile(kVersionFile, versionList);
+    const std::vector<std::string> folders = getResouceDirectory();
+    for (const Json& member : json::items(serverVersions)) {
+        if (std::ranges::find(folders, member.name) != folders.end()) WqVersion(&member).checkNewVersion(versionList);
+    }
+}
+
+void QvResouce::updateVersion() {
+    for (WqVersion& version : versionList) version.currentVersion = version.newVersion;
+    WqVersion::saveVersionFile(kVersionFile, versionList);
+}
+
+void QvResouce::checkList(const std::string& dir, int ver, const ResultCallback& callback, bool queueAll) {
+    api::call("resouce/get_list", {{"dir", dir}, {"ver", ver}}, [callback, queueAll](const api::Answer& answer) {
+        for (const std::string& name : listedNames(answer)) {
+            if (queueAll) {
+                getInstance()->downloadQueue.push_back(name);
+            } else {
+                getInstance()->checkResouceFile(name);
+            }
+        }
+        callback(answer.code);
+    });
+}
+
+void QvResouce::checkList(const WqVersion& version, const ResultCallback& callback, bool queueAll) {
+    checkList(version.name, version.currentVersion, callback, queueAll);
+}
+
+void QvResouce::checkList(const std::string& dir, const ResultCallback& callback, bool queueAll) {
+    checkList(dir, 0, callback, queueAll);
+}
+
+void QvResouce::checkPatch(const ResultCallback& callback) {
+    const ValueMap params = {{"ver", QvSystem::getInstance()->param.patch.get()}};
+    api::call("resouce/get_patch", params, [callback](const api::Answer& answer) {
+        for (const Json& entry : json::items(answer["l"])) {
+            const std::string name = json::getString(&entry, "f");
+            if (name.empty()) continue;
+            const auto action = static_cast<PatchAction>(json::getInt(&entry, "m"));
+            if (action == PatchAction::Fetch) getInstance()->downloadQueue.push_back(name);
+            if (action == PatchAction::Delete) removeFile(name);
+        }
+        if (const int version = answer.number("v"); version > 0) storeVersion(&QvSystemParam::patch, version);
+        callback(answer.code);
+    });
+}
+
+void QvResouce::checkListAndDownload(const std::string& dir, const ResultCallback& callback) {
+    downloadCounter = 0;
+    currentFolder = dir;
+    downloadQueue.clear();
+    const auto onListed = [callback](int code) {
+        if (code == ResultCode::Success) {
+            getInstance()->refetchIfIncomplete(callback);
+        } else {
+            callback(code);
+        }
+    };
+    checkList(dir, onListed, true);
+}
+
+void QvResouce::refetchIfIncomplete(const ResultCallback& callback) {
+    std::vector<std::string> listed = std::exchange(downloadQueue, {});
+    for (const std::string& name : listed) checkResouceFile(name);
+    if (downloadQueue.empty()) {
+        callback(ResultCode::Success);
+        return;
+    }
+    removeDirectory(currentFolder);
+    createDirectory(currentFolder);
+    downloadQueue = std::move(listed);
+    downloadAll(callback, true);
+}
+
+// Files.
+
+bool QvResouce::checkResouceFile(const std::string& name) {
+    if (files::exists(name)) return true;
+    downloadQueue.push_back(name);
+    return false;
+}
+
+void QvResouce::download(int index, const ResultCallback& callback) {
+    downloadFrom(downloadQueue, index, "resouce/get_master", callback);
+}
+
+void QvResouce::downloadAll(const ResultCallback& callback, bool restart) {
+    if (restart) downloadCounter = 0;
+    // A refused name is answered at once, so a long run of them would nest one call deep for each.
+    while (holds(downloadQueue, downloadCounter) && !isSafeName(downloadQueue[downloadCounter])) ++downloadCounter;
+
+    download(downloadCounter, [callback](int code) {
+        if (code == ResultCode::FileWritten || code == ResultCode::Failed || code == ResultCode::NotOnServer) {
+            ++getInstance()->downloadCounter;
+            getInstance()->downloadAll(callback, false);
+        } else {
+            callback(code);
+        }
+    });
+}
+
+void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, const std::string& endpoint,
+                             const ResultCallback& callback) {
+    if (holds(names, index)) {
+        _download(endpoint, names[index], callback);
+    } else {
+        callback(ResultCode::Success);
+    }
+}
+
+void QvResouce::_download(const std::string& endpoint, const std::string& name, const ResultCallback& callback) {
+    if (!isSafeName(name)) {
+        callback(ResultCode::Failed);
+        return;
+    }
+    ValueMap params = {{"file", Qv::MD5(QvSettings::get().request.fileSalt + name)}};
+    QvHttp::getInstance()->send(QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params),
+                                [name, callback](const HttpResponse& response) { callback(storeDownload(name, response)); });
+}
+
+// Folders.
+
+std::vector<std::string> QvResouce::getResouceDirectory() {
+    return {"001", "002", "004", "003", "005", "007", "008", "008/Png", "009", "011", "090", "091", "120", "200", "tmp"};
+}
+
+bool QvResouce::createDirectory(const std::string& name) {
+    return isSafeName(name) && (files::directoryExists(pathOf(name)) || files::createDirectory(pathOf(name)));
+}
+
+bool QvResouce::createDirectoryAll() { return forEachFolder(createDirectory); }
+
+bool QvResouce::removeDirectory(const std::string& name) {
+    const std::string path = pathOf(name) + "/";
+    return isSafeName(name) && files::directoryExists(path) && files::removeDirectory(path);
+}
+
+bool QvResouce::removeDirectoryAll() {
+    // The versions go first: a wipe that is interrupted must not leave them vouching for files that are gone.
+    Qv::removeFile(kVersionFile);
+    getInstance()->versionList.clear();
+    storeVersion(&QvSystemParam::package, 0);
+    return forEachFolder(removeDirectory);
+}
+
+void QvResouce::removeFile(const std::string& name) {
+    if (isSafeName(name) && files::exists(pathOf(name))) files::remove(pathOf(name));
+}

@@ -1,0 +1,43 @@
+#include "net/RunExchange.h"
+
+#include "data/master/QvMQuest.h"
+#include "data/owned/QvOHelper.h"
+#include "data/owned/QvOMob.h"
+#include "data/store/QvDHelper.h"
+#include "data/store/QvDMob.h"
+#include "data/store/QvDQuest.h"
+#include "net/QvApiQuest.h"
+
+namespace api {
+
+const Key kRun = into<&QvDQuest::setData>("qd");
+const Key kResumedRun = {"qd", [](const Json* item) {
+    QvDQuest::getInstance()->setData(item);
+    QvDQuest::loadDungeonData();
+}};
+
+void storeAccessKey(const Answer& answer) {
+    if (answer.accepted()) QvDQuest::getInstance()->setAccessKay(answer.text("ak"));
+}
+
+void depart(const std::string& path, ValueMap params, const QvMQuest* quest, std::vector<Key> furtherKeys, const ResultCallback& callback) {
+    const RefPtr<QvOHelper> chosenHelper = QvDHelper::getInstance()->getHavingHelper();
+    ValueMap having;
+    QvApiQuest::_makeHavingData(quest, having);
+    if (!having.empty()) params["having"] = having;
+
+    call(path, std::move(params), [chosenHelper, furtherKeys = std::move(furtherKeys), callback](const Answer& answer) {
+        if (answer.accepted()) {
+            if (QvOMob* mob = QvDMob::getData()) mob->resetDungeon();
+            answer.apply({kRun});
+            storeAccessKey(answer);
+            answer.apply(furtherKeys);
+        } else if (QvDHelper* helpers = QvDHelper::getInstance(); helpers->getHavingHelper() != chosenHelper) {
+            // A helper that the quest lends must not stay with a player who never left.
+            helpers->setHavingHelper(chosenHelper, false);
+        }
+        callback(answer.code);
+    });
+}
+
+}  // namespace api
