@@ -20,10 +20,10 @@ const Key kNewPiece = into<&QvDEquip::addData>("e");
 const Key kAllCollectibles = into<&QvDUser::setDataMedia>("md");
 const Key kNewCollectibles = into<&QvDUser::updateDataMedia>("md");
 const Key kLoginBonus = {"lb", [](const Json* item) {
-    QvMMultiItem& bonus = QvDUser::getInstance()->loginBonus;
-    bonus.clear();
-    bonus.init(item);
-}};
+                             QvMMultiItem& bonus = QvDUser::getInstance()->loginBonus;
+                             bonus.clear();
+                             bonus.init(item);
+                         }};
 
 Answer::Answer(int code, const Json* document)
     : code(code), document(document), payload(code == ResultCode::Success ? document : nullptr) {}
@@ -47,9 +47,9 @@ void Answer::apply(const std::vector<Key>& keys) const {
 }
 
 void callWithoutToken(const std::string& path, ValueMap params, Handler handler) {
-    QvHttp::getInstance()->postJSON(path, std::move(params), [handler = std::move(handler)](int code, const Json* document) {
-        handler(Answer(code, document));
-    });
+    QvHttp::getInstance()->postJSON(
+        path, std::move(params),
+        [handler = std::move(handler)](int code, const Json* document) { handler(Answer(code, document)); });
 }
 
 void call(const std::string& path, ValueMap params, Handler handler) {
@@ -58,11 +58,13 @@ void call(const std::string& path, ValueMap params, Handler handler) {
 }
 
 Handler applying(std::vector<Key> keys, ResultCallback callback) {
-    return applying(std::move(keys), [] {}, std::move(callback));
+    return applying(
+        std::move(keys), [] {}, std::move(callback));
 }
 
 Handler applying(std::vector<Key> keys, std::function<void()> onAccepted, ResultCallback callback) {
-    return [keys = std::move(keys), onAccepted = std::move(onAccepted), callback = std::move(callback)](const Answer& answer) {
+    return [keys = std::move(keys), onAccepted = std::move(onAccepted),
+            callback = std::move(callback)](const Answer& answer) {
         answer.apply(keys);
         if (answer.accepted()) onAccepted();
         callback(answer.code);

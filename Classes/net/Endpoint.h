@@ -33,15 +33,15 @@ constexpr Key into(const char* name) {
 
 // The keys that many endpoints share.
 
-extern const Key kUser;            ///< "u"
-extern const Key kMob;             ///< "m"
-extern const Key kBag;             ///< "i"
-extern const Key kStorage;         ///< "ib"
-extern const Key kParams;          ///< "pd", merged
-extern const Key kNewPiece;        ///< "e": one piece of equipment, added
-extern const Key kAllCollectibles; ///< "md", replacing
-extern const Key kNewCollectibles; ///< "md", merged
-extern const Key kLoginBonus;      ///< "lb"
+extern const Key kUser;             ///< "u"
+extern const Key kMob;              ///< "m"
+extern const Key kBag;              ///< "i"
+extern const Key kStorage;          ///< "ib"
+extern const Key kParams;           ///< "pd", merged
+extern const Key kNewPiece;         ///< "e": one piece of equipment, added
+extern const Key kAllCollectibles;  ///< "md", replacing
+extern const Key kNewCollectibles;  ///< "md", merged
+extern const Key kLoginBonus;       ///< "lb"
 
 /// An answer as its handler sees it. Unless it is accepted, which is to say its code is 200, every key reads as
 /// absent; so a handler needs no branch for failure, and hands on null records, empty lists and empty goods.

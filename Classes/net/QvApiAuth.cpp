@@ -67,13 +67,13 @@ void QvApiAuth::start(const ResultCallback& callback) {
     if (const std::string pushToken = QvNative::getDeviceToken(); !pushToken.empty()) {
         params = {{"device_token", pushToken}, {"device", api::kDeviceAndroid}};
     }
-    api::call("auth/start", params, api::applying({api::kUser, api::kAllCollectibles, api::kLoginBonus}, reportLogin, callback));
+    api::call("auth/start", params,
+              api::applying({api::kUser, api::kAllCollectibles, api::kLoginBonus}, reportLogin, callback));
 }
 
 void QvApiAuth::regist(int choice, const ResultCallback& callback) {
-    api::callWithoutToken("auth/regist", {{"mob", choice}}, [callback](const api::Answer& answer) {
-        callback(adoptAccount(answer, prepareNewPlayer));
-    });
+    api::callWithoutToken("auth/regist", {{"mob", choice}},
+                          [callback](const api::Answer& answer) { callback(adoptAccount(answer, prepareNewPlayer)); });
 }
 
 void QvApiAuth::replace(const std::string& key, const std::string& pass, const ResultCallback& callback) {

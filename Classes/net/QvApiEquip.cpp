@@ -50,15 +50,15 @@ void QvApiEquip::mix(const QvOEquip* piece, QvOEquip* material, const PieceCallb
 
 void QvApiEquip::reject(const QvOEquip* piece, const QvOOption& option, const PieceCallback& callback) {
     const ValueMap charm = {{"k", option.kind.get()}, {"v", option.value.get()}};
-    api::call("equip/reject", {{"id", piece->serial.get()}, {"option", charm}}, [callback](const api::Answer& answer) {
-        callback(answer.code, updatePiece(answer));
-    });
+    api::call("equip/reject", {{"id", piece->serial.get()}, {"option", charm}},
+              [callback](const api::Answer& answer) { callback(answer.code, updatePiece(answer)); });
 }
 
 void QvApiEquip::recycle(QvOEquip* piece, const RecycleCallback& callback) {
-    api::call("equip/recycle", {{"id", piece->serial.get()}}, [spent = RefPtr(piece), callback](const api::Answer& answer) {
-        answer.apply({api::kStorage});
-        if (answer.accepted()) QvDEquip::getInstance()->removeEquip(spent);
-        callback(answer.code, answer.goods("g"));
-    });
+    api::call("equip/recycle", {{"id", piece->serial.get()}},
+              [spent = RefPtr(piece), callback](const api::Answer& answer) {
+                  answer.apply({api::kStorage});
+                  if (answer.accepted()) QvDEquip::getInstance()->removeEquip(spent);
+                  callback(answer.code, answer.goods("g"));
+              });
 }

@@ -16,9 +16,8 @@ api::Handler harvesting(std::vector<api::Key> keys, const QvApiFarm::CropCallbac
 }  // namespace
 
 void QvApiFarm::getData(const PlotsCallback& callback) {
-    api::call("farm/get", {}, [callback](const api::Answer& answer) {
-        callback(answer.code, QvOFarm::makeVector(answer["f"]));
-    });
+    api::call("farm/get", {},
+              [callback](const api::Answer& answer) { callback(answer.code, QvOFarm::makeVector(answer["f"])); });
 }
 
 void QvApiFarm::setSeed(const QvOFarm* plot, const QvOItem* seed, const PlotsCallback& callback) {
@@ -33,5 +32,6 @@ void QvApiFarm::crop(const QvOFarm* plot, const CropCallback& callback) {
 }
 
 void QvApiFarm::cropEarly(const QvOFarm* plot, const CropCallback& callback) {
-    api::call("farm/crop_early", {{"id", plot->plot.get()}}, harvesting({api::kUser, api::kStorage, api::kParams}, callback));
+    api::call("farm/crop_early", {{"id", plot->plot.get()}},
+              harvesting({api::kUser, api::kStorage, api::kParams}, callback));
 }

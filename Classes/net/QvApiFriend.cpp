@@ -35,7 +35,6 @@ void QvApiFriend::cancel(const QvOProfile* profile, const ResultCallback& callba
 }
 
 void QvApiFriend::search(const std::string& id, const SearchCallback& callback) {
-    api::call("friend/search", {{"id", id}}, [callback](const api::Answer& answer) {
-        callback(answer.code, readRecord<QvOFriend>(answer["f"]));
-    });
+    api::call("friend/search", {{"id", id}},
+              [callback](const api::Answer& answer) { callback(answer.code, readRecord<QvOFriend>(answer["f"])); });
 }

@@ -15,7 +15,8 @@ constexpr api::Key kTalkLines = {"ht", [](const Json* lines) { QvMHelper::saveHe
 
 void QvApiHelper::getMaster(const ResultCallback& callback) {
     const auto checkPictures = [] { QvDMaster::getInstance()->checkResouceHelper(); };
-    api::call("helper/master", {}, api::applying({api::into<&QvDMaster::setHelper>("h"), kTalkLines}, checkPictures, callback));
+    api::call("helper/master", {},
+              api::applying({api::into<&QvDMaster::setHelper>("h"), kTalkLines}, checkPictures, callback));
 }
 
 void QvApiHelper::getData(const ResultCallback& callback) {

@@ -44,9 +44,8 @@ void QvApiHome::renameMob(const std::string& name, const ResultCallback& callbac
 }
 
 void QvApiHome::getReplace(const ReplaceCallback& callback) {
-    api::call("home/get_replace", {}, [callback](const api::Answer& answer) {
-        callback(answer.code, answer.text("rk"), answer.number("st"));
-    });
+    api::call("home/get_replace", {},
+              [callback](const api::Answer& answer) { callback(answer.code, answer.text("rk"), answer.number("st")); });
 }
 
 void QvApiHome::setReplace(const std::string& pass, const ResultCallback& callback) {

@@ -10,11 +10,17 @@ namespace {
 
 using Kind = QvMMultiItem::MultiItemType;
 
-QvApiMarket::Listings itemListings(const api::Answer& answer) { return QvOMarket::makeVector(Kind::Item, answer["mi"]); }
+QvApiMarket::Listings itemListings(const api::Answer& answer) {
+    return QvOMarket::makeVector(Kind::Item, answer["mi"]);
+}
 
-QvApiMarket::Listings equipListings(const api::Answer& answer) { return QvOMarket::makeVector(Kind::Equip, answer["me"]); }
+QvApiMarket::Listings equipListings(const api::Answer& answer) {
+    return QvOMarket::makeVector(Kind::Equip, answer["me"]);
+}
 
-ValueMap identify(const QvOMarket* listing) { return {{"type", listing->goodsKind.toInt()}, {"id", listing->listingId}}; }
+ValueMap identify(const QvOMarket* listing) {
+    return {{"type", listing->goodsKind.toInt()}, {"id", listing->listingId}};
+}
 
 }  // namespace
 
@@ -25,15 +31,13 @@ void QvApiMarket::getData(const CatalogueCallback& callback) {
 }
 
 void QvApiMarket::getItem(const IdsCallback& callback) {
-    api::call("market/get_item", {}, [callback](const api::Answer& answer) {
-        callback(answer.code, QvOMarket::makeItemList(answer["mi"]));
-    });
+    api::call("market/get_item", {},
+              [callback](const api::Answer& answer) { callback(answer.code, QvOMarket::makeItemList(answer["mi"])); });
 }
 
 void QvApiMarket::getEquip(const IdsCallback& callback) {
-    api::call("market/get_equip", {}, [callback](const api::Answer& answer) {
-        callback(answer.code, QvOMarket::makeItemList(answer["me"]));
-    });
+    api::call("market/get_equip", {},
+              [callback](const api::Answer& answer) { callback(answer.code, QvOMarket::makeItemList(answer["me"])); });
 }
 
 void QvApiMarket::getList(Kind kind, int masterId, const ListCallback& callback) {
@@ -56,14 +60,16 @@ void QvApiMarket::putItem(const QvMItem* item, int unitPrice, int count, const R
 
 void QvApiMarket::putEquip(QvOEquip* piece, int price, const ResultCallback& callback) {
     const auto handOver = [listed = RefPtr(piece)] { QvDEquip::getInstance()->removeEquip(listed); };
-    api::call("market/put_equip", {{"id", piece->serial.get()}, {"money", price}}, api::applying({}, handOver, callback));
+    api::call("market/put_equip", {{"id", piece->serial.get()}, {"money", price}},
+              api::applying({}, handOver, callback));
 }
 
 void QvApiMarket::payout(const QvOMarket* listing, const PayoutCallback& callback) {
     api::call("market/payout", identify(listing), [callback](const api::Answer& plain) {
         const api::Answer answer = plain.alsoOn(ResultCode::ListingWithdrawn);
         answer.apply({api::kUser, api::kStorage, api::kNewPiece});
-        QvOMarket* settled = answer["mep"] ? QvOMarket::create(Kind::Equip, answer["mep"]) : QvOMarket::create(Kind::Item, answer["mip"]);
+        QvOMarket* settled = answer["mep"] ? QvOMarket::create(Kind::Equip, answer["mep"])
+                                           : QvOMarket::create(Kind::Item, answer["mip"]);
         callback(answer.code, itemListings(answer), equipListings(answer), settled);
     });
 }

@@ -16,7 +16,8 @@ void QvApiMaster::get(const WqVersion& version, const ResultCallback& callback) 
 }
 
 void QvApiMaster::getParam(const ResultCallback& callback) {
-    api::call("master/get_param", {}, api::applying({api::into<&QvDParam::setMaster>("pm"), api::into<&QvDParam::setData>("pd")}, callback));
+    api::call("master/get_param", {},
+              api::applying({api::into<&QvDParam::setMaster>("pm"), api::into<&QvDParam::setData>("pd")}, callback));
 }
 
 void QvApiMaster::getOption(const ResultCallback& callback) {

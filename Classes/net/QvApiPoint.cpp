@@ -17,9 +17,8 @@ void QvApiPoint::getMasterShop(const ResultCallback& callback) {
 }
 
 void QvApiPoint::getMasterShopOne(int articleId, const ArticleCallback& callback) {
-    api::call("point/master_shop_one", {{"id", articleId}}, [callback](const api::Answer& answer) {
-        callback(answer.code, readRecord<QvMShop>(answer["ps"]));
-    });
+    api::call("point/master_shop_one", {{"id", articleId}},
+              [callback](const api::Answer& answer) { callback(answer.code, readRecord<QvMShop>(answer["ps"])); });
 }
 
 void QvApiPoint::getMasterGacha(const ResultCallback& callback) {
@@ -29,7 +28,8 @@ void QvApiPoint::getMasterGacha(const ResultCallback& callback) {
 void QvApiPoint::buy(const QvMShop* article, const BuyCallback& callback) {
     api::call("point/buy", {{"id", article->id.get()}}, [callback](const api::Answer& answer) {
         answer.apply({api::kUser, api::kStorage, api::kAllCollectibles, api::kParams});
-        if (answer.isReadable() && answer.code != ResultCode::BadSignature) answer.alsoOn(answer.code).apply({kArticles});
+        if (answer.isReadable() && answer.code != ResultCode::BadSignature)
+            answer.alsoOn(answer.code).apply({kArticles});
         callback(answer.code, answer.goods("g"));
     });
 }

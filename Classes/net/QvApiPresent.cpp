@@ -9,11 +9,13 @@
 namespace {
 
 constexpr api::Key kNewEquipment = {"e", [](const Json* pieces) {
-    for (const Json& piece : json::items(pieces)) QvDEquip::getInstance()->addData(&piece);
-}};
+                                        for (const Json& piece : json::items(pieces))
+                                            QvDEquip::getInstance()->addData(&piece);
+                                    }};
 constexpr api::Key kNewHelpers = {"h", [](const Json* helpers) {
-    for (const Json& helper : json::items(helpers)) QvDHelper::getInstance()->addData(&helper);
-}};
+                                      for (const Json& helper : json::items(helpers))
+                                          QvDHelper::getInstance()->addData(&helper);
+                                  }};
 
 }  // namespace
 
@@ -31,14 +33,15 @@ void QvApiPresent::receive(QvOPresent::PresentType kind, const Presents& present
     ValueMap params;
     if (!ids.empty()) params["ids"] = ids;
 
-    api::call(common ? "present/receive_g" : "present/receive_p", params, [presents, callback](const api::Answer& answer) {
-        std::vector<QvMMultiItem> goods;
-        if (answer.accepted()) {
-            _receiveItemUpdate(answer.root(), goods);
-            QvDPresent::getInstance()->removePresent(presents);
-        }
-        callback(answer.code, goods);
-    });
+    api::call(common ? "present/receive_g" : "present/receive_p", params,
+              [presents, callback](const api::Answer& answer) {
+                  std::vector<QvMMultiItem> goods;
+                  if (answer.accepted()) {
+                      _receiveItemUpdate(answer.root(), goods);
+                      QvDPresent::getInstance()->removePresent(presents);
+                  }
+                  callback(answer.code, goods);
+              });
 }
 
 void QvApiPresent::_receiveItemUpdate(const Json* document, std::vector<QvMMultiItem>& rewards) {

@@ -15,13 +15,13 @@ void credit(const std::string& path, ValueMap params, const ResultCallback& call
 
 void QvApiPurchase::getData(const ProductsCallback& callback) {
     const ValueMap params = {{"device", api::kDeviceAndroid}, {"version", QvSystem::kBuildNumber}};
-    api::call("purchase/get", params, [callback](const api::Answer& answer) {
-        callback(answer.code, QvMPurchase::makeVector(answer["p"]));
-    });
+    api::call("purchase/get", params,
+              [callback](const api::Answer& answer) { callback(answer.code, QvMPurchase::makeVector(answer["p"])); });
 }
 
 void QvApiPurchase::finish(const std::string& receipt, const std::string& signature, const ResultCallback& callback) {
-    credit("purchase/finish_and", {{"version", QvSystem::kBuildNumber}, {"receipt", receipt}, {"signature", signature}}, callback);
+    credit("purchase/finish_and", {{"version", QvSystem::kBuildNumber}, {"receipt", receipt}, {"signature", signature}},
+           callback);
 }
 
 void QvApiPurchase::finishAdchage(const ResultCallback& callback) {

@@ -26,16 +26,17 @@ constexpr int kHpAfterDefeat = 1;
 
 constexpr api::Key kHelper = api::into<&QvDHelper::updateData>("h");
 constexpr api::Key kEquipment = {"e", [](const Json* pieces) {
-    for (const Json& piece : json::items(pieces)) QvDEquip::getInstance()->updateData(&piece);
-}};
+                                     for (const Json& piece : json::items(pieces))
+                                         QvDEquip::getInstance()->updateData(&piece);
+                                 }};
 constexpr api::Key kFloor = {"qv", [](const Json* floor) {
-    QvOQuest* run = QvDQuest::getInstance()->getData();
-    if (run && floor->intValue >= 1) run->floor = floor->intValue;
-}};
+                                 QvOQuest* run = QvDQuest::getInstance()->getData();
+                                 if (run && floor->intValue >= 1) run->floor = floor->intValue;
+                             }};
 constexpr api::Key kLevelLimit = {"ml", [](const Json* limit) {
-    QvOMob* mob = QvDMob::getData();
-    if (mob && limit->intValue > mob->levelLimit) mob->levelLimit = limit->intValue;
-}};
+                                      QvOMob* mob = QvDMob::getData();
+                                      if (mob && limit->intValue > mob->levelLimit) mob->levelLimit = limit->intValue;
+                                  }};
 
 ValueMap saveState(bool dropLost) {
     ValueMap params;
@@ -97,7 +98,8 @@ void QvApiQuest::next(const QvMDungeon* /*dungeon*/, const ResultCallback& callb
 
 void QvApiQuest::result(const QvMDungeon* /*dungeon*/, const ResultCallback& callback) {
     constexpr api::Key kClear = api::into<&QvDQuest::updateClearData>("qc");
-    api::call("quest/result", saveStateWithKey(true), api::applying({api::kUser, api::kRun, kClear, kHelper, api::kParams, kLevelLimit}, callback));
+    api::call("quest/result", saveStateWithKey(true),
+              api::applying({api::kUser, api::kRun, kClear, kHelper, api::kParams, kLevelLimit}, callback));
 }
 
 void QvApiQuest::escape(const QvMDungeon* /*dungeon*/, const ResultCallback& callback) {
@@ -106,7 +108,8 @@ void QvApiQuest::escape(const QvMDungeon* /*dungeon*/, const ResultCallback& cal
 
 void QvApiQuest::failure(const ResultCallback& callback) {
     takeDefeatLosses();
-    api::call("quest/failure", saveState(true), api::applying({api::kUser, api::kMob, api::kBag, kEquipment, kHelper}, callback));
+    api::call("quest/failure", saveState(true),
+              api::applying({api::kUser, api::kMob, api::kBag, kEquipment, kHelper}, callback));
 }
 
 void QvApiQuest::continue2(const ResultCallback& callback) {
@@ -130,7 +133,7 @@ void QvApiQuest::restore(const ResultCallback& callback) {
 }
 
 void QvApiQuest::_makeHavingData(const QvMQuest* quest, ValueMap& having) {
-    if (const ValueVector pieces = QvDQuest::describeCarriedEquipment(); !pieces.empty()) having["e"] = pieces;
+    if (const Value pieces = saveState(false)["equip"]; !pieces.asVector().empty()) having["e"] = pieces;
 
     QvDHelper* helpers = QvDHelper::getInstance();
     if (quest && quest->lentHelper) {

@@ -24,9 +24,8 @@ void QvApiRescue::getDataFriend(const ListCallback& callback) {
 }
 
 void QvApiRescue::getDataWithCode(const std::string& rescueCode, const SearchCallback& callback) {
-    api::call("rescue/get", {{"code", rescueCode}}, [callback](const api::Answer& answer) {
-        callback(answer.code, readRecord<QvORescue>(answer["r"]));
-    });
+    api::call("rescue/get", {{"code", rescueCode}},
+              [callback](const api::Answer& answer) { callback(answer.code, readRecord<QvORescue>(answer["r"])); });
 }
 
 void QvApiRescue::start(const QvORescue* rescue, const ResultCallback& callback) {
@@ -34,7 +33,8 @@ void QvApiRescue::start(const QvORescue* rescue, const ResultCallback& callback)
 }
 
 void QvApiRescue::success(const QvMDungeon* /*dungeon*/, const ResultCallback& callback) {
-    const ValueMap params = {{"ac_key", QvDQuest::getInstance()->getAccessKay()}, {"level", QvDQuest::getDungeonLevel()}};
+    const ValueMap params = {{"ac_key", QvDQuest::getInstance()->getAccessKay()},
+                             {"level", QvDQuest::getDungeonLevel()}};
     api::call("rescue/success", params, [callback](const api::Answer& answer) {
         answer.apply({api::kUser});
         if (QvORescue* request = QvDQuest::getInstance()->getRescueData(); request && answer.accepted()) {

@@ -8,7 +8,9 @@
 #include "net/Endpoint.h"
 
 void QvApiTrade::getMaster(const ResultCallback& callback) {
-    api::call("trade/master", {}, api::applying({api::into<&QvDMaster::setTrade>("t"), api::into<&QvDMaster::setTradeItem>("ti")}, callback));
+    api::call(
+        "trade/master", {},
+        api::applying({api::into<&QvDMaster::setTrade>("t"), api::into<&QvDMaster::setTradeItem>("ti")}, callback));
 }
 
 void QvApiTrade::getMasterEvent(const ResultCallback& callback) {
@@ -25,7 +27,8 @@ void QvApiTrade::getData(const ResultCallback& callback) {
 
 void QvApiTrade::go(const QvMTrade* trade, const GoodsCallback& callback) {
     api::call("trade/go", {{"trade", trade->id.get()}}, [callback](const api::Answer& answer) {
-        answer.apply({api::kUser, api::kStorage, api::kNewPiece, api::into<&QvDTrade::updateLogData>("tl"), api::kParams});
+        answer.apply(
+            {api::kUser, api::kStorage, api::kNewPiece, api::into<&QvDTrade::updateLogData>("tl"), api::kParams});
         callback(answer.code, answer.goods("g"));
     });
 }

@@ -50,30 +50,28 @@ StatusAlert alertFor(int code) {
         case ResultCode::ClockSkew:
             return {"", "發生時差錯誤。\n請查看手機時間，\n確保與現實時間基本一致。", Exit::Retry};
         case ResultCode::NoResponse:
-        case ResultCode::Unreadable:
-            return {"網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。", Exit::Retry};
-        case ResultCode::ServerError:
-            return {"系統錯誤", "發生系統錯誤。\n即將返回標題界面。", Exit::Title};
+        case ResultCode::Unreadable: return {"網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。", Exit::Retry};
+        case ResultCode::ServerError: return {"系統錯誤", "發生系統錯誤。\n即將返回標題界面。", Exit::Title};
         case ResultCode::Maintenance:
-            return {"服務器維護中", "十分抱歉。\n當前服務器正在進行維護。\n詳情請在官方網站等方式\n進行查看。", Exit::Title};
+            return {"服務器維護中", "十分抱歉。\n當前服務器正在進行維護。\n詳情請在官方網站等方式\n進行查看。",
+                    Exit::Title};
         case ResultCode::NewPatch:
-        case ResultCode::NewData:
-            return {"", "有更新數據。\n即將返回標題畫面。", Exit::Title};
+        case ResultCode::NewData: return {"", "有更新數據。\n即將返回標題畫面。", Exit::Title};
         case ResultCode::NewAppVersion:
             return {"版本更新", "最新版本已在\n各大應用商店發佈。\n煩請更新遊戲版本。", Exit::StoreAndTitle};
-        default:
-            return {"數值錯誤", "發生數值錯誤。\n即將返回標題界面。", Exit::Title};
+        default: return {"數值錯誤", "發生數值錯誤。\n即將返回標題界面。", Exit::Title};
     }
 }
 
 }  // namespace
 
 void QvHttp::postJSON(const std::string& path, ValueMap params, Handler handler) {
-    send(makeRequestData(QvSystem::getHostApi(), path, params), [handler = std::move(handler)](const HttpResponse& response) {
-        JsonDocument document;
-        const int code = checkResponse(&response, document);
-        handler(code, document.get());
-    });
+    send(makeRequestData(QvSystem::getHostApi(), path, params),
+         [handler = std::move(handler)](const HttpResponse& response) {
+             JsonDocument document;
+             const int code = checkResponse(&response, document);
+             handler(code, document.get());
+         });
 }
 
 void QvHttp::send(HttpRequest request, http::Callback callback) {

@@ -223,14 +223,16 @@ void QvResouce::_download(const std::string& endpoint, const std::string& name, 
         return;
     }
     ValueMap params = {{"file", Qv::MD5(QvSettings::get().request.fileSalt + name)}};
-    QvHttp::getInstance()->send(QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params),
-                                [name, callback](const HttpResponse& response) { callback(storeDownload(name, response)); });
+    QvHttp::getInstance()->send(
+        QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params),
+        [name, callback](const HttpResponse& response) { callback(storeDownload(name, response)); });
 }
 
 // Folders.
 
 std::vector<std::string> QvResouce::getResouceDirectory() {
-    return {"001", "002", "004", "003", "005", "007", "008", "008/Png", "009", "011", "090", "091", "120", "200", "tmp"};
+    return {"001", "002", "004", "003", "005", "007", "008", "008/Png",
+            "009", "011", "090", "091", "120", "200", "tmp"};
 }
 
 bool QvResouce::createDirectory(const std::string& name) {

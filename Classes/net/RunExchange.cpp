@@ -12,15 +12,16 @@ namespace api {
 
 const Key kRun = into<&QvDQuest::setData>("qd");
 const Key kResumedRun = {"qd", [](const Json* item) {
-    QvDQuest::getInstance()->setData(item);
-    QvDQuest::loadDungeonData();
-}};
+                             QvDQuest::getInstance()->setData(item);
+                             QvDQuest::loadDungeonData();
+                         }};
 
 void storeAccessKey(const Answer& answer) {
     if (answer.accepted()) QvDQuest::getInstance()->setAccessKay(answer.text("ak"));
 }
 
-void depart(const std::string& path, ValueMap params, const QvMQuest* quest, std::vector<Key> furtherKeys, const ResultCallback& callback) {
+void depart(const std::string& path, ValueMap params, const QvMQuest* quest, std::vector<Key> furtherKeys,
+            const ResultCallback& callback) {
     const RefPtr<QvOHelper> chosenHelper = QvDHelper::getInstance()->getHavingHelper();
     ValueMap having;
     QvApiQuest::_makeHavingData(quest, having);

@@ -26,4 +26,5 @@ public:
     QvInt helperId;               ///< "h.h": 0 for none
     RefPtr<QvORescue> rescue;     ///< "rd": the request that this run answers; null in an ordinary run
     QvInt saved;                  ///< "sv": 1 when the player paused the run between floors
+    bool lossesTaken = false;     ///< The player has given up, and the device has taken the losses of the defeat.
 };

@@ -25,7 +25,8 @@ T* drawByWeight(const RecordList<T>& records) {
     for (const auto& record : records) total += record->weight;
     if (total < 1) return nullptr;
 
-    std::int64_t left = rng::between(1, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+    std::int64_t left =
+        rng::between(1, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
     return findRecord(records, [&left](const T& record) { return (left -= record.weight) <= 0; });
 }
 
@@ -82,7 +83,8 @@ QvMDungeon* WqDungeonManager::getDungeon() {
     const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
     const RecordList<QvMDungeon> candidates = candidatesFor(floor);
 
-    QvMDungeon* chosen = findRecord(candidates, [quest](const QvMDungeon& dungeon) { return quest && dungeon.questId == quest->id; });
+    QvMDungeon* chosen =
+        findRecord(candidates, [quest](const QvMDungeon& dungeon) { return quest && dungeon.questId == quest->id; });
     if (!chosen) chosen = drawByWeight(candidates);
     if (chosen) furnish(*chosen, floor);
     return chosen;
