@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "frame/Callback.h"
 #include "frame/QvAudio.h"
 #include "frame/QvBuilders.h"
 
@@ -108,7 +109,7 @@ QvMenuChild* CounterObject::_addButton(const std::string& frameName, int zAndTag
         if (selected < 0 || selected >= std::ssize(cells)) return;
         QvAudio::playSound(Sound::Tap);
         (this->*press)();
-        if (onChange) onChange(this, selected);
+        callIfSet(onChange, this, selected);
     });
     button->setTag(zAndTag);
     button->setEnable(false, true);

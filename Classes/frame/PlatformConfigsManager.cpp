@@ -1,6 +1,9 @@
 #include "frame/PlatformConfigsManager.h"
 
+// As in the engine's reader: RapidJSON's empty stack adds to a null pointer.
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #include <rapidjson/document.h>
+#pragma clang attribute pop
 
 #include "engine/platform/Http.h"
 #include "engine/platform/StoredSettings.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
+#include "frame/Callback.h"
 #include "frame/QvAlertLayer.h"
 #include "frame/QvBuilders.h"
 #include "frame/QvLoadingLayer.h"
@@ -76,9 +77,7 @@ void startSystemCheck(Node* node, ResultCallback callback) {
     startLoading(node);
     upward::checkAccount([node = RefPtr(node), callback = std::move(callback)](int code) {
         finishLoading(node);
-        const auto report = [callback, code] {
-            if (callback) callback(code);
-        };
+        const auto report = [callback, code] { callIfSet(callback, code); };
         if (code == ResultCode::Success) {
             report();
         } else {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/ScrollView.h"
+#include "frame/Callback.h"
 #include "frame/QvAudio.h"
 #include "frame/QvBuilders.h"
 #include "frame/RollpaperHObject.h"
@@ -92,7 +93,7 @@ void QvAlertLayer::_onExitAnimation(AlertTapFlag flag) {
     getChildByTag(kDimmerTag)->runAction(act::fadeOut(0.1f));
     frame->onClosed = [this, flag] {
         const RefPtr self(this);
-        if (const auto chosen = flag == AlertTapFlag::Ok ? onOk : onCancel) chosen();
+        callIfSet(flag == AlertTapFlag::Ok ? onOk : onCancel);
         if (isRunning()) runAction(act::sequence({act::delay(0.05f), act::removeSelf()}));
     };
     frame->actionEnd();

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "frame/Callback.h"
 #include "frame/Qv.h"
 #include "frame/QvCodec.h"
 
@@ -51,7 +52,7 @@ std::optional<std::vector<std::string>> _getLoadFileList(int bank) {
 
 std::function<void(bool)> whateverTheOutcome(std::function<void()> done) {
     return [done = std::move(done)](bool) {
-        if (done) done();
+        callIfSet(done);
     };
 }
 
@@ -273,7 +274,7 @@ void QvAudio::unloadPlayedVOICE() {
 void QvAudio::loadWithFileNo(int bank, std::function<void()> done) {
     auto paths = _getLoadFileList(bank);
     if (!paths) {
-        if (done) done();
+        callIfSet(done);
         return;
     }
     bankFiles = std::move(*paths);
@@ -294,7 +295,7 @@ void QvAudio::_loadFileList() {
     }
     // Cleared first, because the function may start the next bank.
     bankFiles.clear();
-    if (const auto done = std::exchange(bankCallback, nullptr)) done();
+    callIfSet(std::exchange(bankCallback, nullptr));
 }
 
 bool QvAudio::unloadWithFileNo(int bank) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "frame/Callback.h"
 #include "frame/Qv.h"
 
 namespace {
@@ -12,12 +13,6 @@ constexpr int kLongPressTimer = 0;
 constexpr float kLongPressSeconds = 0.4f;
 /// How far a finger may stray along either axis and still tap.
 constexpr float kTapSlack = 25;
-
-/// Calls a copy, because a handler may replace itself.
-template <class Handler, class Argument>
-void notify(Handler handler, QvMenu* menu, Argument argument) {
-    if (handler) handler(menu, argument);
-}
 
 }  // namespace
 
@@ -108,7 +103,7 @@ void QvMenu::_longPress() {
     if (!enabled || !held || !held->isPushed()) return;
     const RefPtr button(held);
     button->changeTexture(false);
-    notify(button->onLongPress, this, button.get());
+    callIfSet(button->onLongPress, this, button.get());
 }
 
 void QvMenu::_touchMoved(Vec2 location) {
@@ -118,7 +113,7 @@ void QvMenu::_touchMoved(Vec2 location) {
 
     const RefPtr button(held);
     if (dragging) {
-        notify(button->onDragMove, this, location);
+        callIfSet(button->onDragMove, this, location);
         return;
     }
     dragging = button->onDragBegin && button->onDragBegin(this, button);
@@ -133,12 +128,12 @@ void QvMenu::_touchEnded() {
 
     if (wasDragging) {
         button->changeTexture(false);
-        notify(button->onDragEnd, this, button.get());
+        callIfSet(button->onDragEnd, this, button.get());
     } else if (button->isPushed()) {
         button->changeTexture(false);
         if (!button->onTap) return;
         enabled = false;
-        notify(button->onTap, this, button.get());
+        callIfSet(button->onTap, this, button.get());
         enabled = true;
     }
 }

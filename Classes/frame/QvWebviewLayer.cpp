@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/WebView.h"
+#include "frame/Callback.h"
 #include "frame/QvKit.h"
 
 namespace {
@@ -90,14 +91,14 @@ void QvWebviewLayer::_actionStart() {
 
 void QvWebviewLayer::_onLoadEnd() {
     menu->getMenu([](QvMenuChild* button, int) { button->setEnable(true, true); });
-    if (onLoadEnd) onLoadEnd();
+    callIfSet(onLoadEnd);
 }
 
 void QvWebviewLayer::_onLoadFailed() {
     std::exchange(webView, nullptr)->runAction(act::sequence({act::delay(0.1f), act::removeSelf()}));
     _onLoadEnd();
     QvAlertLayer::show(this, "網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。", [this] {
-        if (onErrorOk) onErrorOk();
+        callIfSet(onErrorOk);
     });
 }
 
@@ -108,7 +109,7 @@ void QvWebviewLayer::_onExitAnimation() {
     }
     _removeWebView();
     const auto close = [this] {
-        if (onClose) onClose();
+        callIfSet(onClose);
         removeFromParent();
     };
     // On the parent, this timer could merge with one of the parent's own, and the window would never go.

@@ -1,5 +1,6 @@
 #include "frame/RollpaperHObject.h"
 
+#include "frame/Callback.h"
 #include "frame/QvAudio.h"
 #include "frame/QvBuilders.h"
 
@@ -66,7 +67,7 @@ void RollpaperHObject::actionStart() {
         }
     };
     const auto report = [this] {
-        if (onOpened) onOpened();
+        callIfSet(onOpened);
     };
     Qv::addSchedule(this, 0.15f, unroll, Timer::Unroll);
     Qv::addSchedule(this, 0.44f, report, Timer::Opened);
@@ -85,7 +86,7 @@ void RollpaperHObject::actionEnd() {
     };
     const auto fade = [this] { runAction(act::fadeOut(0.1f)); };
     const auto report = [this] {
-        if (onClosed) onClosed();
+        callIfSet(onClosed);
     };
     Qv::addSchedule(this, 0.1f, rollUp, Timer::RollUp);
     Qv::addSchedule(this, 0.25f, fade, Timer::Fade);

@@ -1,5 +1,6 @@
 #include "frame/RollpaperObject.h"
 
+#include "frame/Callback.h"
 #include "frame/QvBuilders.h"
 
 namespace {
@@ -58,7 +59,7 @@ void RollpaperObject::_roll(float openPart, std::function<void()> RollpaperObjec
         act::targeted(papers, act::repeat(loop, static_cast<int>(kRollSeconds / kPatternLoopSeconds))),
     });
     const auto done = [this, report] {
-        if (this->*report) (this->*report)();
+        callIfSet(this->*report);
     };
     stopAllActions();
     runAction(act::sequence({roll, act::call(done)}));
