@@ -51,9 +51,7 @@ std::optional<std::vector<std::string>> _getLoadFileList(int bank) {
 }
 
 std::function<void(bool)> whateverTheOutcome(std::function<void()> done) {
-    return [done = std::move(done)](bool) {
-        callIfSet(done);
-    };
+    return [done = std::move(done)](bool) { callIfSet(done); };
 }
 
 }  // namespace

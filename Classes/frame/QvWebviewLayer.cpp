@@ -97,9 +97,7 @@ void QvWebviewLayer::_onLoadEnd() {
 void QvWebviewLayer::_onLoadFailed() {
     std::exchange(webView, nullptr)->runAction(act::sequence({act::delay(0.1f), act::removeSelf()}));
     _onLoadEnd();
-    QvAlertLayer::show(this, "網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。", [this] {
-        callIfSet(onErrorOk);
-    });
+    QvAlertLayer::show(this, "網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。", [this] { callIfSet(onErrorOk); });
 }
 
 void QvWebviewLayer::_onExitAnimation() {

@@ -66,9 +66,7 @@ void RollpaperHObject::actionStart() {
             roller.stripes->runAction(act::easeBackOut(act::moveBy(kSeconds, travel)));
         }
     };
-    const auto report = [this] {
-        callIfSet(onOpened);
-    };
+    const auto report = [this] { callIfSet(onOpened); };
     Qv::addSchedule(this, 0.15f, unroll, Timer::Unroll);
     Qv::addSchedule(this, 0.44f, report, Timer::Opened);
 }
@@ -85,9 +83,7 @@ void RollpaperHObject::actionEnd() {
         }
     };
     const auto fade = [this] { runAction(act::fadeOut(0.1f)); };
-    const auto report = [this] {
-        callIfSet(onClosed);
-    };
+    const auto report = [this] { callIfSet(onClosed); };
     Qv::addSchedule(this, 0.1f, rollUp, Timer::RollUp);
     Qv::addSchedule(this, 0.25f, fade, Timer::Fade);
     Qv::addSchedule(this, 0.45f, report, Timer::Closed);

@@ -58,9 +58,7 @@ void RollpaperObject::_roll(float openPart, std::function<void()> RollpaperObjec
         act::targeted(roller, act::moveTo(kRollSeconds, rightEdge - Vec2(size.width * openPart, 0))),
         act::targeted(papers, act::repeat(loop, static_cast<int>(kRollSeconds / kPatternLoopSeconds))),
     });
-    const auto done = [this, report] {
-        callIfSet(this->*report);
-    };
+    const auto done = [this, report] { callIfSet(this->*report); };
     stopAllActions();
     runAction(act::sequence({roll, act::call(done)}));
 }

@@ -91,6 +91,7 @@ TEST_F(AudioTest, BanksReportOnceEvenWithMissingFiles) {
     EXPECT_FALSE(manager->unloadWithFileNo(53));
 
     heard.clear();
+    warnings.clear();
     manager->loadWithFileNo(51, [&] { heard += "replaced "; });
     manager->loadWithFileNo(50, [&] {
         heard += "first ";

@@ -16,7 +16,8 @@ using CodecTest = GameTest;
 
 std::string fromHex(const std::string& digits) {
     std::string bytes;
-    for (std::size_t at = 0; at < digits.size(); at += 2) bytes += static_cast<char>(std::stoi(digits.substr(at, 2), {}, 16));
+    for (std::size_t at = 0; at < digits.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), {}, 16));
     return bytes;
 }
 

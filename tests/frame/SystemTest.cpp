@@ -83,7 +83,8 @@ TEST_F(SystemTest, TheHomeCheckAndTheDay) {
 TEST_F(SystemTest, ParametersSurviveARestart) {
     QvSystem* system = QvSystem::getInstance();
     system->param.load(json::parse(R"({"code":"0123456789abcdefFEDCBA9876543210","reboot":1,"package":2,"patch":3,
-        "have_equip":[5,4],"have_helper":6,"set_equip":[4],"mode_speed":1,"mode_summon_effect":2})").get());
+        "have_equip":[5,4],"have_helper":6,"set_equip":[4],"mode_speed":1,"mode_summon_effect":2})")
+                           .get());
     ASSERT_TRUE(system->setTutorialStep(4));
     ASSERT_TRUE(system->setTutorialPopup(7));
 

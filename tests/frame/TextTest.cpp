@@ -20,9 +20,13 @@ TEST(FormatTest, AMismatchLeavesTheTextAsItStands) {
 }
 
 TEST(TextTest, Money) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"},       {999, "999"},      {1000, "1,000"}, {1234567, "1,234,567"},
-        {-123, "-123"}, {-1234, "-1,234"}, {std::numeric_limits<int>::min(), "-2,147,483,648"}};
+    const std::pair<int, const char*> cases[] = {{0, "0"},
+                                                 {999, "999"},
+                                                 {1000, "1,000"},
+                                                 {1234567, "1,234,567"},
+                                                 {-123, "-123"},
+                                                 {-1234, "-1,234"},
+                                                 {std::numeric_limits<int>::min(), "-2,147,483,648"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(Qv::toMoney(amount), text);
     EXPECT_EQ(Qv::toMoney(QvInt(100000)), "100,000");
 }
