@@ -15,6 +15,7 @@ public:
     Node* getStencil() const { return stencil; }
     /// Shows the children outside the stencil instead.
     void setInverted(bool invert) { inverted = invert; }
+    bool isInverted() const { return inverted; }
     /// Only stencil pixels whose alpha (0 to 1) is above this count. At 1, the default, its whole rectangles count.
     void setAlphaThreshold(float threshold) { alphaThreshold = threshold; }
 

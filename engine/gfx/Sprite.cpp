@@ -39,6 +39,7 @@ bool Sprite::showImage(const std::string& imageName) { return showTexture(textur
 bool Sprite::showTexture(Texture* newTexture) {
     if (!newTexture) return false;
     texture = newTexture;
+    shownFrame = nullptr;
     setTextureRect({{}, texture->getSize()});
     return true;
 }
@@ -46,11 +47,17 @@ bool Sprite::showTexture(Texture* newTexture) {
 bool Sprite::showFrame(SpriteFrame* frame) {
     if (!frame) return false;
     texture = frame->texture;
+    shownFrame = frame;
     setTextureRect(frame->rect);
     return true;
 }
 
 bool Sprite::showFrameName(const std::string& frameName) { return showFrame(frames::get(frameName)); }
+
+std::string Sprite::getPictureName() const {
+    if (shownFrame) return shownFrame->name;
+    return texture ? texture->fileName : "";
+}
 
 void Sprite::setTextureRect(Rect rect) {
     textureRect = rect;

@@ -26,6 +26,9 @@ public:
     bool showFrame(SpriteFrame* frame);
     bool showFrameName(const std::string& frameName);
 
+    /// The name of the frame or the image on show; empty when it has none.
+    std::string getPictureName() const;
+
     /// Keeps the texture rectangle and the size.
     void setTexture(Texture* newTexture) { texture = newTexture; }
     Texture* getTexture() const { return texture; }
@@ -45,6 +48,7 @@ protected:
 
 private:
     RefPtr<Texture> texture;
+    RefPtr<SpriteFrame> shownFrame;
     Rect textureRect;
     BlendMode blendMode = BlendMode::Normal;
     bool flippedX = false;

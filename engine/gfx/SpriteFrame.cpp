@@ -58,6 +58,7 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
         const std::optional<Rect> rect = parseRect(value.asString(), sheet.texture->getSize());
         if (!rect) return damaged();
         sheet.frames[name] = make<SpriteFrame>(sheet.texture, *rect);
+        sheet.frames[name]->name = name;
     }
     return sheet;
 }

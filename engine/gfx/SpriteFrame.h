@@ -12,6 +12,7 @@ struct SpriteFrame : Ref {
 
     RefPtr<Texture> texture;
     Rect rect;
+    std::string name;  ///< Empty unless the frame comes from a sheet.
 };
 
 /// The sprite-frame cache, by frame name.

@@ -85,7 +85,9 @@ Texture* load(const std::string& name) {
         logging::unusable("texture", name, "is damaged");
         return nullptr;
     }
-    return cache()[name] = Texture::create(std::move(*image));
+    Texture* texture = Texture::create(std::move(*image));
+    texture->fileName = name;
+    return cache()[name] = texture;
 }
 
 Texture* find(const std::string& name) {

@@ -25,6 +25,8 @@ public:
     /// For the renderer: brings the driver's copy up to date, binds it and gives its name.
     unsigned bind();
 
+    std::string fileName;  ///< Empty unless the texture was loaded from a file.
+
 private:
     struct Patch {
         int x;
