@@ -1,0 +1,166 @@
+#include "driver/Run.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "driver/Session.h"
+#include "embedded/BuildPaths.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace driver {
+
+namespace {
+
+/// 15 January 2027, 16:00 in the time zone below.
+constexpr std::int64_t kStartTime = 1'800'000'000;
+constexpr const char* kTimeZone = "HKT-8";
+constexpr const char* kFirstDevice = "main";
+constexpr int kMaxIncludeDepth = 16;
+
+/// A comment is a whole line that starts with "#", or follows " # ".
+std::string withoutComment(const std::string& line) {
+    const std::string text = Words(line).getRest();
+    return text.starts_with('#') ? "" : text.substr(0, text.find(" # "));
+}
+
+/// The project's settings, turned to this run's server.
+std::string deriveSettings(const std::string& port, const std::string& certificate) {
+    std::string text = eng::files::readText(buildpaths::kSettings);
+    text = std::regex_replace(text, std::regex(R"(//127\.0\.0\.1:\d+)"), "//127.0.0.1:" + port);
+    return std::regex_replace(text, std::regex(R"(("trustedCertificate":\s*)"[^"]*")"), "$1\"" + certificate + "\"");
+}
+
+/// The game's process. Each request is "TIME LINE", and each answer "TIME", or "TIME PROBLEM" as the last one.
+int serveCommands(const Setup& setup, std::int64_t startTime, const Channel& channel) {
+    eng::wallclock::setVirtual(startTime);
+    std::unique_ptr<Session> session;
+    while (const std::optional<std::string> request = channel.readLine()) {
+        std::string problem;
+        try {
+            Words words(*request);
+            // Another device may have played meanwhile.
+            eng::wallclock::advance(words.takeNumber() - static_cast<double>(eng::wallclock::now()));
+            if (!session) session = std::make_unique<Session>(setup);
+            session->execute(words.getRest());
+        } catch (const std::exception& error) {
+            problem = std::regex_replace(error.what(), std::regex("\n"), "\\n");
+            std::fprintf(stderr, "On screen:\n%s", screen::describe(Sighting::Kind::Text).c_str());
+        }
+        std::fflush(nullptr);
+        channel.writeLine(std::to_string(eng::wallclock::now()) + " " + problem);
+    }
+    _exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+Run::Run(Options wanted) : options(std::move(wanted)), deviceName(kFirstDevice), time(kStartTime) {
+    std::string pattern = fs::temp_directory_path() / "quenthal-drive-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Failure("cannot make " + pattern);
+    scratch = pattern;
+    fs::create_directory(scratch / "variables");
+    setenv("TZ", kTimeZone, 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+Run::~Run() {
+    devices.clear();
+    server.reset();
+    eng::files::removeDirectory(scratch);
+}
+
+void Run::playFile(const fs::path& path) {
+    std::ifstream script(path);
+    if (!script || fs::is_directory(path)) throw Failure("cannot read " + path.string());
+    if (++includeDepth > kMaxIncludeDepth) throw Failure("scripts include each other");
+    play(script, path);
+    --includeDepth;
+}
+
+void Run::play(std::istream& script, const fs::path& name) {
+    int number = 1;
+    for (std::string written; std::getline(script, written); ++number) {
+        const std::string line = withoutComment(written);
+        if (line.empty()) continue;
+        if (options.trace) std::fprintf(stderr, "> %s\n", line.c_str());
+        try {
+            playLine(line, name.parent_path());
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{}:{}: {}\n  {}", name.string(), number, line, failure.what()));
+        }
+    }
+}
+
+void Run::playLine(const std::string& line, const fs::path& folder) {
+    Words words(line);
+    if (words.takeIf("options")) return takeOptions(words);
+    if (words.takeIf("include")) return playFile(folder / words.takeText());
+    if (!server) startServer();
+    if (words.takeIf("device")) return switchDevice(words);
+    if (words.takeIf("restart")) {
+        if (!words.empty()) throw Failure("too many arguments: " + words.getRest());
+        return devices[deviceName].game.reset();
+    }
+    sendToGame(line);
+}
+
+void Run::takeOptions(Words& words) {
+    if (server) throw Failure("options come before the first command");
+    while (!words.empty()) options.take(words.takeWord(), words);
+}
+
+void Run::switchDevice(Words& words) {
+    deviceName = words.takeWord();
+    if (!words.empty()) devices[deviceName].player = takePlayer(words);
+}
+
+void Run::sendToGame(const std::string& line) {
+    Device& device = devices[deviceName];
+    if (!device.game) startGame(device);
+    device.game->getChannel().writeLine(std::to_string(time) + " " + line);
+    const std::optional<std::string> answer = device.game->getChannel().readLine();
+    if (!answer) throw Failure("the game crashed");
+    Words words(*answer);
+    time = static_cast<std::int64_t>(words.takeNumber());
+    if (!words.empty()) throw Failure(words.getRest());
+}
+
+void Run::startServer() {
+    options.home = fs::absolute(options.home.empty() ? scratch / "home" : fs::path(options.home));
+    devices[kFirstDevice].player = options.player;
+    const std::string state = options.home + "/server";
+    if (!eng::files::createDirectory(state)) throw Failure("cannot make " + state);
+
+    server = std::make_unique<ChildProcess>([&](const Channel& channel) {
+        dup2(channel.getSocket(), STDIN_FILENO);
+        dup2(channel.getSocket(), STDOUT_FILENO);
+        const std::string content = std::string(buildpaths::kContent) + "/server";
+        execl(buildpaths::kServer, buildpaths::kServer, "--settings", buildpaths::kSettings, "--content",
+              content.c_str(), "--state", state.c_str(), "--port", "0", "--test", "--seed",
+              std::to_string(options.seed).c_str(), nullptr);
+        return EXIT_FAILURE;
+    });
+    Words greeting(server->getChannel().readLine().value_or(""));
+    if (!greeting.takeIf("listening")) throw Failure("the server did not start");
+    eng::files::write(scratch / "settings.json", deriveSettings(greeting.takeWord(), state + "/certificate.pem"));
+}
+
+void Run::startGame(Device& device) {
+    Setup setup{options, scratch / "settings.json", scratch / "variables"};
+    if (deviceName != kFirstDevice) setup.options.home += "/devices/" + deviceName;
+    setup.options.seed += launches++;
+    // Only the first launch is played to the home screen; after a restart the script sees all of it.
+    setup.options.player = std::exchange(device.player, Player::New);
+    device.game =
+        std::make_unique<ChildProcess>([&](const Channel& channel) { return serveCommands(setup, time, channel); });
+}
+
+}  // namespace driver

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Json.h"
+
+/// The control routes of the local server.
+namespace driver::server {
+
+/// Posts the JSON text to /test/ROUTE and gives the answer. Throws `Failure` when the server refuses.
+eng::JsonDocument call(const std::string& route, const std::string& body);
+
+}  // namespace driver::server
