@@ -5,6 +5,8 @@
 #include "driver/ServerControl.h"
 #include "driver/Session.h"
 #include "engine/platform/Http.h"
+#include "flow/hub/MainLayers.h"
+#include "flow/hub/MainScene.h"
 #include "frame/QvMenu.h"
 #include "frame/QvSettings.h"
 #include "frame/QvSystem.h"
@@ -31,6 +33,38 @@ bool isLoadingOverlay(const Node* node) {
     return node->getTag() == Tag::Loading && node->getZOrder() == ZOrder::Loading;
 }
 
+MainScene* hub() { return QvSystem::getInstance()->mainScene; }
+
+/// Runs frames until the condition holds, tapping the first of the targets that shows.
+void tapThrough(Session& session, const std::string& goal, const std::vector<Target>& targets,
+                const std::function<bool()>& arrived) {
+    constexpr int kFramesPerLook = 15;
+    constexpr int kLooks = Session::kPatience * Session::kFramesPerSecond / kFramesPerLook;
+    for (int look = 0; !arrived(); ++look) {
+        if (look == kLooks) throw Failure("never reached " + goal);
+        for (const Target& target : targets) {
+            const std::optional<Sighting> found = screen::find(target);
+            if (!found) continue;
+            session.press(found->area.center());
+            break;
+        }
+        session.runFrames(kFramesPerLook);
+    }
+}
+
+void switchHubScreen(Session& session, Words& words) {
+    const auto number = static_cast<MainScene::Layers>(words.takeNumber());
+    session.settleBriefly();
+    if (!hub()) throw Failure("the hub is not on screen");
+    hub()->changeMenuLayer(number);
+    session.runFrames(1);
+}
+
+const CommandTable kCommands{
+    {"home", [](Session& session, Words&) { playToHome(session); }},
+    {"hub", switchHubScreen},
+};
+
 }  // namespace
 
 void trustServer() { http::setTrustedCertificate(QvSettings::get().address.trustedCertificate); }
@@ -47,7 +81,7 @@ void becomeVeteran() {
 
 std::string getAccountCode() { return QvSystem::getInstance()->param.getCode(); }
 
-bool isWaiting() { return anyNodeOnStage(isLoadingOverlay); }
+bool isWaiting() { return (hub() && hub()->waiting) || anyNodeOnStage(isLoadingOverlay); }
 
 bool isOnDisabledButton(const Sighting& sighting) {
     const Node* button = sighting.node;
@@ -58,6 +92,13 @@ bool isOnDisabledButton(const Sighting& sighting) {
     });
 }
 
-void playToHome(Session& session) { session.execute("tap PUSH START"); }
+void playToHome(Session& session) {
+    tapThrough(session, "the hub", {"PUSH START"}, [] { return hub() && hub()->getMainLayer(); });
+    if (!hub()->homeNotYetShown) return;
+    const WeakRef<MainLayers> topScreen = hub()->getMainLayer();
+    tapThrough(session, "the home screen", {"登錄獎勵！", "關閉", "@100.010.1.png"},
+               [&] { return hub() && (!topScreen || hub()->getMainLayer() != topScreen); });
+    session.settleBriefly();
+}
 
 }  // namespace driver::game

@@ -33,6 +33,7 @@ std::string textOf(const Node* node) {
 }
 
 std::string pictureOf(const Node* node) {
+    if (dynamic_cast<const EditBox*>(node)) return "edit-box";
     const auto* sprite = dynamic_cast<const Sprite*>(node);
     return sprite ? sprite->getPictureName() : "";
 }
@@ -52,6 +53,8 @@ struct Walk {
     void visit(Node* node, const Transform& parent, Rect clip) {
         if (!node->isVisible()) return;
         const Transform world = parent * node->getLocalTransform();
+        // A page is one text, however it is broken into lines and scrolled.
+        if (dynamic_cast<WebView*>(node)) return note(node, clip.intersection(areaOf(*node, world)));
         const std::vector<RefPtr<Node>>& children = node->getChildren();
         if (!children.empty()) clip = narrow(clip, node, world);
         const auto front = std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });

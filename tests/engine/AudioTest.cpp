@@ -1,0 +1,127 @@
+#include "engine/platform/Audio.h"
+
+#include <complex>
+#include <cstring>
+#include <numbers>
+#include <thread>
+
+#include "engine/platform/Files.h"
+#include "support/StageTest.h"
+
+using namespace eng;
+using namespace testing;
+
+namespace {
+
+constexpr int kMixerRate = 22050;
+constexpr double kLow = 440;
+constexpr double kHigh = 1500;
+constexpr double kToneAmplitude = 10'000;
+
+double phase(double frequency, int sample, int rate) { return 2 * std::numbers::pi * frequency * sample / rate; }
+
+/// The mixer writes to a file, which the test listens to.
+class AudioTest : public StageTest {
+protected:
+    AudioTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (home + "output").c_str(), 1);
+        writeTone("low.ogg", kLow, kMixerRate);
+        writeTone("high.ogg", kHigh, 44100);
+    }
+
+    ~AudioTest() override {
+        audio::end();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    void writeTone(const std::string& name, double frequency, int rate) const {
+        std::vector<std::int16_t> second(rate);
+        for (int sample = 0; sample < rate; ++sample) {
+            second[sample] = static_cast<std::int16_t>(kToneAmplitude * std::sin(phase(frequency, sample, rate)));
+        }
+        writeFile("raw", {reinterpret_cast<const char*>(second.data()), second.size() * 2});
+        const std::string command = fmt::format("oggenc -Q -r -C 1 -R {0} -o {1}{2} {1}raw", rate, home, name);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    static void finishDecoding() {
+        audio::waitUntilIdle();
+        runFrames(1);
+    }
+
+    /// The left channel of what is mixed from now on, for a tenth of a second.
+    std::vector<std::int16_t> record() const {
+        constexpr std::size_t kFrameBytes = 4;
+        constexpr std::size_t kBufferedBytes = 12'288;
+        std::vector<std::int16_t> left(kMixerRate / 10);
+        const std::size_t start = files::readText("output").size() / kFrameBytes * kFrameBytes + kBufferedBytes;
+        std::string output;
+        for (int tries = 0; tries < 2000 && output.size() < start + left.size() * kFrameBytes; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            output = files::readText("output");
+        }
+        for (std::size_t frame = 0; frame < left.size(); ++frame) {
+            std::memcpy(&left[frame], &output.at(start + frame * kFrameBytes), sizeof left[frame]);
+        }
+        return left;
+    }
+
+    /// How loud the low and the high tone are, 1 being as in their files.
+    std::vector<double> listen() const {
+        const std::vector<std::int16_t> samples = record();
+        std::vector<double> levels;
+        for (const double frequency : {kLow, kHigh}) {
+            std::complex<double> sum;
+            for (int at = 0; at < std::ssize(samples); ++at) {
+                sum += std::polar(1.0, phase(frequency, at, kMixerRate)) * static_cast<double>(samples[at]);
+            }
+            levels.push_back(2 * std::abs(sum) / samples.size() / kToneAmplitude);
+        }
+        return levels;
+    }
+
+    static auto areAbout(double low, double high) { return ElementsAre(DoubleNear(low, 0.15), DoubleNear(high, 0.15)); }
+};
+
+TEST_F(AudioTest, TwoTracksAreMixedAtTheirVolumesUntilPausedStoppedOrUncached) {
+    const int low = audio::play("low.ogg", true, 0.1f);
+    audio::play("high.ogg", true, 0.5f);
+    audio::setVolume(low, 1);
+    finishDecoding();
+    EXPECT_THAT(listen(), areAbout(1, 0.5));
+    audio::pauseAll();
+    EXPECT_THAT(listen(), areAbout(0, 0));
+    audio::resumeAll();
+    audio::stop(low);
+    EXPECT_THAT(listen(), areAbout(0, 0.5));
+    audio::uncache("high.ogg");
+    EXPECT_THAT(listen(), areAbout(0, 0));
+}
+
+TEST_F(AudioTest, ABurstOfEffectsCannotCrowdOutMusic) {
+    for (int effect = 0; effect < 100; ++effect) audio::play("high.ogg", false, 0);
+    finishDecoding();
+    audio::play("low.ogg", true, 1);
+    finishDecoding();
+    EXPECT_THAT(listen(), areAbout(1, 0));
+}
+
+TEST_F(AudioTest, WithoutADevicePreloadsStillReportAndBadFilesAreNamed) {
+    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    ASSERT_TRUE(audio::start());
+    warnings.clear();
+    writeFile("cut.ogg", files::readText("low.ogg").substr(0, 200));
+    std::vector<bool> reports;
+    for (const char* name : {"low.ogg", "cut.ogg", "none.ogg"}) {
+        audio::preload(name, [&](bool loaded) { reports.push_back(loaded); });
+    }
+    EXPECT_THAT(reports, IsEmpty());
+    finishDecoding();
+    EXPECT_THAT(reports, ElementsAre(true, false, false));
+    EXPECT_THAT(warnings, UnorderedElementsAre(HasSubstr("cut.ogg"), HasSubstr("none.ogg")));
+    EXPECT_GT(audio::play("low.ogg", false, 1), 0);
+    EXPECT_EQ(audio::play("cut.ogg", false, 1), audio::kNoHandle);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <climits>
+
+#include "engine/core/Base64.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/StoredSettings.h"
+#include "support/StageTest.h"
+
+using namespace eng;
+using namespace testing;
+using namespace std::string_literals;
+
+namespace {
+
+TEST(JsonTest, KeepsOrderIgnoresCaseAndHoldsNumbersInRange) {
+    const JsonDocument document =
+        json::parse(R"({"z": -2.9, "Big": 1e30, "big": 1, "on": true, "text": "\u6751\u0000\ud842\udfb7", "a": [1, {}]})");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->children.front().name, "z");
+    EXPECT_EQ(json::getInt(document.get(), "Z"), -2);
+    EXPECT_FLOAT_EQ(json::getFloat(document.get(), "z"), -2.9f);
+    EXPECT_EQ(json::getInt(document.get(), "big"), INT_MAX);
+    EXPECT_EQ(json::getInt(document.get(), "on"), 1);
+    EXPECT_EQ(json::getString(document.get(), "text"), "村\0𠮷"s);
+    EXPECT_EQ(json::getInt(document.get(), "text", 7), 0);
+    EXPECT_EQ(json::getString(document.get(), "z", "none"), "none");
+    EXPECT_EQ(json::items(document.get(), "a").size(), 2u);
+    EXPECT_EQ(json::getInt(nullptr, "z", 7), 7);
+}
+
+TEST(JsonTest, SurvivesAnyText) {
+    for (const std::string& text : {""s, "{"s, "[1,]"s, "{\"a\"}"s, "[1] 2"s, "\"\\ud842\""s, "\xFF\xFE"s, "[1e999]"s,
+                                    "[1e-99999999999]"s, "[0.1e99999999999]"s, std::string(1'000'000, '['),
+                                    std::string(100'000, '[') + std::string(100'000, ']')}) {
+        EXPECT_FALSE(json::parse(text)) << text.substr(0, 20);
+    }
+    EXPECT_TRUE(json::parse(std::string(100, '[') + std::string(100, ']')));
+}
+
+TEST(TextTest, Base64ToleratesWhatItsHeaderSays) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"Zm9v\r\nYmFy", "foobar"}, {"Zm9vYg==Zm9v", "foob"}, {"Zm9vYmE=", "fooba"}, {"Zm9vYmE", "foo"}, {"Zm9vY=", ""}};
+    for (const auto& [text, bytes] : kCases) EXPECT_EQ(base64::decode(text), bytes) << text;
+    EXPECT_EQ(base64::encode("\xFB\xFF\0\x01"s), "+/8AAQ==");
+}
+
+TEST(TextTest, Utf8EndsAtTheFirstBadSequence) {
+    EXPECT_EQ(utf8::decode("aé村𠮷"), U"aé村𠮷");
+    EXPECT_EQ(utf8::encode(U"aé村𠮷"), "aé村𠮷");
+    for (const char* bad : {"\xE6\x9D", "\x80z", "\xC0\xAFz", "\xED\xA0\x80z", "\xF4\x90\x80\x80z", "\xE6zz", "\xFF"}) {
+        EXPECT_EQ(utf8::decode("村"s + bad), U"村");
+    }
+}
+
+using FilesTest = StageTest;
+
+TEST_F(FilesTest, LookupFollowsTheSearchOrderAndSeesChanges) {
+    files::setRoots(home + "bundle", home + "saved");
+    files::setSearchPaths({"data", files::getWritablePath()});
+    EXPECT_FALSE(files::exists("a/b"));
+    writeFile("saved/a/b", "saved");
+    EXPECT_EQ(files::read("a/b"), "saved");
+    writeFile("bundle/data/a/b", "bun\0dled"s);
+    EXPECT_EQ(files::read("a/b"), "bun\0dled"s);
+    EXPECT_EQ(files::read("data/a/b"), "bun\0dled"s);
+    EXPECT_FALSE(files::read("a"));
+    EXPECT_TRUE(files::removeDirectory(home + "bundle/data"));
+    EXPECT_EQ(files::read("a/b"), "saved");
+}
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldContent) {
+    writeFile("save", "old");
+    std::filesystem::create_symlink("/dev/full", home + "save.part");
+    EXPECT_FALSE(files::write(home + "save", "new"));
+    EXPECT_EQ(files::read("save"), "old");
+    EXPECT_TRUE(files::write(home + "save", "new"));
+}
+
+TEST_F(FilesTest, ValueMapsComeBackAndDamagedOnesAreEmpty) {
+    const ValueMap map{{"<名>", "a & b"}, {"blank", " "}, {"list", ValueVector{-1, 0.1, false, ValueMap{{"k", ""}}}}};
+    ASSERT_TRUE(files::writeValueMap(home + "map", map));
+    EXPECT_TRUE(files::readValueMap("map") == map);
+    EXPECT_TRUE(files::parseValueMap(files::readText("map").substr(0, 120)).empty());
+
+    std::string deep = "<plist><dict><key>a</key>";
+    for (const char* tag : {"<array>", "</array>"}) {
+        for (int level = 0; level < 100'000; ++level) deep += tag;
+    }
+    EXPECT_EQ(files::parseValueMap(deep + "</dict></plist>").size(), 1u);
+}
+
+TEST_F(FilesTest, StoredSettingsKeepEachOther) {
+    storedsettings::setBool("on", true);
+    storedsettings::setBool("off", false);
+    EXPECT_TRUE(storedsettings::getBool("on"));
+    EXPECT_FALSE(storedsettings::getBool("off", true));
+    EXPECT_TRUE(storedsettings::getBool("absent", true));
+}
+
+TEST_F(FilesTest, ADamagedJsonFileIsNamedInTheLog) {
+    writeFile("cut.json", "{\"a\": ");
+    EXPECT_FALSE(json::parseFile("cut.json"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cut.json")));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "engine/platform/Http.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "support/StageTest.h"
+
+using namespace eng;
+using namespace testing;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+namespace {
+
+class HttpTest : public StageTest {
+protected:
+    HttpTest() : certificate(makeCertificate("server", "IP:127.0.0.1")) {
+        http::setTrustedCertificate(certificate);
+        listen("server");
+    }
+
+    ~HttpTest() override {
+        release();
+        stopServer();
+        http::setTrustedCertificate("");
+    }
+
+    std::string makeCertificate(const std::string& name, const std::string& host) const {
+        const std::string command = fmt::format(
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN={1} "
+            "-addext subjectAltName={2} -keyout {0}{1}.key -out {0}{1}.pem 2>/dev/null",
+            home, name, host);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return home + name + ".pem";
+    }
+
+    void listen(const std::string& name) {
+        server = std::make_unique<httplib::SSLServer>((home + name + ".pem").c_str(), (home + name + ".key").c_str());
+        server->Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+            clientPorts.insert(request.remote_port);
+            response.status = 418;
+            response.body = request.get_header_value("ACCESS-NONCE") + request.body;
+        });
+        server->Get("/slow", [this](const auto&, auto&) { released.wait_for(30s); });
+        server->Get("/cut", [](const auto&, httplib::Response& response) {
+            response.set_content_provider(100, "text/plain", [](auto, auto, httplib::DataSink& sink) {
+                sink.write("part", 4);
+                return false;
+            });
+        });
+        address = "https://127.0.0.1:" + std::to_string(server->bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server->listen_after_bind(); });
+        for (int tries = 0; tries < 5000 && !server->is_running(); ++tries) std::this_thread::sleep_for(1ms);
+    }
+
+    void stopServer() {
+        http::shutDown();
+        server->stop();
+        thread.join();
+    }
+
+    /// Lets "/slow" answer.
+    void release() { gate = {}; }
+
+    void send(const std::string& path, const std::string& body = "") {
+        const auto method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
+        http::send({method, address + path, {"ACCESS-NONCE: 7", "Content-Type: application/octet-stream"}, body},
+                   [=, this](const HttpResponse& response) {
+                       answered.push_back(path);
+                       last = response;
+                   });
+    }
+
+    HttpResponse fetch(const std::string& path, const std::string& body = "") {
+        answered.clear();
+        send(path, body);
+        http::waitUntilIdle();
+        EXPECT_THAT(answered, IsEmpty());
+        runFrames(2);
+        EXPECT_THAT(answered, ElementsAre(path));
+        return last;
+    }
+
+    void runUntilAnswered() {
+        for (int frame = 0; frame < 10'000 && answered.empty(); ++frame) {
+            std::this_thread::sleep_for(1ms);
+            runFrames(1);
+        }
+    }
+
+    std::string certificate;
+    std::promise<void> gate;
+    std::shared_future<void> released = gate.get_future();
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    std::string address;
+    std::set<int> clientPorts;
+    std::vector<std::string> answered;
+    HttpResponse last;
+};
+
+TEST_F(HttpTest, PassesBinaryBodiesWhateverTheStatusOverOneConnection) {
+    for (const std::string& body : {"a\0\xFF"s, std::string(300'000, '\0')}) {
+        const HttpResponse response = fetch("/echo", body);
+        EXPECT_TRUE(response.succeeded);
+        EXPECT_EQ(response.status, 418);
+        EXPECT_TRUE(response.body == "7" + body);
+    }
+    EXPECT_THAT(clientPorts, SizeIs(1));
+}
+
+TEST_F(HttpTest, ACutAnswerHasAStatusButHasNotSucceeded) {
+    const HttpResponse response = fetch("/cut");
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.status, 200);
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificateAndATrustedOneOfAnotherHost) {
+    const std::string other = makeCertificate("other", "DNS:elsewhere.example");
+    for (const std::string& trusted : {""s, other}) {
+        http::setTrustedCertificate(trusted);
+        EXPECT_FALSE(fetch("/echo", "secret").succeeded);
+    }
+    stopServer();
+    listen("other");
+    EXPECT_FALSE(fetch("/echo", "secret").succeeded);
+    EXPECT_THAT(clientPorts, IsEmpty());
+}
+
+TEST_F(HttpTest, ASlowTransferHoldsUpNoOther) {
+    send("/slow");
+    send("/echo", "x");
+    runUntilAnswered();
+    EXPECT_THAT(answered, ElementsAre("/echo"));
+    EXPECT_TRUE(http::isBusy());
+}
+
+TEST_F(HttpTest, AnswersThatAreInTogetherComeInOrderOfSending) {
+    send("/slow");
+    send("/echo", "x");
+    http::sendAndWait({.url = address + "/none", .headers = {}, .body = {}});
+    release();
+    http::waitUntilIdle();
+    runFrames(1);
+    EXPECT_THAT(answered, ElementsAre("/slow", "/echo"));
+    EXPECT_FALSE(http::isBusy());
+}
+
+TEST_F(HttpTest, ShuttingDownDropsTheCallbacks) {
+    send("/slow");
+    http::shutDown();
+    EXPECT_TRUE(fetch("/echo", "x").succeeded);
+}
+
+}  // namespace
