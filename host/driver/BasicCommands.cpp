@@ -132,7 +132,8 @@ void capture(Session& session, Words& words) {
     std::vector<Sighting> texts = screen::look(Sighting::Kind::Text);
     for (; !texts.empty(); texts.pop_back()) {
         std::smatch match;
-        if (std::regex_search(texts.back().text, match, pattern)) return session.setVariable(name, match[match.size() - 1]);
+        if (std::regex_search(texts.back().text, match, pattern))
+            return session.setVariable(name, match[match.size() - 1]);
     }
     throw Failure("no text matches " + written);
 }

@@ -87,9 +87,9 @@ bool isOnDisabledButton(const Sighting& sighting) {
     const Node* button = sighting.node;
     while (button && !dynamic_cast<const QvMenuChild*>(button)) button = button->getParent();
     return button && !anyNodeOnStage([&](const Node* node) {
-        const auto* menu = dynamic_cast<const QvMenu*>(node);
-        return menu && menu->getEnable() && menu->getMenuWithPosition(sighting.area.center()) == button;
-    });
+               const auto* menu = dynamic_cast<const QvMenu*>(node);
+               return menu && menu->getEnable() && menu->getMenuWithPosition(sighting.area.center()) == button;
+           });
 }
 
 void playToHome(Session& session) {

@@ -35,7 +35,8 @@ std::string withoutComment(const std::string& line) {
 std::string deriveSettings(const std::string& port, const std::string& certificate) {
     std::string text = eng::files::readText(buildpaths::kSettings);
     text = std::regex_replace(text, std::regex(R"(//127\.0\.0\.1:\d+)"), "//127.0.0.1:" + port);
-    return std::regex_replace(text, std::regex(R"(("trustedCertificate":\s*)"[^"]*")"), "$1\"" + certificate + "\"");
+    return std::regex_replace(text, std::regex(R"re(("trustedCertificate":\s*)"[^"]*")re"),
+                              "$1\"" + certificate + "\"");
 }
 
 /// The game's process. Each request is "TIME LINE", and each answer "TIME", or "TIME PROBLEM" as the last one.

@@ -65,7 +65,8 @@ struct Walk {
 
     void note(Node* node, const Rect& area) {
         if (area.width < 1 || area.height < 1) return;
-        if (node->getOpacity() == kOpaque && dynamic_cast<ColorLayer*>(node) && node->getDisplayedOpacity() == kOpaque) {
+        if (node->getOpacity() == kOpaque && dynamic_cast<ColorLayer*>(node) &&
+            node->getDisplayedOpacity() == kOpaque) {
             std::erase_if(seen, [&](const Sighting& behind) { return covers(area, behind.area); });
         }
         std::string text = kind == Sighting::Kind::Text ? textOf(node) : pictureOf(node);

@@ -26,8 +26,9 @@ void Java_quenthal_Desktop_nativeShowSheet(JNIEnv* env, jclass, jstring title, j
     std::vector<std::string> buttons;
     std::istringstream lines(toUtf8(env, buttonLines));
     for (std::string line; std::getline(lines, line);) buttons.push_back(line);
-    overlay::showSheet(toUtf8(env, title), toUtf8(env, message), buttons,
-                       [](int button) { jni::callVoid({"quenthal/Desktop", "onSheetAnswer", "(I)V"}, {button}); });
+    overlay::showSheet(toUtf8(env, title), toUtf8(env, message), buttons, [](int button) {
+        jni::callVoid({"quenthal/Desktop", "onSheetAnswer", "(I)V"}, {button});
+    });
 }
 
 void Java_quenthal_Desktop_nativeCloseSheet(JNIEnv*, jclass) { overlay::closeSheet(); }

@@ -13,8 +13,8 @@ using namespace std::string_literals;
 namespace {
 
 TEST(JsonTest, KeepsOrderIgnoresCaseAndHoldsNumbersInRange) {
-    const JsonDocument document =
-        json::parse(R"({"z": -2.9, "Big": 1e30, "big": 1, "on": true, "text": "\u6751\u0000\ud842\udfb7", "a": [1, {}]})");
+    const JsonDocument document = json::parse(
+        R"({"z": -2.9, "Big": 1e30, "big": 1, "on": true, "text": "\u6751\u0000\ud842\udfb7", "a": [1, {}]})");
     ASSERT_TRUE(document);
     EXPECT_EQ(document->children.front().name, "z");
     EXPECT_EQ(json::getInt(document.get(), "Z"), -2);
@@ -29,17 +29,20 @@ TEST(JsonTest, KeepsOrderIgnoresCaseAndHoldsNumbersInRange) {
 }
 
 TEST(JsonTest, SurvivesAnyText) {
-    for (const std::string& text : {""s, "{"s, "[1,]"s, "{\"a\"}"s, "[1] 2"s, "\"\\ud842\""s, "\xFF\xFE"s, "[1e999]"s,
-                                    "[1e-99999999999]"s, "[0.1e99999999999]"s, std::string(1'000'000, '['),
-                                    std::string(100'000, '[') + std::string(100'000, ']')}) {
+    for (const std::string& text :
+         {""s, "{"s, "[1,]"s, "{\"a\"}"s, "[1] 2"s, "\"\\ud842\""s, "\xFF\xFE"s, "[1e999]"s, "[1e-99999999999]"s,
+          "[0.1e99999999999]"s, std::string(1'000'000, '['), std::string(100'000, '[') + std::string(100'000, ']')}) {
         EXPECT_FALSE(json::parse(text)) << text.substr(0, 20);
     }
     EXPECT_TRUE(json::parse(std::string(100, '[') + std::string(100, ']')));
 }
 
 TEST(TextTest, Base64ToleratesWhatItsHeaderSays) {
-    const std::pair<const char*, const char*> kCases[] = {
-        {"Zm9v\r\nYmFy", "foobar"}, {"Zm9vYg==Zm9v", "foob"}, {"Zm9vYmE=", "fooba"}, {"Zm9vYmE", "foo"}, {"Zm9vY=", ""}};
+    const std::pair<const char*, const char*> kCases[] = {{"Zm9v\r\nYmFy", "foobar"},
+                                                          {"Zm9vYg==Zm9v", "foob"},
+                                                          {"Zm9vYmE=", "fooba"},
+                                                          {"Zm9vYmE", "foo"},
+                                                          {"Zm9vY=", ""}};
     for (const auto& [text, bytes] : kCases) EXPECT_EQ(base64::decode(text), bytes) << text;
     EXPECT_EQ(base64::encode("\xFB\xFF\0\x01"s), "+/8AAQ==");
 }
