@@ -10,7 +10,7 @@ import java.util.HexFormat;
 import java.util.Locale;
 import java.util.UUID;
 import javax.crypto.Mac;
-import javax.crypto.spec.SecretKeySpec;
+import javax.crypto.SecretKey;
 
 /** A store that takes no money. A paid order is kept in a file until the game has been handed its receipt. */
 final class SandboxStore {
@@ -35,6 +35,23 @@ final class SandboxStore {
 
         Outcome(String caption) {
             this.caption = caption;
+        }
+    }
+
+    private record ReceiptKey(String text) implements SecretKey {
+        @Override
+        public String getAlgorithm() {
+            return ALGORITHM;
+        }
+
+        @Override
+        public String getFormat() {
+            return "RAW";
+        }
+
+        @Override
+        public byte[] getEncoded() {
+            return text.getBytes(StandardCharsets.UTF_8);
         }
     }
 
@@ -125,7 +142,7 @@ final class SandboxStore {
     private String sign(String receipt) throws GeneralSecurityException {
         if (receiptKey.isEmpty()) throw new GeneralSecurityException("the setting store.receiptKey is missing");
         final Mac mac = Mac.getInstance(ALGORITHM);
-        mac.init(new SecretKeySpec(receiptKey.getBytes(StandardCharsets.UTF_8), ALGORITHM));
+        mac.init(new ReceiptKey(receiptKey));
         return HexFormat.of().formatHex(mac.doFinal(receipt.getBytes(StandardCharsets.UTF_8)));
     }
 
