@@ -1,6 +1,6 @@
 #pragma once
 
-// All that the frame asks of the layers above it. Only the frame's own sources include this.
+// All that the frame asks of the layers above it. The quest store shares its way back to the title.
 
 #include "frame/QvCommon.h"
 

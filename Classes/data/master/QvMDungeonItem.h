@@ -8,7 +8,7 @@ class QvMDungeonItem : public Ref {
 public:
     /// Null for an empty drop or an unknown item.
     static QvMDungeonItem* create(const DungeonProd& drop);
-    bool init(const Json* json);
+    bool init(const Json* entry);
 
     /// Between the two bounds, both included.
     int getRandomMoney() const;

@@ -26,7 +26,8 @@ public:
     QvMMultiItem getReward() const;
 
     QvMenuChild* createListMenu() const override;
-    /// Anchored at the middle of its left edge; the caller places it. The sheet "103/100" must be loaded.
+    /// Anchored at the middle of its left edge, and placed at the left of the screen. The sheet "103/100" must be
+    /// loaded.
     Sprite* createDetailView() const;
 
     QvInt group;                   ///< "g": the chapter

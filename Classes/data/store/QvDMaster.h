@@ -70,13 +70,15 @@ public:
     /// The table names, in the order in which they must be loaded.
     static std::vector<std::string> getMasterList();
     static std::string getMasterFileName(const std::string& table);
+    /// Null when the file is missing or unreadable.
+    static JsonDocument readMasterFile(const std::string& table);
     /// Merges the server's object of versions with the stored ones. A table whose file cannot be read has version 0.
     void checkVersion(const Json* serverVersions);
     const std::vector<WqVersion>& getVersion() const { return versionList; }
     /// Stores a table that came as Base64 text and, once that has worked, its new version. False when it has not.
     bool saveMasterFile(WqVersion version, const Json* payload);
     /// A missing or unreadable file leaves the table's records as they are.
-    void loadMasterFile(const std::string& table);
+    void loadMasterFile(const std::string& name);
 
     MasterList<QvMMap> mapList;
     RecordList<QvMOption> optionList;

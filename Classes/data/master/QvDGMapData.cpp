@@ -1,0 +1,14 @@
+#include "data/master/QvDGMapData.h"
+
+QvDGMapData QvDGMapData::make(const Json* item) {
+    QvDGMapData data;
+    data.init(item);
+    return data;
+}
+
+bool QvDGMapData::init(const Json* item) {
+    if (!item || item->type != Json::Type::Array || item->children.size() < 3) return false;
+    mapPosition = {item->children[0].intValue, item->children[1].intValue};
+    chipNo = item->children[2].intValue;
+    return true;
+}

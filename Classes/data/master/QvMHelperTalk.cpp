@@ -1,0 +1,14 @@
+#include "data/master/QvMHelperTalk.h"
+
+bool QvMHelperTalk::init(const Json* item) {
+    if (!item) return false;
+    helperId = QvInt::JtoI(item, "i");
+    situation = HelperTalkType{QvInt::JtoI(item, "t")};
+    threshold = QvInt::JtoI(item, "f");
+    message = json::getString(item, "m");
+    return true;
+}
+
+ValueMap QvMHelperTalk::convertValueMap() const {
+    return {{"i", helperId.asValue()}, {"t", situation.toInt()}, {"f", threshold.asValue()}, {"m", message}};
+}

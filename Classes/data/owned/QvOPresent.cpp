@@ -1,0 +1,15 @@
+#include "data/owned/QvOPresent.h"
+
+bool QvOPresent::init(const Json* item) {
+    if (!item) return false;
+    id = QvInt::JtoI(item, "i");
+    personalId = json::getString(item, "x");
+    reward.init(item);
+    endText = json::getString(item, "et");
+    return true;
+}
+
+QvOPresent::PresentType QvOPresent::getType() const {
+    if (id > 0) return PresentType::Common;
+    return personalId.empty() ? PresentType::None : PresentType::Personal;
+}
