@@ -1,20 +1,34 @@
 #include "frame/Upward.h"
 
+#include "flow/hub/MainLayers.h"
+#include "flow/hub/MainScene.h"
+#include "net/QvApiAuth.h"
+#include "net/QvHttp.h"
+
 namespace upward {
 
 Scene* createSplashScene() { return Scene::create(); }
 
-Node* asNode(MainScene*) { return nullptr; }
+Node* asNode(MainScene* hub) { return hub; }
 
-bool isWaiting(MainScene*) { return false; }
+bool isWaiting(MainScene* hub) { return hub->waiting; }
 
-bool tellScreenOfForeground(MainScene*) { return false; }
+bool tellScreenOfForeground(MainScene* hub) {
+    MainLayers* screen = hub->getMainLayer();
+    if (screen) screen->onEnterForeground();
+    return screen != nullptr;
+}
 
-void offerRescueCode(MainScene*) {}
+void offerRescueCode(MainScene* hub) { hub->changeRescueLayer(); }
 
-void checkAccount(ResultCallback) {}
+void checkAccount(ResultCallback callback) {
+    // A return from the background may find a request in flight, and two at once would both fail their signature check.
+    QvHttp::getInstance()->whenIdle([callback = std::move(callback)] { QvApiAuth::check(callback, true); });
+}
 
-void showResultAlert(int, Node*, std::function<void()>) {}
+void showResultAlert(int code, Node* node, std::function<void()> onContinue) {
+    QvHttp::checkStatusCode(code, node, onContinue);
+}
 
 void finishPurchase(int, const std::string&, const std::string&) {}
 

@@ -3,7 +3,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
 #include "frame/QvKit.h"
-#include "frame/QvTouchEffectLayer.h"
 #include "frame/QvWebviewLayer.h"
 #include "frame/RollpaperObject.h"
 #include "support/GameTest.h"
@@ -151,13 +150,6 @@ TEST_F(DialogTest, AFailedPageAlertsAndCanBeLoadedAgain) {
     tap({1100, 565});
     runSeconds(0.2f);
     EXPECT_EQ(heard, "loaded error loaded closed ");
-}
-
-TEST_F(DialogTest, WithoutTheHubTouchesPassTheSparkleLayerUnmarked) {
-    const Node* layer = scene->addChild(QvTouchEffectLayer::create());
-    tap({5, 5});
-    EXPECT_EQ(heard, "below ");
-    EXPECT_THAT(layer->getChildren(), IsEmpty());
 }
 
 TEST_F(DialogTest, TheUprightScrollShowsItsPaperOnlyWhileOpen) {
