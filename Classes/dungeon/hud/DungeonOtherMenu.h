@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dungeon/hud/FloorDialog.h"
+
+/// The pause menu: what the run is about, and the ways to the log, the play settings and giving up.
+class DungeonOtherMenu : public FloorDialog {
+public:
+    static DungeonOtherMenu* create() { return make<DungeonOtherMenu>(); }
+    void onEnter() override;
+
+    void closeOtherMenu();
+    /// Gives the run up.
+    void startFailure();
+
+private:
+    void addQuestTexts();
+    void addButtons();
+    void addEntry(const std::string& caption, int size, Color3 color, At at, std::function<void()> onTap);
+    void confirmGivingUp();
+
+    ColorLayer* panel = nullptr;
+};

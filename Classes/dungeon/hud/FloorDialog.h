@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/QvKit.h"
+
+/// What lies over the floor in play. It swallows the touches that the buttons of its menu do not take.
+class FloorDialog : public Layer {
+public:
+    void onEnter() override;
+
+protected:
+    /// Enables the menu after the time, once `prepare` has run.
+    void openAfter(float seconds, std::function<void()> prepare = {});
+    /// No button reacts from now on.
+    void dropMenu() { menu->removeFromParent(); }
+    void removeAfter(float seconds);
+    /// Fades every child out over 0.1 s, and removes the dialog after the time.
+    void fadeAway(float removalSeconds);
+
+    /// The dark band across the screen, which fades in to the opacity.
+    Sprite* addBand(float seconds, int opacity = 255);
+    /// The player's character at twice its size, transparent. Null when it has no picture.
+    QvSprite* addCharacter(At at, int z);
+
+    RefPtr<QvMenu> menu;
+};
