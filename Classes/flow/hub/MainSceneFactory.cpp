@@ -2,6 +2,8 @@
 
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
+#include "flow/hub/MainTopLayer.h"
+#include "home/HomeMenuLayer.h"
 
 namespace {
 
@@ -9,11 +11,11 @@ MainLayers* makeScreen(MainScene::Layers number) {
     using Layers = MainScene::Layers;
     switch (number) {
         case Layers::Start:
-        case Layers::Top: return nullptr;
-        case Layers::TopReturn: return nullptr;
-        case Layers::TopTutorial: return nullptr;
+        case Layers::Top: return MainTopLayer::create();
+        case Layers::TopReturn: return MainTopLayer::create(MainTopLayer::Mode::Return);
+        case Layers::TopTutorial: return MainTopLayer::create(MainTopLayer::Mode::Tutorial);
 
-        case Layers::Home: return nullptr;
+        case Layers::Home: return HomeMenuLayer::create();
 
         case Layers::Farm: return nullptr;
 
@@ -31,6 +33,8 @@ MainLayers* makeScreen(MainScene::Layers number) {
 }
 
 }  // namespace
+
+MainModalLayers* MainTopLayer::createSuspendedQuestDialog() { return nullptr; }
 
 MainLayers* MainScene::_changeMenuLayer(Layers number) {
     MainLayers* screen = makeScreen(number);
