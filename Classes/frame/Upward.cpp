@@ -2,12 +2,13 @@
 
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
+#include "flow/start/SplashScene.h"
 #include "net/QvApiAuth.h"
 #include "net/QvHttp.h"
 
 namespace upward {
 
-Scene* createSplashScene() { return Scene::create(); }
+Scene* createSplashScene() { return SplashScene::createScene(); }
 
 Node* asNode(MainScene* hub) { return hub; }
 
