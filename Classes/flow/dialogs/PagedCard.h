@@ -2,8 +2,6 @@
 
 #include "frame/QvBuilders.h"
 
-class QvMaster;
-
 /// What the equipment and helper cards share: a heading, and three pages that a tap on the card turns.
 /// A card has its size and its menu once it has entered the scene.
 class PagedCard : public Node {
@@ -34,7 +32,7 @@ protected:
     void addDescription(const std::string& text);
     void addPageDots(Page current);
 
-    /// Lets a charm swing to rest.
+    /// Lets a charm swing to rest. Does nothing for null.
     static void settle(Node* icon);
     /// Lines fill columns of three.
     static At linePlace(int index);

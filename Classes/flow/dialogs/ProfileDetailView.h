@@ -3,6 +3,8 @@
 #include "data/owned/QvOFriend.h"
 #include "flow/hub/MainModalLayers.h"
 
+struct FriendAction;
+
 /// A player's profile: another's as a dialog with the greeting and friend buttons, or the player's own as a panel.
 class ProfileDetailView : public MainModalLayers {
 public:
@@ -29,8 +31,6 @@ public:
     std::function<void()> friendCallback;
 
 private:
-    struct FriendAction;
-
     void addPortrait();
     void addTexts();
     void addWalletSheet();

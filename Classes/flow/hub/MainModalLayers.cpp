@@ -28,7 +28,7 @@ void MainModalLayers::onEnterAnimation(float delay) {
 
 void MainModalLayers::onExitAnimation() {
     closing = true;
-    menu->setEnable(false);
+    if (menu) menu->setEnable(false);
     autoFadeout();
     const auto leave = [this] {
         setMainSceneWait(false);
@@ -50,6 +50,24 @@ Sprite* MainModalLayers::addPaper(int dimOpacity, int dimmerZ, int paperZ) {
     Sprite* paper = Qv::addSprite(this, "100/125.pvr.ccz", At::center(), paperZ, kFadingTag);
     Qv::fadeIn(paper, 0.1f);
     return paper;
+}
+
+Sprite* MainModalLayers::addRisingBoard(int z) {
+    Qv::addDimmer(this, 100, 0.1f, 0, kFadingTag);
+    Sprite* board = Qv::addSprite(this, "100/101.pvr.ccz", At::bottom(0, -100), z, kFadingTag);
+    board->setAnchorPoint({0.5f, 0});
+    Qv::fadeIn(board, 0.1f);
+    board->runAction(act::moveBy(0.1f, {0, 100}));
+    return board;
+}
+
+QvMenuChild* MainModalLayers::addFadingButton(const std::string& picture, At at, int z, std::function<void()> onTap) {
+    QvMenuChild* button = Qv::addButton(this, menu, picture, at, z, std::move(onTap));
+    button->setTag(kFadingTag);
+    button->setCascadeOpacity(true);
+    button->setOpacity(0);
+    button->runActionSafe(act::fadeIn(0.1f));
+    return button;
 }
 
 QvMenuChild* MainModalLayers::addCloseButton(Node* parent, At at, int z) {

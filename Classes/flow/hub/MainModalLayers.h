@@ -29,6 +29,10 @@ protected:
     /// The look that most dialogs share: the screen darkens and a board fades in at its middle, both to fade out with
     /// the dialog. Gives the board, which holds the content.
     Sprite* addPaper(int dimOpacity = 100, int dimmerZ = 0, int paperZ = 1);
+    /// The other shared look: the screen darkens and a board rises to rest on its bottom edge.
+    Sprite* addRisingBoard(int z);
+    /// A button of the dialog itself, which takes taps once it has faded in, and fades out with the dialog.
+    QvMenuChild* addFadingButton(const std::string& picture, At at, int z, std::function<void()> onTap);
     /// The round button that plays the cancel sound and closes the dialog, unless the hub waits.
     QvMenuChild* addCloseButton(Node* parent, At at, int z);
 

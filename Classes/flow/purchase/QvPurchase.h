@@ -45,7 +45,8 @@ private:
     void _finish();
     void _callFinish(int code);
     void fail(FinishCode code);
-    void onServerAnswer(int code);
+    void forgetPurchase();
+    void onServerAnswer(const std::string& receipt, int code);
 
     RefPtr<QvMPurchase> product;
     std::string heldReceipt;  ///< The one being credited.

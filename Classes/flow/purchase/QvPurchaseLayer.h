@@ -45,6 +45,7 @@ private:
     void openBonusPage(const std::string& pageId);
     void onAdCredited(int code);
     void endAd();
+    void pauseSound(bool paused);
     void beginWaiting();
     void endWaiting();
 

@@ -1,0 +1,73 @@
+#include "flow/purchase/KeptReceipts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/QvCodec.h"
+
+namespace KeptReceipts {
+namespace {
+
+// The first purchase lies in a pair of files, and any that follow while one is kept in a list. None is ever moved
+// between them, so the end of the process between two writes loses nothing.
+constexpr const char* kReceiptFile = "117f96351ac94fdf23607f0296064cbe";
+constexpr const char* kSignatureFile = "1c09636a27bd3c5bc2e44660e625bb6d";
+constexpr const char* kLaterFile = "later_receipts";
+
+std::vector<Entry> loadLater() {
+    std::vector<Entry> entries;
+    const eng::JsonDocument document = eng::json::parse(Qv::loadFile(kLaterFile));
+    for (const eng::Json& item : eng::json::items(document.get())) {
+        entries.push_back({eng::json::getString(&item, "receipt"), eng::json::getString(&item, "signature")});
+    }
+    return entries;
+}
+
+void saveLater(const std::vector<Entry>& entries) {
+    if (entries.empty()) {
+        Qv::removeFile(kLaterFile);
+        return;
+    }
+    eng::ValueVector items;
+    for (const Entry& entry : entries) {
+        items.emplace_back(eng::ValueMap{{"receipt", entry.receipt}, {"signature", entry.signature}});
+    }
+    Qv::saveFile(kLaterFile, Qv::valueJSON(items));
+}
+
+}  // namespace
+
+Entry oldest() {
+    if (std::string receipt = Qv::loadFile(kReceiptFile); !receipt.empty()) {
+        return {std::move(receipt), Qv::loadFile(kSignatureFile)};
+    }
+    const std::vector<Entry> later = loadLater();
+    return later.empty() ? Entry{} : later.front();
+}
+
+void add(const Entry& entry) {
+    const std::string first = Qv::loadFile(kReceiptFile);
+    std::vector<Entry> later = loadLater();
+    if (entry.receipt == first || std::ranges::count(later, entry.receipt, &Entry::receipt) > 0) return;
+
+    if (first.empty() && later.empty()) {
+        // The receipt file marks the purchase as kept, so it comes last.
+        Qv::saveFile(kSignatureFile, entry.signature);
+        Qv::saveFile(kReceiptFile, entry.receipt);
+    } else {
+        later.push_back(entry);
+        saveLater(later);
+    }
+}
+
+void remove(const std::string& receipt) {
+    if (receipt == Qv::loadFile(kReceiptFile)) {
+        Qv::removeFile(kReceiptFile);
+        Qv::removeFile(kSignatureFile);
+        return;
+    }
+    std::vector<Entry> later = loadLater();
+    if (std::erase_if(later, [&](const Entry& entry) { return entry.receipt == receipt; }) > 0) saveLater(later);
+}
+
+}  // namespace KeptReceipts

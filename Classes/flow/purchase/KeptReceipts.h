@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// The purchases that the store has charged and the server has not yet credited, in encrypted local files.
+namespace KeptReceipts {
+
+struct Entry {
+    std::string receipt;
+    std::string signature;
+};
+
+/// Empty texts when there is none.
+Entry oldest();
+/// Does nothing for a receipt that is kept already.
+void add(const Entry& entry);
+void remove(const std::string& receipt);
+
+}  // namespace KeptReceipts
