@@ -3,6 +3,7 @@
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
 #include "flow/start/SplashScene.h"
+#include "flow/purchase/QvPurchase.h"
 #include "net/QvApiAuth.h"
 #include "net/QvHttp.h"
 
@@ -31,6 +32,8 @@ void showResultAlert(int code, Node* node, std::function<void()> onContinue) {
     QvHttp::checkStatusCode(code, node, onContinue);
 }
 
-void finishPurchase(int, const std::string&, const std::string&) {}
+void finishPurchase(int code, const std::string& receipt, const std::string& signature) {
+    QvPurchase::getInstance()->finish(static_cast<QvPurchase::FinishCode>(code), receipt, signature);
+}
 
 }  // namespace upward

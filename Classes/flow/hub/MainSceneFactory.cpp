@@ -4,6 +4,7 @@
 #include "flow/hub/MainScene.h"
 #include "flow/hub/MainTopLayer.h"
 #include "home/HomeMenuLayer.h"
+#include "flow/purchase/QvPurchaseLayer.h"
 
 namespace {
 
@@ -42,4 +43,4 @@ MainLayers* MainScene::_changeMenuLayer(Layers number) {
     return screen;
 }
 
-void MainScene::showPurchasePoint() {}
+void MainScene::showPurchasePoint() { addChild(QvPurchaseLayer::create(), ZOrder::Purchase); }
