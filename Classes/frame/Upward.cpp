@@ -2,8 +2,8 @@
 
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
-#include "flow/start/SplashScene.h"
 #include "flow/purchase/QvPurchase.h"
+#include "flow/start/SplashScene.h"
 #include "net/QvApiAuth.h"
 #include "net/QvHttp.h"
 

@@ -40,7 +40,8 @@ void ItemSelectLayer::onEnterAnimation(float delay) {
         addCornerButton("100.015.61.png", At::bottom(-25, 419, 1), unlessWaiting(Sound::Tap, [this] { openFilter(); }));
     }
     addList();
-    Qv::addSchedule(this, 0.1f, [this] { startPicking(); }, "startPicking");
+    Qv::addSchedule(
+        this, 0.1f, [this] { startPicking(); }, "startPicking");
     MainModalLayers::onEnterAnimation(delay);
 }
 

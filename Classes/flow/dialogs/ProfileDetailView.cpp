@@ -102,7 +102,8 @@ void ProfileDetailView::onEnterAnimation(float delay) {
 
 void ProfileDetailView::onExitAnimation() {
     runAction(act::spawn({act::fadeOut(0.1f), act::moveBy(0.1f, {-kSlide, 0})}));
-    Qv::addSchedule(this, 0.1f, [this] { MainModalLayers::onExitAnimation(); }, "slidOut");
+    Qv::addSchedule(
+        this, 0.1f, [this] { MainModalLayers::onExitAnimation(); }, "slidOut");
 }
 
 void ProfileDetailView::removeMenu() {
@@ -215,8 +216,8 @@ void ProfileDetailView::confirm(const FriendAction& action) {
     const auto agree = [self = WeakRef(this), &action] {
         if (self) self->start(action);
     };
-    QvAlertLayer::show(hub, action.title, Qv::format(action.question, profile->name), agree, [] {})
-        ->setTag(Tag::SystemAlert);
+    QvAlertLayer::show(hub, action.title, Qv::format(action.question, profile->name), agree, [] {
+    })->setTag(Tag::SystemAlert);
 }
 
 void ProfileDetailView::startRequest() { start(FriendAction::kRequest); }

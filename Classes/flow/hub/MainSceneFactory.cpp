@@ -3,8 +3,8 @@
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
 #include "flow/hub/MainTopLayer.h"
-#include "home/HomeMenuLayer.h"
 #include "flow/purchase/QvPurchaseLayer.h"
+#include "home/HomeMenuLayer.h"
 
 namespace {
 

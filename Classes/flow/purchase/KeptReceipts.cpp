@@ -1,7 +1,6 @@
 #include "flow/purchase/KeptReceipts.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "frame/QvCodec.h"
 
@@ -37,24 +36,29 @@ void saveLater(const std::vector<Entry>& entries) {
 
 }  // namespace
 
-Entry oldest() {
+std::vector<Entry> all() {
+    std::vector<Entry> entries = loadLater();
     if (std::string receipt = Qv::loadFile(kReceiptFile); !receipt.empty()) {
-        return {std::move(receipt), Qv::loadFile(kSignatureFile)};
+        entries.insert(entries.begin(), {std::move(receipt), Qv::loadFile(kSignatureFile)});
     }
-    const std::vector<Entry> later = loadLater();
-    return later.empty() ? Entry{} : later.front();
+    return entries;
+}
+
+Entry oldest() {
+    const std::vector<Entry> entries = all();
+    return entries.empty() ? Entry{} : entries.front();
 }
 
 void add(const Entry& entry) {
-    const std::string first = Qv::loadFile(kReceiptFile);
-    std::vector<Entry> later = loadLater();
-    if (entry.receipt == first || std::ranges::count(later, entry.receipt, &Entry::receipt) > 0) return;
+    const std::vector<Entry> kept = all();
+    if (std::ranges::count(kept, entry.receipt, &Entry::receipt) > 0) return;
 
-    if (first.empty() && later.empty()) {
+    if (kept.empty()) {
         // The receipt file marks the purchase as kept, so it comes last.
         Qv::saveFile(kSignatureFile, entry.signature);
         Qv::saveFile(kReceiptFile, entry.receipt);
     } else {
+        std::vector<Entry> later = loadLater();
         later.push_back(entry);
         saveLater(later);
     }

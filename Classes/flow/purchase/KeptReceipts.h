@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// The purchases that the store has charged and the server has not yet credited, in encrypted local files.
 namespace KeptReceipts {
@@ -10,6 +11,8 @@ struct Entry {
     std::string signature;
 };
 
+/// Oldest first.
+std::vector<Entry> all();
 /// Empty texts when there is none.
 Entry oldest();
 /// Does nothing for a receipt that is kept already.

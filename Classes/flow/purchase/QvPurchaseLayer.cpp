@@ -147,7 +147,8 @@ void QvPurchaseLayer::exitAnimation() {
         child->runAction(act::fadeOut(0.1f));
         child->setTag(0);
     }
-    Qv::addSchedule(this, 0.12f, [this] { removeFromParent(); }, Timer::Removal);
+    Qv::addSchedule(
+        this, 0.12f, [this] { removeFromParent(); }, Timer::Removal);
 }
 
 void QvPurchaseLayer::refreshView() {
@@ -257,9 +258,8 @@ void QvPurchaseLayer::onAdRewarded() {
 void QvPurchaseLayer::finishAd() {
     beginWaiting();
     awaitingReward = true;
-    afterOtherRequests(this, [this] {
-        QvApiPurchase::finishAdchage(whileShown(this, [this](int code) { onAdCredited(code); }));
-    });
+    afterOtherRequests(
+        this, [this] { QvApiPurchase::finishAdchage(whileShown(this, [this](int code) { onAdCredited(code); })); });
 }
 
 void QvPurchaseLayer::onAdCredited(int code) {

@@ -1,7 +1,7 @@
 #include "flow/start/TitleScene.h"
 
 #include "engine/gfx/WaveGrid.h"
-#include "flow/ReceiptFiles.h"
+#include "flow/purchase/KeptReceipts.h"
 #include "flow/start/LoadScene.h"
 #include "flow/start/PrologueScene.h"
 #include "flow/start/ReplaceLayer.h"
@@ -51,13 +51,11 @@ void openLink(const std::string& address) {
 
 /// Keeps the account, and a purchase that is paid for but not yet credited.
 void resetResources() {
-    const std::string receipt = Qv::loadFile(ReceiptFiles::kReceipt);
-    const std::string signature = Qv::loadFile(ReceiptFiles::kSignature);
+    const std::vector<KeptReceipts::Entry> paid = KeptReceipts::all();
     QvResouce::removeDirectoryAll();
     Qv::removeUserDirectory();
     QvSystem::getInstance()->saveParam();
-    if (!receipt.empty()) Qv::saveFile(ReceiptFiles::kReceipt, receipt);
-    if (!signature.empty()) Qv::saveFile(ReceiptFiles::kSignature, signature);
+    for (const KeptReceipts::Entry& entry : paid) KeptReceipts::add(entry);
 }
 
 void forgetAccount() {
