@@ -1,0 +1,197 @@
+#include <minizip/zip.h>
+
+#include "engine/platform/Files.h"
+#include "net/FakeServerTest.h"
+#include "net/QvResouce.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DownloaderTest : public FakeServerTest {
+protected:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    DownloaderTest() { QvResouce::createDirectoryAll(); }
+
+    static HttpResponse file(const std::string& bytes) { return {true, 200, bytes}; }
+    std::string onDevice(const std::string& name) const { return files::read(home + name).value_or("absent"); }
+    static int storedPackageVersion() { return QvSystem().param.package; }
+
+    /// Stored without compression, so that a test can damage it in place.
+    std::string archiveOf(const Entries& entries) const {
+        const std::string path = home + "draft.zip";
+        zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : entries) {
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(archive, bytes.data(), bytes.size());
+            zipCloseFileInZip(archive);
+        }
+        zipClose(archive, nullptr);
+        return files::readText(path);
+    }
+
+    std::string unpack(const std::string& archive, int index = 0) {
+        writeFile(resources->packageList.at(index), archive);
+        resources->openPackage(index, done);
+        return done.await();
+    }
+
+    std::vector<std::string> staleFolders(const std::string& serverVersions) {
+        answerWith(R"("rv":)" + serverVersions);
+        resources->checkVersion(done);
+        done.await();
+        std::vector<std::string> names;
+        for (const WqVersion& version : resources->versionList) {
+            if (!version.isLatest()) names.push_back(version.name);
+        }
+        return names;
+    }
+
+    QvResouce* resources = QvResouce::getInstance();
+};
+
+TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
+    const std::string binary("a\0b", 3);
+    const struct {
+        HttpResponse response;
+        const char* outcome;
+        std::string content;
+    } cases[] = {
+        {{false, 200, "cu"}, "406", "old"}, {{false, 404, ""}, "406", "old"}, {{true, 401, "denied"}, "406", "old"},
+        {{true, 500, "oops"}, "500", "old"}, {file(binary), "401", binary},
+    };
+    writeFile("001/a", "old");
+    for (const auto& each : cases) {
+        downloads["001/a"] = each.response;
+        resources->_download("resouce/get_master", "001/a", done);
+        EXPECT_EQ(done.await(), each.outcome);
+        EXPECT_EQ(onDevice("001/a"), each.content);
+    }
+
+    downloads["nowhere/a"] = file("x");
+    resources->_download("resouce/get_master", "nowhere/a", done);
+    EXPECT_EQ(done.await(), "400");
+}
+
+TEST_F(DownloaderTest, NoNameFromTheServerLeavesTheResourcePath) {
+    // Each would reach the file if it were used as a path.
+    writeFile("victim", "safe");
+    const std::string victim = "../" + std::filesystem::path(home).parent_path().filename().string() + "/victim";
+    for (const std::string& name : {victim, "001/" + victim.substr(0, 3) + "victim", std::string("/victim"), std::string("victim\0x", 8)}) {
+        SCOPED_TRACE(name);
+        downloads[name] = file("overwritten");
+        resources->_download("resouce/get_master", name, done);
+        EXPECT_EQ(done.await(), "400");
+        QvResouce::removeFile(name);
+    }
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(QvResouce::removeDirectory("001/.."));
+    EXPECT_FALSE(QvResouce::removeDirectory(""));
+
+    resources->packageList = {"tmp/a.zip"};
+    EXPECT_EQ(unpack(archiveOf({{"001:..:victim", "x"}, {":victim", "x"}, {"001:a..b", "fine"}})), "201 1; 401 1");
+    EXPECT_EQ(onDevice("001/a..b"), "fine");
+    EXPECT_EQ(onDevice("victim"), "safe");
+}
+
+TEST_F(DownloaderTest, TheWalkSkipsWhatIsMissingAndResumesWhereItFailed) {
+    resources->downloadQueue = {"001/a", "001/missing", "../refused", "001/b", "001/c"};
+    downloads = {{"001/a", file("A")}, {"001/b", {true, 503, ""}}, {"001/c", file("C")}};
+    resources->downloadAll(done, true);
+    EXPECT_EQ(done.await(), "503");
+    EXPECT_EQ(onDevice("001/c"), "absent");
+
+    downloads["001/b"] = file("B");
+    requests.clear();
+    resources->downloadAll(done, false);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_EQ(requests.size(), 2U);
+    EXPECT_EQ(onDevice("001/a") + onDevice("001/b") + onDevice("001/c"), "ABC");
+}
+
+TEST_F(DownloaderTest, OneMissingFileFetchesTheWholeFolderAnew) {
+    answerWith(R"("l":["120/a","120/b"])");
+    downloads = {{"120/a", file("new")}, {"120/b", file("B")}};
+    writeFile("120/a", "old");
+    writeFile("120/stale", "x");
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_EQ(onDevice("120/a") + onDevice("120/b") + onDevice("120/stale"), "newBabsent");
+
+    requests.clear();
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_EQ(requests.size(), 1U);
+
+    spoil = Spoil::Drop;
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "406");
+    EXPECT_EQ(onDevice("120/a"), "new");
+}
+
+TEST_F(DownloaderTest, AFolderIsStaleWhileItsVersionDiffersOrAfterAWipe) {
+    EXPECT_THAT(staleFolders(R"({"001":5,"003":"4","other":9})"), ElementsAre("001", "003"));
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(R"({"001":5,"003":2})"), ElementsAre("003"));
+    resources->checkList(resources->versionList.back(), done, true);
+    done.await();
+    EXPECT_EQ(sentNumber("ver"), 4);
+
+    QvSystem::getInstance()->param.package = 3;
+    QvSystem::getInstance()->saveParam();
+    EXPECT_TRUE(QvResouce::removeDirectoryAll());
+    EXPECT_FALSE(files::directoryExists(home + "008"));
+    EXPECT_THAT(staleFolders(R"({"001":5})"), ElementsAre("001"));
+    EXPECT_EQ(storedPackageVersion(), 0);
+}
+
+TEST_F(DownloaderTest, APatchQueuesDeletesAndRaisesItsVersion) {
+    writeFile("001/gone", "x");
+    answerWith(R"("l":[{"f":"001/a","m":1},{"f":"","m":1},{"f":"001/gone","m":2},{"f":"001/b","m":3}],"v":4)");
+    resources->checkPatch(done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_THAT(resources->downloadQueue, ElementsAre("001/a"));
+    EXPECT_EQ(onDevice("001/gone"), "absent");
+
+    answerWith(R"("v":-1)");
+    resources->checkPatch(done);
+    done.await();
+    EXPECT_EQ(QvSystem().param.patch, 4);
+}
+
+TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
+    answerWith(R"("l":["tmp/a.zip","tmp/b.zip"],"v":7)");
+    resources->checkPackage(done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_EQ(unpack(archiveOf({{"001:a", "A"}, {"008:Png:empty", ""}}), 0), "201 1; 201 2; 401 2");
+    EXPECT_EQ(onDevice("008/Png/empty"), "");
+
+    const std::string whole = archiveOf({{"002:first", "1"}, {"002:last", "payload"}});
+    std::string flipped = whole;
+    flipped[flipped.find("payload")] = 'P';
+    // The last entry claims almost 4 GB, in its own header and in the directory.
+    std::string inflated = whole;
+    inflated.replace(inflated.rfind("PK\3\4") + 22, 4, "\xF0\xFF\xFF\xFF");
+    inflated.replace(inflated.rfind("PK\1\2") + 24, 4, "\xF0\xFF\xFF\xFF");
+
+    const std::pair<std::string, const char*> damaged[] = {
+        {whole.substr(0, whole.size() / 2), "401 0"},
+        {flipped, "201 1; 401 1"},
+        {inflated, "201 1; 401 1"},
+        {archiveOf({{"nowhere:x", "1"}, {"002:last", "2"}}), "401 0"},
+        {archiveOf({{"002:" + std::string(140, 'n'), "1"}}), "401 0"},
+    };
+    for (const auto& [archive, outcome] : damaged) {
+        EXPECT_EQ(unpack(archive, 1), outcome);
+        EXPECT_EQ(onDevice("002/last"), "absent");
+        EXPECT_EQ(storedPackageVersion(), 0);
+    }
+
+    EXPECT_EQ(unpack(whole, 1), "201 1; 201 2; 401 2");
+    EXPECT_EQ(storedPackageVersion(), 7);
+    resources->openPackage(2, done);
+    EXPECT_EQ(done.await(), "200 0");
+}
+
+}  // namespace
