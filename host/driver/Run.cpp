@@ -9,7 +9,6 @@
 #include <regex>
 
 #include "driver/Session.h"
-#include "embedded/BuildPaths.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 
@@ -29,14 +28,6 @@ constexpr int kMaxIncludeDepth = 16;
 std::string withoutComment(const std::string& line) {
     const std::string text = Words(line).getRest();
     return text.starts_with('#') ? "" : text.substr(0, text.find(" # "));
-}
-
-/// The project's settings, turned to this run's server.
-std::string deriveSettings(const std::string& port, const std::string& certificate) {
-    std::string text = eng::files::readText(buildpaths::kSettings);
-    text = std::regex_replace(text, std::regex(R"(//127\.0\.0\.1:\d+)"), "//127.0.0.1:" + port);
-    return std::regex_replace(text, std::regex(R"re(("trustedCertificate":\s*)"[^"]*")re"),
-                              "$1\"" + certificate + "\"");
 }
 
 /// The game's process. Each request is "TIME LINE", and each answer "TIME", or "TIME PROBLEM" as the last one.
@@ -137,21 +128,7 @@ void Run::sendToGame(const std::string& line) {
 void Run::startServer() {
     options.home = fs::absolute(options.home.empty() ? scratch / "home" : fs::path(options.home));
     devices[kFirstDevice].player = options.player;
-    const std::string state = options.home + "/server";
-    if (!eng::files::createDirectory(state)) throw Failure("cannot make " + state);
-
-    server = std::make_unique<ChildProcess>([&](const Channel& channel) {
-        dup2(channel.getSocket(), STDIN_FILENO);
-        dup2(channel.getSocket(), STDOUT_FILENO);
-        const std::string content = std::string(buildpaths::kContent) + "/server";
-        execl(buildpaths::kServer, buildpaths::kServer, "--settings", buildpaths::kSettings, "--content",
-              content.c_str(), "--state", state.c_str(), "--port", "0", "--test", "--seed",
-              std::to_string(options.seed).c_str(), nullptr);
-        return EXIT_FAILURE;
-    });
-    Words greeting(server->getChannel().readLine().value_or(""));
-    if (!greeting.takeIf("listening")) throw Failure("the server did not start");
-    eng::files::write(scratch / "settings.json", deriveSettings(greeting.takeWord(), state + "/certificate.pem"));
+    server = std::make_unique<LocalServer>(options.home + "/server", options.seed, scratch / "settings.json");
 }
 
 void Run::startGame(Device& device) {

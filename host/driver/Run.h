@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "driver/ChildProcess.h"
 #include "driver/Options.h"
+#include "process/LocalServer.h"
 
 namespace driver {
 
@@ -38,7 +38,7 @@ private:
 
     Options options;
     std::filesystem::path scratch;
-    std::unique_ptr<ChildProcess> server;
+    std::unique_ptr<LocalServer> server;
     std::map<std::string, Device> devices;
     std::string deviceName;
     std::int64_t time;

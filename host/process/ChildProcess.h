@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-namespace driver {
-
 /// Lines of text in both directions over a socket.
 class Channel {
 public:
@@ -22,7 +20,7 @@ private:
     int socket;
 };
 
-/// A forked copy of this process, which must have no threads. It never outlives its parent.
+/// A forked copy of this process, which must have no threads unless the child runs another program at once. It never outlives its parent.
 class ChildProcess {
 public:
     /// The child runs `body` and exits with its result.
@@ -38,5 +36,3 @@ private:
     pid_t id = 0;
     Channel channel{-1};
 };
-
-}  // namespace driver

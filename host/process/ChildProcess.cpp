@@ -1,4 +1,4 @@
-#include "driver/ChildProcess.h"
+#include "process/ChildProcess.h"
 
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -7,10 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
-
-#include "driver/Words.h"
-
-namespace driver {
+#include <stdexcept>
 
 void Channel::writeLine(const std::string& line) const {
     const std::string bytes = line + '\n';
@@ -29,7 +26,7 @@ ChildProcess::ChildProcess(const std::function<int(Channel)>& body) {
     int ends[2];
     std::fflush(nullptr);
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id = fork()) < 0) {
-        throw Failure("cannot start a process");
+        throw std::runtime_error("cannot start a process");
     }
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -45,5 +42,3 @@ ChildProcess::~ChildProcess() {
     waitpid(id, nullptr, 0);
     close(channel.getSocket());
 }
-
-}  // namespace driver
