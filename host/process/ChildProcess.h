@@ -20,7 +20,8 @@ private:
     int socket;
 };
 
-/// A forked copy of this process, which must have no threads unless the child runs another program at once. It never outlives its parent.
+/// A forked copy of this process, which must have no threads unless the child runs another program at once. It never
+/// outlives its parent.
 class ChildProcess {
 public:
     /// The child runs `body` and exits with its result.

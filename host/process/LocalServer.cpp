@@ -13,7 +13,8 @@ namespace {
 
 std::function<int(Channel)> serverProgram(const std::string& state, std::uint32_t seed) {
     if (!eng::files::createDirectory(state)) throw std::runtime_error("cannot make " + state);
-    return [state, content = std::string(buildpaths::kContent) + "/server", seed = std::to_string(seed)](const Channel& channel) {
+    return [state, content = std::string(buildpaths::kContent) + "/server",
+            seed = std::to_string(seed)](const Channel& channel) {
         dup2(channel.getSocket(), STDIN_FILENO);
         dup2(channel.getSocket(), STDOUT_FILENO);
         execl(buildpaths::kServer, buildpaths::kServer, "--settings", buildpaths::kSettings, "--content",

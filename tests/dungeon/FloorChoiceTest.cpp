@@ -36,7 +36,8 @@ protected:
 TEST_F(FloorChoiceTest, TheDeepestReachedRecordsOfEachTypeCompeteByWeight) {
     cache->setDungeon(json::parse(R"([
         {"b":1,"v":1,"pd":50}, {"b":2,"v":3,"pd":3}, {"b":3,"v":3,"pd":0}, {"b":4,"v":5,"pd":50},
-        {"b":5,"v":1,"t":1,"pd":1}, {"b":6,"v":1,"t":9,"pd":50}])").get());
+        {"b":5,"v":1,"t":1,"pd":1}, {"b":6,"v":1,"t":9,"pd":50}])")
+                          .get());
     const std::map<int, int> counts = tally(4);
     ASSERT_THAT(counts, ElementsAre(Key(2), Key(5)));
     EXPECT_NEAR(counts.at(2), 750, 60);

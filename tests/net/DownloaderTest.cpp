@@ -58,7 +58,7 @@ TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
         const char* outcome;
         std::string content;
     } cases[] = {
-        {{false, 200, "cu"}, "406", "old"}, {{false, 404, ""}, "406", "old"}, {{true, 401, "denied"}, "406", "old"},
+        {{false, 200, "cu"}, "406", "old"},  {{false, 404, ""}, "406", "old"}, {{true, 401, "denied"}, "406", "old"},
         {{true, 500, "oops"}, "500", "old"}, {file(binary), "401", binary},
     };
     writeFile("001/a", "old");
@@ -78,7 +78,8 @@ TEST_F(DownloaderTest, NoNameFromTheServerLeavesTheResourcePath) {
     // Each would reach the file if it were used as a path.
     writeFile("victim", "safe");
     const std::string victim = "../" + std::filesystem::path(home).parent_path().filename().string() + "/victim";
-    for (const std::string& name : {victim, "001/" + victim.substr(0, 3) + "victim", std::string("/victim"), std::string("victim\0x", 8)}) {
+    for (const std::string& name :
+         {victim, "001/" + victim.substr(0, 3) + "victim", std::string("/victim"), std::string("victim\0x", 8)}) {
         SCOPED_TRACE(name);
         downloads[name] = file("overwritten");
         resources->_download("resouce/get_master", name, done);

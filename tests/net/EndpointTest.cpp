@@ -32,7 +32,7 @@ void fillStores() {
     Qv::releaseSingletons();
     Qv::removeUserDirectory();
     const JsonDocument world = json::parse(R"({
-        "mobs": [{"i":1,"ei":2},{"i":2}], "items": [{"i":101},{"i":102,"eo":{"do":1}}], "equips": [{"i":1001}],
+        "mobs": [{"i":1,"h":20},{"i":2,"h":20}], "items": [{"i":101},{"i":102,"eo":{"do":1}}], "equips": [{"i":1001}],
         "helpers": [{"i":1},{"i":2}], "quests": [{"i":1,"v":9},{"i":2,"v":9,"o":{"h":{"i":2}}}],
         "user": {"m":70,"b":1}, "media": [{"k":1,"v":1}], "mob": {"b":1,"i":2,"e":5,"h":8,"g":30,"s":4,"ml":60},
         "bag": [101,102], "params": [{"k":10,"v":1},{"k":21,"v":3}], "owned": [{"i":1}],
@@ -69,7 +69,9 @@ void fillStores() {
 /// One number for each thing that an answer may change, in alphabetical order. "old…" tells a replacement from a merge.
 std::map<std::string, std::size_t> measureStores() {
     const std::hash<std::string> hash;
-    const auto owns = [](int number) { return QvDUser::getInstance()->getMedia(static_cast<QvMMedia::MediaKey>(1), number) != nullptr; };
+    const auto owns = [](int number) {
+        return QvDUser::getInstance()->getMedia(static_cast<QvMMedia::MediaKey>(1), number) != nullptr;
+    };
     const QvDParam* params = QvDParam::getInstance();
     const QvDEvent* events = QvDEvent::getInstance();
     const QvOMob* mob = QvDMob::getData();
@@ -129,8 +131,9 @@ constexpr const char* kSharedKeys = R"(
     "h":{"i":1,"e":9}, "qd":{"qi":1,"v":7}, "ak":"new", "ss":{})";
 
 #define CALL(call) [](const Outcome& done) { call; }
-#define SAVE_STATE(items) \
-    R"("equip":[{"c":51,"i":1001,"v":2,"x":1}],"item":)" items R"(,"mob":{"e":5,"g":30,"h":8,"i":2,"s":4},"user":{"m":70})"
+#define SAVE_STATE(items)                                      \
+    R"("equip":[{"c":51,"i":1001,"v":2,"x":1}],"item":)" items \
+    R"(,"mob":{"e":5,"g":30,"h":8,"i":2,"s":4},"user":{"m":70})"
 #define HAVING R"("having":{"e":[{"c":51,"i":1001,"v":2,"x":1}],"h":1})"
 
 struct Endpoint {
@@ -166,7 +169,7 @@ const Endpoint kEndpoints[] = {
      "Param oldParams params"},
     {"master/get_option", CALL(QvApiMaster::getOption(done)), "", R"("o":[{"t":1,"k":1}])", "Option"},
     {"mob/get", CALL(QvApiMob::getData(done)), "", "", "mob"},
-    {"mob/master", CALL(QvApiMob::getMaster(done)), "", R"("m":[{"i":999}])", "Mob queue"},
+    {"mob/master", CALL(QvApiMob::getMaster(done)), "", R"("m":[{"i":9,"m":999}])", "Mob queue"},
     {"mission/get", CALL(QvApiMission::getData(done)), "", R"("ms":[{"x":6,"d":1}])", "missions"},
     {"mission/check", CALL(QvDPresent::getInstance()->setUpdateTime(Qv::getTime());
                            QvApiMission::check(QvDMission::getInstance()->getVisibleData()[0], done)),
@@ -389,7 +392,7 @@ TEST_F(EndpointTest, EachSendsItsKeysAndAppliesJustItsOwn) {
 
 TEST_F(EndpointTest, ARefusedOrSpoiledAnswerGivesItsCodeOnceAndChangesNothing) {
     const std::tuple<Spoil, int, int> failures[] = {
-        {Spoil::Drop, 200, 406}, {Spoil::Cut, 200, 406},  {Spoil::Garbage, 200, 501},
+        {Spoil::Drop, 200, 406},      {Spoil::Cut, 200, 406},  {Spoil::Garbage, 200, 501},
         {Spoil::Signature, 200, 407}, {Spoil::None, 302, 302}, {Spoil::None, 500, 500},
     };
     for (const Endpoint& endpoint : kEndpoints) {
@@ -408,13 +411,16 @@ TEST_F(EndpointTest, ARefusedOrSpoiledAnswerGivesItsCodeOnceAndChangesNothing) {
 
 TEST_F(EndpointTest, OnlyTheStrictCheckReportsNewData) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {R"("ss":{"m":1})", "502", "502"}, {R"("ss":{"a":21})", "504", "504"}, {R"("ss":{"r":1})", "200", "503"},
+        {R"("ss":{"m":1})", "502", "502"},
+        {R"("ss":{"a":21})", "504", "504"},
+        {R"("ss":{"r":1})", "200", "503"},
         {R"("no":0)", "200", "501"},
     };
     for (const auto& [block, lenient, strict] : cases) {
         for (const bool isStrict : {false, true}) {
             QvDUser::getData()->bank = 1;
-            const std::string outcome = reply(block + std::string(R"(,"u":{"b":2})"), 200, [&] { QvApiAuth::check(done, isStrict); });
+            const std::string outcome =
+                reply(block + std::string(R"(,"u":{"b":2})"), 200, [&] { QvApiAuth::check(done, isStrict); });
             EXPECT_EQ(outcome, isStrict ? strict : lenient) << block;
             EXPECT_EQ(QvDUser::getData()->bank, outcome == "200" ? 2 : 1) << block;
         }
@@ -446,7 +452,8 @@ TEST_F(EndpointTest, WhatCannotBeSavedIsNotReportedAsSuccess) {
 
 TEST_F(EndpointTest, ADefeatCostsOnceHoweverOftenItIsReported) {
     spoil = Spoil::Drop;
-    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(reply("", 200, [this] { QvApiQuest::failure(done); }), "406");
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(reply("", 200, [this] { QvApiQuest::failure(done); }), "406");
     EXPECT_EQ(piece(1)->condition, 25);
     EXPECT_EQ(piece(2)->condition, 100);
     EXPECT_EQ(requests.back().params, requests.front().params);
@@ -464,7 +471,8 @@ TEST_F(EndpointTest, ARescuerEarnsSoulsAndADefeatSparesBagAndEquipment) {
     EXPECT_EQ(runs()->getRescueData()->bonusEarned, 2);
 
     reply("", 200, [this] { QvApiQuest::failure(done); });
-    EXPECT_THAT(requests.back().params, AllOf(HasSubstr(R"("item":[101])"), HasSubstr(R"("c":51)"), HasSubstr(R"("user":{"m":0})")));
+    EXPECT_THAT(requests.back().params,
+                AllOf(HasSubstr(R"("item":[101])"), HasSubstr(R"("c":51)"), HasSubstr(R"("user":{"m":0})")));
 }
 
 TEST_F(EndpointTest, ALentHelperStaysOnlyWhenTheRunStarts) {

@@ -28,11 +28,14 @@ HttpResponse FakeServerTest::serve(const HttpRequest& request) {
     const auto& secrets = QvSettings::get().request;
     const std::string key = Qv::MD5(headerValue(request, 0) + secrets.nonceSeparator + secrets.keyFirstPart +
                                     secrets.keySeparator + secrets.keySecondPart);
-    requests.push_back({request.url.substr(QvSystem::getHostApi().size() + 1), Qv::AESdecrypt(request.body, key, secrets.iv, false)});
-    if (requests.back().path == "Resouce/get_master" || requests.back().path == "Resouce/get_package") return serveFile();
+    requests.push_back(
+        {request.url.substr(QvSystem::getHostApi().size() + 1), Qv::AESdecrypt(request.body, key, secrets.iv, false)});
+    if (requests.back().path == "Resouce/get_master" || requests.back().path == "Resouce/get_package")
+        return serveFile();
 
     const std::string signature = spoil == Spoil::Signature ? "forged" : headerValue(request, 1);
-    const std::string text = fmt::format(R"({{{},"xa":"{}"}})", payload, Qv::MD5(signature + "||" + secrets.responseSalt));
+    const std::string text =
+        fmt::format(R"({{{},"xa":"{}"}})", payload, Qv::MD5(signature + "||" + secrets.responseSalt));
     const std::string body = Qv::XOR(text, secrets.responseKey);
     switch (spoil) {
         case Spoil::Drop: return {};

@@ -125,7 +125,8 @@ protected:
 class LiveVeteranTest : public LiveServerTest {
 protected:
     void SetUp() override {
-        SUCCEEDS(QvApiAuth::replace(setting("server", "veteranTransferId"), setting("server", "veteranTransferPassword"), done));
+        SUCCEEDS(QvApiAuth::replace(setting("server", "veteranTransferId"),
+                                    setting("server", "veteranTransferPassword"), done));
         logIn();
     }
 };
@@ -178,11 +179,11 @@ TEST_F(LiveVeteranTest, ARetryAfterASpoiledAnswerTakesEffectOnce) {
 
 TEST_F(LiveVeteranTest, TheMasterCallsRefillTheirTables) {
     QvDMaster::releaseInstance();
-    for (const auto fetch : {QvApiMap::getMaster, QvApiMaster::getOption, QvApiMob::getMaster, QvApiItem::getMaster,
-                             QvApiItem::getMasterSummon, QvApiItem::getMasterSub, QvApiEquip::getMaster,
-                             QvApiHelper::getMaster, QvApiQuest::getMaster, QvApiTrade::getMaster,
-                             QvApiPoint::getMasterShop, QvApiPoint::getMasterGacha, QvApiQuest::getEvent,
-                             QvApiTrade::getMasterEvent}) {
+    for (const auto fetch :
+         {QvApiMap::getMaster, QvApiMaster::getOption, QvApiMob::getMaster, QvApiItem::getMaster,
+          QvApiItem::getMasterSummon, QvApiItem::getMasterSub, QvApiEquip::getMaster, QvApiHelper::getMaster,
+          QvApiQuest::getMaster, QvApiTrade::getMaster, QvApiPoint::getMasterShop, QvApiPoint::getMasterGacha,
+          QvApiQuest::getEvent, QvApiTrade::getMasterEvent}) {
         SUCCEEDS(fetch(done));
     }
     const QvDMaster& all = *QvDMaster::getInstance();
@@ -296,7 +297,8 @@ TEST_F(LiveVeteranTest, ShrineAndStore) {
     SUCCEEDS(QvApiPoint::addFarm(done));
     EXPECT_EQ(plots(), plotsBefore + 2);
     SUCCEEDS(QvApiPoint::getMasterGacha(done));
-    const QvMGacha* helpers = findRecord(QvDEvent::getInstance()->gachaList, [](const QvMGacha& gacha) { return gacha.id == 2; });
+    const QvMGacha* helpers =
+        findRecord(QvDEvent::getInstance()->gachaList, [](const QvMGacha& gacha) { return gacha.id == 2; });
     const int koban = player().getPoint();
     ANSWERS(QvApiPoint::gacha(helpers, 10, done), "200 " + std::to_string(helpers->getCount(10)));
     EXPECT_EQ(player().getPoint(), koban - helpers->getCost(10));

@@ -24,7 +24,9 @@ private:
     static std::string describe(const QvMMultiItem& goods) { return describe(goods.key.get()); }
     static std::string describe(const Ref* record) { return record ? "1" : "0"; }
     template <class T>
-    static std::string describe(const std::vector<T>& list) { return std::to_string(list.size()); }
+    static std::string describe(const std::vector<T>& list) {
+        return std::to_string(list.size());
+    }
 
     std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
 };

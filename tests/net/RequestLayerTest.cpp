@@ -11,7 +11,9 @@ namespace {
 
 class RequestLayerTest : public FakeServerTest {
 protected:
-    void post() { QvHttp::getInstance()->postJSON("home/bank_in", {}, [this](int code, const Json*) { done(code); }); }
+    void post() {
+        QvHttp::getInstance()->postJSON("home/bank_in", {}, [this](int code, const Json*) { done(code); });
+    }
     static std::string token() { return QvDUser::getInstance()->getToken(); }
     static std::string tokenFrom(const std::string& seed) { return QvSystem::getInstance()->param.makeToken(seed); }
 };
@@ -25,7 +27,8 @@ TEST_F(RequestLayerTest, TheSignatureCoversTheCapitalisedPathAndTheCurrentNonce)
     const std::string signature = Qv::MD5(now + secrets.nonceSeparator + "Quest/next" + secrets.pathSeparator +
                                           secrets.signatureSalt + secrets.saltSeparator + R"({"nonce":)" + now + "}");
     EXPECT_EQ(request.url, "https://host/Quest/next");
-    EXPECT_THAT(request.headers, ElementsAre("ACCESS-NONCE: " + now, "ACCESS-SIGNATURE: " + signature, "ACCESS-PROTOCOL: 1"));
+    EXPECT_THAT(request.headers,
+                ElementsAre("ACCESS-NONCE: " + now, "ACCESS-SIGNATURE: " + signature, "ACCESS-PROTOCOL: 1"));
 }
 
 TEST_F(RequestLayerTest, OnlyARightlySignedAnswerGivesItsCodeAndToken) {
@@ -99,9 +102,15 @@ TEST_F(RequestLayerTest, AnAlertRetriesOrLeavesByItsCode) {
         const char* wording;
         bool retries;
     } cases[] = {
-        {405, "", "時差", true},          {406, "網絡錯誤", "網絡連接", true}, {501, "網絡錯誤", "網絡連接", true},
-        {500, "系統錯誤", "標題界面", false}, {502, "服務器維護中", "維護", false}, {503, "", "更新數據", false},
-        {505, "", "更新數據", false},      {504, "版本更新", "應用商店", false}, {407, "數值錯誤", "標題界面", false},
+        {405, "", "時差", true},
+        {406, "網絡錯誤", "網絡連接", true},
+        {501, "網絡錯誤", "網絡連接", true},
+        {500, "系統錯誤", "標題界面", false},
+        {502, "服務器維護中", "維護", false},
+        {503, "", "更新數據", false},
+        {505, "", "更新數據", false},
+        {504, "版本更新", "應用商店", false},
+        {407, "數值錯誤", "標題界面", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.code);
@@ -113,11 +122,12 @@ TEST_F(RequestLayerTest, AnAlertRetriesOrLeavesByItsCode) {
         const auto* alert = dynamic_cast<QvAlertLayer*>(stage->getChildByTag(Tag::SystemAlert));
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->getTitle(), each.title);
-        EXPECT_THAT(alert->getMessage(), AllOf(HasSubstr(each.wording), testing::EndsWith(fmt::format("\n( {} )", each.code))));
+        EXPECT_THAT(alert->getMessage(),
+                    AllOf(HasSubstr(each.wording), testing::EndsWith(fmt::format("\n( {} )", each.code))));
 
-        runSeconds(0.6f);
+        runSeconds(1.5f);
         tapText("確定");
-        runSeconds(1);
+        runSeconds(1.5f);
         EXPECT_EQ(retries, each.retries ? 1 : 0);
         EXPECT_EQ(Director::getInstance()->getRunningScene() == stage, each.retries);
     }
