@@ -32,7 +32,7 @@ void fillStores() {
     Qv::releaseSingletons();
     Qv::removeUserDirectory();
     const JsonDocument world = json::parse(R"({
-        "mobs": [{"i":1,"h":20},{"i":2,"h":20}], "items": [{"i":101},{"i":102,"eo":{"do":1}}], "equips": [{"i":1001}],
+        "mobs": [{"i":1,"h":200},{"i":2,"h":200}], "items": [{"i":101},{"i":102,"eo":{"do":1}}], "equips": [{"i":1001}],
         "helpers": [{"i":1},{"i":2}], "quests": [{"i":1,"v":9},{"i":2,"v":9,"o":{"h":{"i":2}}}],
         "user": {"m":70,"b":1}, "media": [{"k":1,"v":1}], "mob": {"b":1,"i":2,"e":5,"h":8,"g":30,"s":4,"ml":60},
         "bag": [101,102], "params": [{"k":10,"v":1},{"k":21,"v":3}], "owned": [{"i":1}],

@@ -321,12 +321,13 @@ TEST_F(LiveVeteranTest, ARunIsSuspendedAcrossARestartAndCleared) {
     QvDEquip::getInstance()->addHavingEquip(piece(4));
     QvDHelper::getInstance()->setHavingHelper(QvDHelper::getInstance()->getHelper()[1], true);
     const int intimacy = QvDHelper::getInstance()->getHavingHelper()->intimacy;
-    SUCCEEDS(QvApiQuest::start(QvDMaster::findQuest(3), done));
+    SUCCEEDS(QvApiQuest::start(QvDMaster::findQuest(2), done));
     SUCCEEDS(QvApiMap::getAll(done));
     EXPECT_FALSE(WqDungeonManager::getInstance()->getDungeon()->enemies.empty());
     SUCCEEDS(QvApiMap::get(done));
     SUCCEEDS(QvApiMap::error({{"code", 101}}, done));
     QvDQuest::countupDungeonLevel();
+    EXPECT_NE(WqDungeonManager::getInstance()->getDungeon()->shop, nullptr);
     const int floor = QvDQuest::getDungeonLevel();
     piece(4)->condition = 70;
     SUCCEEDS(QvApiQuest::next(nullptr, done, 1));
@@ -339,7 +340,7 @@ TEST_F(LiveVeteranTest, ARunIsSuspendedAcrossARestartAndCleared) {
     EXPECT_EQ(QvDQuest::getDungeonLevel(), floor);
     EXPECT_EQ(piece(4)->condition, 70);
     SUCCEEDS(QvApiQuest::result(nullptr, done));
-    EXPECT_EQ(runs()->getClearCount(3), 2);
+    EXPECT_EQ(runs()->getClearCount(2), 2);
     EXPECT_GT(QvDHelper::getInstance()->getHavingHelper()->intimacy, intimacy);
 
     ANSWERS(QvApiQuest::escape(nullptr, done), "390");
