@@ -25,6 +25,7 @@ int FakeServerTest::sentNumber(const std::string& key) const {
 }
 
 HttpResponse FakeServerTest::serve(const HttpRequest& request) {
+    if (request.method != HttpRequest::Method::Post) return {true, 404, "not found"};
     const auto& secrets = QvSettings::get().request;
     const std::string key = Qv::MD5(headerValue(request, 0) + secrets.nonceSeparator + secrets.keyFirstPart +
                                     secrets.keySeparator + secrets.keySecondPart);
