@@ -3,12 +3,15 @@
 #include "data/owned/QvOOption.h"
 
 class QvDGChar;
+class QvDGRoom;
 
 /// One attack, from the attacker to everybody whom it covers.
 class QvDGAttack : public Ref {
 public:
     /// With its `attacker` and `fromEnemy` set.
     static QvDGAttack* create(QvDGChar* attacker);
+    /// What an attack on a whole room covers. Empty for null.
+    static std::vector<Vec2> getRoomCells(const QvDGRoom* room);
 
     QvDGChar* attacker = nullptr;
     QvInt power;  ///< Before the element rules.

@@ -3,6 +3,8 @@
 #include "dungeon/actors/QvDGNode.h"
 #include "dungeon/actors/QvDGStatus.h"
 
+class QvMDungeonItem;
+
 enum class ActionState {
     Dormant = -1,  ///< Not yet taking part.
     Ready = 0,
@@ -49,8 +51,6 @@ public:
     virtual bool checkEnableAction() const;
     using QvDGNode::getRegion;
     std::vector<Vec2> getRegion() const override;
-    bool checkOverlap(Vec2 cell) const override;
-    bool checkOverlap(const std::vector<Vec2>& cells) const override;
 
     // Facing and steps.
 
@@ -144,8 +144,8 @@ protected:
     virtual bool _checkStateConfusion();
     virtual bool _isSkipSummonEffect() const { return false; }
 
-    /// The free steps from the character's cell.
-    std::vector<MovablePosition> getFirstSteps() const;
+    /// The best of the free steps from the character's cell. An only step is the best wherever it leads.
+    std::vector<MovablePosition> getBestSteps(const QvDGChar* target, bool nearer) const;
     /// Turns to one of the steps, drawn when there are several. False when there is none.
     bool takeAngleOf(const std::vector<MovablePosition>& steps);
     /// For the late end of an action, which must not bring back a character that has died or left meanwhile.
@@ -163,17 +163,24 @@ protected:
     /// How a character waits for the player's light.
     void hideUntilLit();
     /// Makes the sprite hover under a halo.
-    void showAsSpirit();
+    void showAsSpirit(float fadeSeconds);
+    /// What every way of dying starts with.
     void stopAsDead();
+    /// Puts the camera on the character at once.
+    void showCloseUp();
+    /// Lays the item down on or beside the character's cell, if there is room. Does nothing for null.
+    void leaveItem(QvMDungeonItem* record);
 
 private:
     void updateStateLooks();
     void changeForm(QvMMob* form);
+    void spin(const std::vector<float>& secondsOfTurns);
     void finishReborn();
     void finishEvolution();
     void aimSummon(QvMSummon* summon);
     void playSummonEffect(QvMSummon* summon);
     void applySummon(const QvMSummon* summon);
+    void lightSummonTargets(const QvMSummon* summon);
 
     int moveFrame = 0;
     float moveSpeed = 12;

@@ -6,6 +6,7 @@ class QvMItem;
 class QvOEquip;
 class QvOItem;
 class QvOMob;
+enum class PlayState;
 
 /// The player's character. Its parameters and equipment also work without a floor, as long as nothing is logged.
 class QvDGCharMe : public QvDGChar {
@@ -45,6 +46,8 @@ public:
     QvMMob* getEvolution() const;
     /// Writes form, gauges and worn pieces back, for the next floor or the result.
     void updateMobData() const;
+    /// Ends the run well: stops play, writes back and brings up the closing overlay.
+    void endRun(PlayState outcome);
 
     // The floor.
 
@@ -95,7 +98,12 @@ protected:
     bool _isSkipSummonEffect() const override;
 
 private:
-    bool hasFreeSlot() const;
+    /// Negative after a change to a form with fewer slots.
+    int countFreeSlots() const;
+    void logEquip(const char* format, const QvOEquip& piece, Color3 color) const;
+    static void refreshHud();
+    /// Lets the movers act without the player.
+    void passTurn();
     void rustEquips();
     void followPad();
     void tickHunger();
@@ -107,7 +115,7 @@ private:
     /// Whether the summon succeeds.
     bool startSummonItem(const QvMItem& item);
     void startPlainItem(const QvMItem& item);
-    /// Applies the item's own value, and gives the line that says so.
+    /// Applies the item's own value. Gives what the log says after the item's name; empty for no line.
     std::string applyItemValue(const QvMItem& item);
     void useUp(QvOItem* item);
 
