@@ -6,16 +6,14 @@
 #include "dungeon/actors/LogColor.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DungeonMainUI.h"
-#include "flow/popups/ItemDetailView.h"
+#include "flow/dialogs/ItemDetailView.h"
 #include "frame/Callback.h"
 #include "frame/QvKit.h"
 
 namespace {
 
-constexpr int kBackdropZ = 1;
 constexpr int kContentZ = 5;
 constexpr int kFrontZ = 10;
-constexpr int kTimerStart = 1;
 
 void refusePurchase(const std::string& reason) {
     DungeonScene::getInstance()->addChild(QvAlertLayer::create("購物", reason), FloorZ::Alert);
@@ -24,17 +22,11 @@ void refusePurchase(const std::string& reason) {
 }  // namespace
 
 void DungeonShop::onEnter() {
-    Layer::onEnter();
+    FloorDialog::onEnter();
     shop = DungeonScene::getInstance()->dungeon->shop;
     QvAudio::playMusic(Music::Shop, true);
-    menu = addChild(QvMenu::create());
-    Qv::fadeIn(Qv::addSprite(this, "100/125.pvr.ccz", At::center(), kBackdropZ), 0.15f);
-    const auto start = [this] {
-        startAction();
-        menu->setEnable(true);
-    };
-    Qv::addSchedule(this, 0.15f, start, kTimerStart);
-    swallowTouches();
+    addBand(0.15f);
+    openAfter(0.15f, [this] { startAction(); });
 }
 
 void DungeonShop::startAction() {
@@ -43,8 +35,8 @@ void DungeonShop::startAction() {
     addKeeper();
     addGreeting();
     if (shop->article) addArticle();
-    addButton("100.010.5.png", "不需要", {70, 85, 120}, -240, [this] { onRefuse(); });
-    addButton("100.010.6.png", "稍後再說", {80, 115, 85}, 0, [this] { onLater(); });
+    addButton(DialogParts::kDecline, "不需要", -240, [this] { onRefuse(); });
+    addButton(DialogParts::kAlternative, "稍後再說", 0, [this] { onLater(); });
 }
 
 void DungeonShop::addKeeper() {
@@ -71,14 +63,11 @@ void DungeonShop::addArticle() {
     Qv::fadeIn(Qv::add(this, ItemDetailView::create(shop->article), At::center(0, -10), kContentZ), 0.15f);
     const std::string price = Qv::format("%s %s %s", "價格", Qv::toMoney(shop->price), "錢");
     Qv::fadeIn(Qv::addLabel(this, price, 30, {.color = kWhite}, At::center(-85, -90), kContentZ), 0.15f);
-    addButton("100.010.4.png", "購買", {115, 95, 85}, 240, [this] { onBuy(); });
+    addButton(DialogParts::kAccept, "購買", 240, [this] { onBuy(); });
 }
 
-void DungeonShop::addButton(const std::string& frameName, const std::string& text, Color4 outline, float x,
-                            std::function<void()> onTap) {
-    QvMenuChild* button = Qv::addButton(this, menu, frameName, At::center(x, -210), kFrontZ, std::move(onTap));
-    Qv::addCaption(button, text, 34, outline, 4, 10);
-    Qv::fadeIn(button, 0.25f);
+void DungeonShop::addButton(const DialogParts::ButtonLook& look, const std::string& text, float x, std::function<void()> onTap) {
+    Qv::fadeIn(DialogParts::addChoice(this, menu, look, text, 34, At::center(x, -210), kFrontZ, std::move(onTap)), 0.25f);
 }
 
 void DungeonShop::onBuy() {
@@ -112,10 +101,7 @@ void DungeonShop::dismiss(const std::string& words, Color3 color) {
 }
 
 void DungeonShop::endAction() {
-    if (!menu) return;
     QvAudio::playMusic(DungeonScene::getInstance()->dungeon->music, true);
-    menu->removeFromParent();
-    menu = nullptr;
-    for (Node* child : getChildren()) child->runAction(act::fadeOut(0.1f));
-    runAction(act::sequence({act::delay(0.15f), act::removeSelf()}));
+    dropMenu();
+    fadeAway(0.15f);
 }

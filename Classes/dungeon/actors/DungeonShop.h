@@ -1,12 +1,12 @@
 #pragma once
 
-#include "frame/QvCommon.h"
+#include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/FloorDialog.h"
 
 class QvMDungeonShop;
-class QvMenu;
 
 /// The shop keeper's dialog, which offers the one article of the floor's shop.
-class DungeonShop : public Layer {
+class DungeonShop : public FloorDialog {
 public:
     static DungeonShop* create() { return make<DungeonShop>(); }
     void onEnter() override;
@@ -21,8 +21,7 @@ private:
     void addKeeper();
     void addGreeting();
     void addArticle();
-    void addButton(const std::string& frameName, const std::string& text, Color4 outline, float x,
-                   std::function<void()> onTap);
+    void addButton(const DialogParts::ButtonLook& look, const std::string& text, float x, std::function<void()> onTap);
 
     void onBuy();
     void onRefuse();
@@ -31,5 +30,4 @@ private:
     void dismiss(const std::string& words, Color3 color);
 
     RefPtr<QvMDungeonShop> shop;
-    QvMenu* menu = nullptr;
 };

@@ -128,6 +128,8 @@ public:
     Vec2 nextPosition;
 
 protected:
+    enum class SummonEffectMode { ShowAll = 0, SkipEnemies = 1, SkipAll = 2 };
+
     /// Tags of the children above the head, which are also their z-orders.
     static constexpr int kTagStateIcon = 15;
     static constexpr int kTagBalloon = 16;
@@ -143,6 +145,8 @@ protected:
     /// Turns a confused character at random. False when it then faces a step that is not free.
     virtual bool _checkStateConfusion();
     virtual bool _isSkipSummonEffect() const { return false; }
+    /// The stored play setting.
+    static SummonEffectMode summonEffectMode();
 
     /// The best of the free steps from the character's cell. An only step is the best wherever it leads.
     std::vector<MovablePosition> getBestSteps(const QvDGChar* target, bool nearer) const;

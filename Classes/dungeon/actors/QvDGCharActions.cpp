@@ -193,6 +193,10 @@ void QvDGChar::actionEscape() {
 
 // Summons.
 
+QvDGChar::SummonEffectMode QvDGChar::summonEffectMode() {
+    return static_cast<SummonEffectMode>(QvSystem::getInstance()->param.mode_summon_effect);
+}
+
 void QvDGChar::actionSummons(QvMSummon* summon) {
     actionState = ActionState::Casting;
     const bool skip = _isSkipSummonEffect();
@@ -233,15 +237,15 @@ void QvDGChar::startSummons(QvMSummon* summon) {
 
 void QvDGChar::aimSummon(QvMSummon* summon) {
     DungeonScene* scene = DungeonScene::getInstance();
-    const auto playEffect = [this, summon = RefPtr(summon)] { playSummonEffect(summon); };
+    const auto play = [this, summon = RefPtr(summon)] { playSummonEffect(summon); };
     if (_isSkipSummonEffect()) {
         scene->cameraMoveTarget(this, 0.2f, [this, summon = RefPtr(summon)] { applySummon(summon); });
         lightSummonTargets(summon);
     } else if (summon->areaType == QvMSummon::kWholeRoom && room) {
-        scene->cameraZoomRoom(room, kSummonZoom, 0.4f, playEffect);
+        scene->cameraZoomRoom(room, kSummonZoom, 0.4f, play);
         DungeonScene::getCharManager()->lightUpCharWithRoom(room);
     } else {
-        scene->cameraZoomTarget(this, kSummonZoom, 0.4f, playEffect);
+        scene->cameraZoomTarget(this, kSummonZoom, 0.4f, play);
         lightSummonTargets(summon);
     }
 }

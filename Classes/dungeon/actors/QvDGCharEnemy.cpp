@@ -94,7 +94,7 @@ void QvDGCharEnemy::actionStart() {
 void QvDGCharEnemy::countdownEscape() {
     --escapeTurns;
     if (auto* counter = getChildByTag<Label>(kTagEscapeCounter); counter && escapeTurns >= 0) {
-        counter->SETTEXT(escapeTurns.asString());
+        counter->setText(escapeTurns.asString());
         if (escapeTurns == 0) counter->runAction(act::fadeOut(0.15f));
     }
     if (escapeTurns <= 0) actionEscape();

@@ -100,15 +100,15 @@ void QvDGNode::stopSpriteActions() {
 }
 
 Sprite* QvDGNode::addSmoke(Action* afterwards) {
-    std::vector<SpriteFrame*> frames;
+    std::vector<SpriteFrame*> puffs;
     for (int number = 1; number <= kSmokeFrames; ++number) {
-        if (SpriteFrame* frame = SPRITEFRAME(Qv::format("006.2.3_%d.png", number))) frames.push_back(frame);
+        if (SpriteFrame* frame = frames::get(Qv::format("006.2.3_%d.png", number))) puffs.push_back(frame);
     }
     const Vec2 feet = getPosition() - Vec2(0, QvDGMap::CHIP_SIZE.height / 4);
     Sprite* smoke = Qv::addSprite(DungeonScene::getMapManager(), "006.2.3_1.png", At::point(feet),
                                   static_cast<int>(getOrderZ() + kSmokeLift));
     smoke->setAnchorPoint({0.5f, 0});
-    smoke->runAction(act::sequence({act::animate(frames, 0.1f), afterwards}));
+    smoke->runAction(act::sequence({act::animate(puffs, 0.1f), afterwards}));
     return smoke;
 }
 
