@@ -66,8 +66,10 @@ void DungeonShop::addArticle() {
     addButton(DialogParts::kAccept, "購買", 240, [this] { onBuy(); });
 }
 
-void DungeonShop::addButton(const DialogParts::ButtonLook& look, const std::string& text, float x, std::function<void()> onTap) {
-    Qv::fadeIn(DialogParts::addChoice(this, menu, look, text, 34, At::center(x, -210), kFrontZ, std::move(onTap)), 0.25f);
+void DungeonShop::addButton(const DialogParts::ButtonLook& look, const std::string& text, float x,
+                            std::function<void()> onTap) {
+    Qv::fadeIn(DialogParts::addChoice(this, menu, look, text, 34, At::center(x, -210), kFrontZ, std::move(onTap)),
+               0.25f);
 }
 
 void DungeonShop::onBuy() {

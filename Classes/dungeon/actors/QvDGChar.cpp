@@ -51,11 +51,11 @@ constexpr Announcement kAnnouncements[] = {
 
 QvSprite* makeStateIcon(StateMoveBeginType state) {
     switch (state) {
-    case StateMoveBeginType::Paralysis: return QvSprite::create("010/113");
-    case StateMoveBeginType::Pinned: return QvSprite::create("010/110");
-    case StateMoveBeginType::Bound: return QvSprite::create("010/111");
-    case StateMoveBeginType::Confusion: return QvSprite::create("010/112");
-    default: return nullptr;
+        case StateMoveBeginType::Paralysis: return QvSprite::create("010/113");
+        case StateMoveBeginType::Pinned: return QvSprite::create("010/110");
+        case StateMoveBeginType::Bound: return QvSprite::create("010/111");
+        case StateMoveBeginType::Confusion: return QvSprite::create("010/112");
+        default: return nullptr;
     }
 }
 
@@ -165,9 +165,7 @@ void QvDGChar::changeAngleWithTarget(const QvDGChar* target) {
     setAngle(best);
 }
 
-bool QvDGChar::moveAngleWithTarget(const QvDGChar* target) {
-    return target && takeAngleOf(getBestSteps(target, true));
-}
+bool QvDGChar::moveAngleWithTarget(const QvDGChar* target) { return target && takeAngleOf(getBestSteps(target, true)); }
 
 std::vector<QvDGChar::MovablePosition> QvDGChar::getBestSteps(const QvDGChar* target, bool nearer) const {
     std::vector<MovablePosition> steps;

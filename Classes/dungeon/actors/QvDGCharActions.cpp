@@ -129,17 +129,15 @@ void QvDGChar::actionDamageNoHit(QvDGChar* attacker) {
 
 void QvDGChar::_popupDamage(const QvDGDamage* damage) {
     switch (damage->result) {
-    case QvDGDamage::Result::Miss:
-        _popupDamage("閃避", kMissPopup);
-        DungeonSound::play(DungeonSound::Miss);
-        break;
-    case QvDGDamage::Result::Critical:
-        _popupDamage(Qv::format("%s\n%d", "會心一擊！", damage->amount), kCriticalPopup);
-        DungeonSound::play(DungeonSound::Critical);
-        break;
-    default:
-        _popupDamage(damage->amount, kWhite);
-        DungeonSound::play(hitSoundOf(damage->attack->attacker));
+        case QvDGDamage::Result::Miss:
+            _popupDamage("閃避", kMissPopup);
+            DungeonSound::play(DungeonSound::Miss);
+            break;
+        case QvDGDamage::Result::Critical:
+            _popupDamage(Qv::format("%s\n%d", "會心一擊！", damage->amount), kCriticalPopup);
+            DungeonSound::play(DungeonSound::Critical);
+            break;
+        default: _popupDamage(damage->amount, kWhite); DungeonSound::play(hitSoundOf(damage->attack->attacker));
     }
 }
 

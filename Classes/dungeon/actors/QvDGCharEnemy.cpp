@@ -172,12 +172,12 @@ bool QvDGCharEnemy::checkExtraAttack(const DungeonProd& attack) {
 
     const QvDGCharMe* me = DungeonScene::getMe();
     switch (static_cast<ExtraAttack>(attack.kind.get())) {
-    case ExtraAttack::RoomWide: return room == me->room;
-    case ExtraAttack::Summon: {
-        const QvMSummon* summon = QvDMaster::findSummon(attack.value);
-        return summon && me->checkOverlap(summon->getHitPos(this));
-    }
-    default: return false;
+        case ExtraAttack::RoomWide: return room == me->room;
+        case ExtraAttack::Summon: {
+            const QvMSummon* summon = QvDMaster::findSummon(attack.value);
+            return summon && me->checkOverlap(summon->getHitPos(this));
+        }
+        default: return false;
     }
 }
 
@@ -194,13 +194,13 @@ bool QvDGCharEnemy::actionExtraAttack() {
     if (extraAttack.empty()) return false;
     stopSpriteActions();
     switch (static_cast<ExtraAttack>(extraAttack.kind.get())) {
-    case ExtraAttack::RoomWide: attackRoom(extraAttack.value); return true;
-    case ExtraAttack::Summon: {
-        QvMSummon* summon = QvDMaster::findSummon(extraAttack.value);
-        if (summon) actionSummons(summon);
-        return summon != nullptr;
-    }
-    default: return false;
+        case ExtraAttack::RoomWide: attackRoom(extraAttack.value); return true;
+        case ExtraAttack::Summon: {
+            QvMSummon* summon = QvDMaster::findSummon(extraAttack.value);
+            if (summon) actionSummons(summon);
+            return summon != nullptr;
+        }
+        default: return false;
     }
 }
 
@@ -275,15 +275,15 @@ void QvDGCharEnemy::actionSwitch(int trigger) {
 
 void QvDGCharEnemy::runSwitchAction(const DungeonAction& action) {
     switch (static_cast<SwitchAction>(action.kind.get())) {
-    case SwitchAction::Leave: actionEscape(); break;
-    case SwitchAction::Nothing: break;
-    case SwitchAction::Speak: logMessage(enemyRecord->switchMessage, LogColor::Story); break;
-    case SwitchAction::PlayMusic: {
-        QvMDungeon* floor = DungeonScene::getInstance()->dungeon;
-        if (action.value >= 1) floor->music = action.value;
-        QvAudio::playMusic(floor->music, true);
-        break;
-    }
-    case SwitchAction::StartlePlayer: DungeonScene::getMe()->actionEmotion(Emotion::Surprise); break;
+        case SwitchAction::Leave: actionEscape(); break;
+        case SwitchAction::Nothing: break;
+        case SwitchAction::Speak: logMessage(enemyRecord->switchMessage, LogColor::Story); break;
+        case SwitchAction::PlayMusic: {
+            QvMDungeon* floor = DungeonScene::getInstance()->dungeon;
+            if (action.value >= 1) floor->music = action.value;
+            QvAudio::playMusic(floor->music, true);
+            break;
+        }
+        case SwitchAction::StartlePlayer: DungeonScene::getMe()->actionEmotion(Emotion::Surprise); break;
     }
 }

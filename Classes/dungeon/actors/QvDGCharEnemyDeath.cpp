@@ -86,9 +86,9 @@ void QvDGCharEnemy::charEvolutionEnd() {
 float QvDGCharEnemy::_actionDieBoss(const DungeonAction& action) {
     stopAsDead();
     switch (static_cast<BossStyle>(action.kind.get())) {
-    case BossStyle::Burst: playBossBurst(); break;
-    case BossStyle::Throes: playBossThroes(); break;
-    default: return 0;
+        case BossStyle::Burst: playBossBurst(); break;
+        case BossStyle::Throes: playBossThroes(); break;
+        default: return 0;
     }
     setDelayAction(1.2f, [] { DungeonSound::play(DungeonSound::BossBurst); });
 

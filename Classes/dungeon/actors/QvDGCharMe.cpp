@@ -105,10 +105,10 @@ void QvDGCharMe::updateMobData() const {
 
 std::string QvDGCharMe::_getFrameName() const {
     switch (actionState) {
-    case ActionState::Moving:
-    case ActionState::Moved: return facingFrameName("walk_%d");
-    case ActionState::Casting: return facingFrameName("item_%d");
-    default: return facingFrameName("idle_%d");
+        case ActionState::Moving:
+        case ActionState::Moved: return facingFrameName("walk_%d");
+        case ActionState::Casting: return facingFrameName("item_%d");
+        default: return facingFrameName("idle_%d");
     }
 }
 
@@ -177,7 +177,8 @@ bool QvDGCharMe::setDamageOption(const QvOOption& option) {
 
 void QvDGCharMe::rustEquips() {
     for (QvOEquip* piece : equips) {
-        if (piece->condition > 0) piece->condition = std::max(piece->condition - rng::between(kLeastRust, kMostRust), 0);
+        if (piece->condition > 0)
+            piece->condition = std::max(piece->condition - rng::between(kLeastRust, kMostRust), 0);
     }
     DungeonSound::play(DungeonSound::Rusted);
     DungeonScene::addHistoryLog("裝備性能降低了！", LogColor::Rust);

@@ -25,10 +25,10 @@ constexpr const char* kUsed = "使用了";
 
 void playUseSound(ItemType type) {
     switch (type) {
-    case ItemType::Medicine: DungeonSound::play(DungeonSound::Heal); break;
-    case ItemType::Food: DungeonSound::play(DungeonSound::Eat); break;
-    case ItemType::Instant: break;
-    default: DungeonSound::play(DungeonSound::UseTool);
+        case ItemType::Medicine: DungeonSound::play(DungeonSound::Heal); break;
+        case ItemType::Food: DungeonSound::play(DungeonSound::Eat); break;
+        case ItemType::Instant: break;
+        default: DungeonSound::play(DungeonSound::UseTool);
     }
 }
 
@@ -107,12 +107,12 @@ void QvDGCharMe::applyITEM(const QvMItem* item) {
 std::string QvDGCharMe::applyItemValue(const QvMItem& item) {
     const bool hasValue = item.value >= 1;
     switch (item.type) {
-    case ItemType::Medicine: return hasValue ? Qv::format("回復了體力%d ！", addHP(item.value)) : kUsed;
-    case ItemType::Food: return hasValue ? Qv::format("吃掉後回復了%d 的飽腹度！", addHG(item.value)) : kUsed;
-    case ItemType::Summon: return hasValue ? "召喚出了異世界的幻獸！" : "";
-    case ItemType::Tool: return kUsed;
-    case ItemType::Instant: return "";
-    default: return hasValue ? kUsed : "";
+        case ItemType::Medicine: return hasValue ? Qv::format("回復了體力%d ！", addHP(item.value)) : kUsed;
+        case ItemType::Food: return hasValue ? Qv::format("吃掉後回復了%d 的飽腹度！", addHG(item.value)) : kUsed;
+        case ItemType::Summon: return hasValue ? "召喚出了異世界的幻獸！" : "";
+        case ItemType::Tool: return kUsed;
+        case ItemType::Instant: return "";
+        default: return hasValue ? kUsed : "";
     }
 }
 

@@ -18,9 +18,9 @@ constexpr int kNameZ = 11;
 
 Color3 nameColor(OtherKind kind) {
     switch (kind) {
-    case OtherKind::ShopKeeper: return {110, 210, 240};
-    case OtherKind::MetPlayer: return {240, 180, 90};
-    default: return {230, 120, 120};
+        case OtherKind::ShopKeeper: return {110, 210, 240};
+        case OtherKind::MetPlayer: return {240, 180, 90};
+        default: return {230, 120, 120};
     }
 }
 
@@ -43,7 +43,8 @@ QvDGCharOther* QvDGCharOther::createShop(QvMDungeonShop* shop) {
 }
 
 QvDGCharOther* QvDGCharOther::createFriend(QvMDungeonFriend* player) {
-    QvDGCharOther* met = player ? create(OtherKind::MetPlayer, QvDMaster::findMob(player->mobId), player->name) : nullptr;
+    QvDGCharOther* met =
+        player ? create(OtherKind::MetPlayer, QvDMaster::findMob(player->mobId), player->name) : nullptr;
     if (met) met->friendRecord = player;
     return met;
 }
@@ -74,8 +75,9 @@ void QvDGCharOther::onExit() {
 }
 
 void QvDGCharOther::addNameLabel() {
-    nameLabel = Qv::addLabel(this, name, 19, {.color = nameColor(otherKind), .outline = {30, 30, 30, 200}, .outlineWidth = 2},
-                             At::center(0, -15), kNameZ);
+    nameLabel =
+        Qv::addLabel(this, name, 19, {.color = nameColor(otherKind), .outline = {30, 30, 30, 200}, .outlineWidth = 2},
+                     At::center(0, -15), kNameZ);
     nameLabel->setScale(0.5f);
     nameLabel->setOpacity(0);
 }

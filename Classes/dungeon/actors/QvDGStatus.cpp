@@ -62,11 +62,11 @@ constexpr Infliction kInflictions[] = {
 
 int turnsOf(Begin state) {
     switch (state) {
-    case Begin::Paralysis:
-    case Begin::Bound: return 4;
-    case Begin::Pinned:
-    case Begin::Confusion: return 6;
-    default: return 0;
+        case Begin::Paralysis:
+        case Begin::Bound: return 4;
+        case Begin::Pinned:
+        case Begin::Confusion: return 6;
+        default: return 0;
     }
 }
 
@@ -192,14 +192,14 @@ void QvDGStatus::setStateMoveEndValue(End type, int value) {
 
 bool QvDGStatus::addStateMoveEnd(End type) {
     switch (type) {
-    case End::AttackStep: changeStep(End::AttackStep, +1); return true;
-    case End::AttackDown: changeStep(End::AttackStep, -1); return true;
-    case End::DefenceStep: changeStep(End::DefenceStep, +1); return true;
-    case End::DefenceDown: changeStep(End::DefenceStep, -1); return true;
-    default:
-        if (checkStateMoveEnd(type)) return false;
-        stateMoveEnd.push_back({type, _getStateTurn(type), 0});
-        return true;
+        case End::AttackStep: changeStep(End::AttackStep, +1); return true;
+        case End::AttackDown: changeStep(End::AttackStep, -1); return true;
+        case End::DefenceStep: changeStep(End::DefenceStep, +1); return true;
+        case End::DefenceDown: changeStep(End::DefenceStep, -1); return true;
+        default:
+            if (checkStateMoveEnd(type)) return false;
+            stateMoveEnd.push_back({type, _getStateTurn(type), 0});
+            return true;
     }
 }
 
@@ -216,11 +216,11 @@ void QvDGStatus::changeStep(End step, int change) {
 
 int QvDGStatus::_getStateTurn(End type) const {
     switch (type) {
-    case End::HungerTick: return getOption(ATK::SlowHunger) + 4;
-    case End::SpiritTick: return 4;
-    case End::Poison: return 5;
-    case End::Regeneration: return 7;
-    default: return 1;
+        case End::HungerTick: return getOption(ATK::SlowHunger) + 4;
+        case End::SpiritTick: return 4;
+        case End::Poison: return 5;
+        case End::Regeneration: return 7;
+        default: return 1;
     }
 }
 
@@ -284,23 +284,23 @@ void QvDGStatus::setDamageOption(const std::vector<QvOOption>& attackOptions) {
 void QvDGStatus::applyOptionITEM(const QvOOption& option) {
     if (option.type != QvOOption::OptionType::Item) return;
     switch (option.itemKey()) {
-    case ITEM::Heal: addHP(option.value); break;
-    case ITEM::Feed: addHG(option.value); break;
-    case ITEM::Spirit: addSP(option.value); break;
-    case ITEM::CureAll: removeAllState(); break;
-    case ITEM::CureParalysis: cureStateMoveBegin(Begin::Paralysis); break;
-    case ITEM::CureBinding: cureStateMoveBegin(Begin::Bound); break;
-    case ITEM::CureConfusion: cureStateMoveBegin(Begin::Confusion); break;
-    case ITEM::CureSeal: removeStateMoveEnd(End::Seal); break;
-    case ITEM::CurePoison: removeStateMoveEnd(End::Poison); break;
-    case ITEM::AttackUp: addStateMoveEnd(End::AttackStep); break;
-    case ITEM::DefenceUp: addStateMoveEnd(End::DefenceStep); break;
-    case ITEM::AttackDown: addStateMoveEnd(End::AttackDown); break;
-    case ITEM::DefenceDown: addStateMoveEnd(End::DefenceDown); break;
-    case ITEM::Repair: applyEquip(option); break;
-    case ITEM::RevealTraps:
-        if (option.value >= 1) DungeonScene::getCharManager()->startTrapVisibleAll();
-        break;
+        case ITEM::Heal: addHP(option.value); break;
+        case ITEM::Feed: addHG(option.value); break;
+        case ITEM::Spirit: addSP(option.value); break;
+        case ITEM::CureAll: removeAllState(); break;
+        case ITEM::CureParalysis: cureStateMoveBegin(Begin::Paralysis); break;
+        case ITEM::CureBinding: cureStateMoveBegin(Begin::Bound); break;
+        case ITEM::CureConfusion: cureStateMoveBegin(Begin::Confusion); break;
+        case ITEM::CureSeal: removeStateMoveEnd(End::Seal); break;
+        case ITEM::CurePoison: removeStateMoveEnd(End::Poison); break;
+        case ITEM::AttackUp: addStateMoveEnd(End::AttackStep); break;
+        case ITEM::DefenceUp: addStateMoveEnd(End::DefenceStep); break;
+        case ITEM::AttackDown: addStateMoveEnd(End::AttackDown); break;
+        case ITEM::DefenceDown: addStateMoveEnd(End::DefenceDown); break;
+        case ITEM::Repair: applyEquip(option); break;
+        case ITEM::RevealTraps:
+            if (option.value >= 1) DungeonScene::getCharManager()->startTrapVisibleAll();
+            break;
     }
 }
 

@@ -21,12 +21,12 @@ constexpr Effect kDud;
 
 /// Every row is as likely as any other.
 constexpr Effect kEffects[] = {
-    {ATK::Paralyse, 80}, {ATK::Paralyse, 80},    {ATK::Pin, 90},
-    {ATK::Pin, 90},      {ATK::Bind, 80},        {ATK::Confuse, 80},
-    {ATK::Confuse, 80},  {ATK::LowerAttack, 80}, kDud,
-    {ATK::LowerDefence, 80}, {ATK::Rust, 90},    {ATK::Rust, 90},
-    {ATK::Seal, 80},     {ATK::Seal, 80},        {ATK::Starve, 80},
-    {ATK::Poison, 80},   {ATK::Poison, 80},      kDud,
+    {ATK::Paralyse, 80},     {ATK::Paralyse, 80},    {ATK::Pin, 90},
+    {ATK::Pin, 90},          {ATK::Bind, 80},        {ATK::Confuse, 80},
+    {ATK::Confuse, 80},      {ATK::LowerAttack, 80}, kDud,
+    {ATK::LowerDefence, 80}, {ATK::Rust, 90},        {ATK::Rust, 90},
+    {ATK::Seal, 80},         {ATK::Seal, 80},        {ATK::Starve, 80},
+    {ATK::Poison, 80},       {ATK::Poison, 80},      kDud,
 };
 
 /// Whether anything came of it.

@@ -2,6 +2,9 @@
 
 #include "frame/QvCommon.h"
 
+namespace eng {
+class RenderTexture;
+}
 class QvDGCharOther;
 class QvDGNode;
 class QvDGRoom;
