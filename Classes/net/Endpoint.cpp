@@ -10,6 +10,15 @@
 #include "net/QvHttp.h"
 
 namespace api {
+namespace {
+
+void storeLoginBonus(const Json* item) {
+    QvMMultiItem& bonus = QvDUser::getInstance()->loginBonus;
+    bonus.clear();
+    bonus.init(item);
+}
+
+}  // namespace
 
 const Key kUser = into<&QvDUser::setData>("u");
 const Key kMob = into<&QvDMob::setData>("m");
@@ -19,11 +28,7 @@ const Key kParams = into<&QvDParam::updateData>("pd");
 const Key kNewPiece = into<&QvDEquip::addData>("e");
 const Key kAllCollectibles = into<&QvDUser::setDataMedia>("md");
 const Key kNewCollectibles = into<&QvDUser::updateDataMedia>("md");
-const Key kLoginBonus = {"lb", [](const Json* item) {
-                             QvMMultiItem& bonus = QvDUser::getInstance()->loginBonus;
-                             bonus.clear();
-                             bonus.init(item);
-                         }};
+const Key kLoginBonus = {"lb", storeLoginBonus};
 
 Answer::Answer(int code, const Json* document)
     : code(code), document(document), payload(code == ResultCode::Success ? document : nullptr) {}

@@ -8,14 +8,16 @@
 
 namespace {
 
-constexpr api::Key kNewEquipment = {"e", [](const Json* pieces) {
-                                        for (const Json& piece : json::items(pieces))
-                                            QvDEquip::getInstance()->addData(&piece);
-                                    }};
-constexpr api::Key kNewHelpers = {"h", [](const Json* helpers) {
-                                      for (const Json& helper : json::items(helpers))
-                                          QvDHelper::getInstance()->addData(&helper);
-                                  }};
+void addPieces(const Json* pieces) {
+    for (const Json& piece : json::items(pieces)) QvDEquip::getInstance()->addData(&piece);
+}
+
+void addHelpers(const Json* helpers) {
+    for (const Json& helper : json::items(helpers)) QvDHelper::getInstance()->addData(&helper);
+}
+
+constexpr api::Key kNewEquipment = {"e", addPieces};
+constexpr api::Key kNewHelpers = {"h", addHelpers};
 
 }  // namespace
 

@@ -24,19 +24,24 @@ namespace {
 
 constexpr int kHpAfterDefeat = 1;
 
+void updatePieces(const Json* pieces) {
+    for (const Json& piece : json::items(pieces)) QvDEquip::getInstance()->updateData(&piece);
+}
+
+void storeFloor(const Json* floor) {
+    QvOQuest* run = QvDQuest::getInstance()->getData();
+    if (run && floor->intValue >= 1) run->floor = floor->intValue;
+}
+
+void raiseLevelLimit(const Json* limit) {
+    QvOMob* mob = QvDMob::getData();
+    if (mob && limit->intValue > mob->levelLimit) mob->levelLimit = limit->intValue;
+}
+
 constexpr api::Key kHelper = api::into<&QvDHelper::updateData>("h");
-constexpr api::Key kEquipment = {"e", [](const Json* pieces) {
-                                     for (const Json& piece : json::items(pieces))
-                                         QvDEquip::getInstance()->updateData(&piece);
-                                 }};
-constexpr api::Key kFloor = {"qv", [](const Json* floor) {
-                                 QvOQuest* run = QvDQuest::getInstance()->getData();
-                                 if (run && floor->intValue >= 1) run->floor = floor->intValue;
-                             }};
-constexpr api::Key kLevelLimit = {"ml", [](const Json* limit) {
-                                      QvOMob* mob = QvDMob::getData();
-                                      if (mob && limit->intValue > mob->levelLimit) mob->levelLimit = limit->intValue;
-                                  }};
+constexpr api::Key kEquipment = {"e", updatePieces};
+constexpr api::Key kFloor = {"qv", storeFloor};
+constexpr api::Key kLevelLimit = {"ml", raiseLevelLimit};
 
 ValueMap saveState(bool dropLost) {
     ValueMap params;

@@ -9,12 +9,17 @@
 #include "net/QvApiQuest.h"
 
 namespace api {
+namespace {
+
+void resumeRun(const Json* item) {
+    QvDQuest::getInstance()->setData(item);
+    QvDQuest::loadDungeonData();
+}
+
+}  // namespace
 
 const Key kRun = into<&QvDQuest::setData>("qd");
-const Key kResumedRun = {"qd", [](const Json* item) {
-                             QvDQuest::getInstance()->setData(item);
-                             QvDQuest::loadDungeonData();
-                         }};
+const Key kResumedRun = {"qd", resumeRun};
 
 void storeAccessKey(const Answer& answer) {
     if (answer.accepted()) QvDQuest::getInstance()->setAccessKay(answer.text("ak"));
