@@ -16,8 +16,6 @@ namespace {
 
 using Status = QvOQuest::Status;
 
-constexpr const char* kSaveFile = "bc2a6b040704c6254970f2f71a48b3a6";
-
 // From the quest record to the stores.
 
 void resumeMob(QvOMob& mob, const QvOMob* carried, bool revive) {

@@ -39,6 +39,8 @@ public:
 
     // The save state.
 
+    static constexpr const char* kSaveFile = "bc2a6b040704c6254970f2f71a48b3a6";
+
     /// Adds "user", "mob", "item" and "equip" to the map, as the server and the save file take them. When the run
     /// ends, the items that do not outlast it first leave the bag.
     static void writeSaveState(ValueMap& state, bool runEnds);
