@@ -41,7 +41,7 @@ def _product(order, code, koban, bonus, price, **more):
 
 PRODUCTS = [
     _product(1, "__AD_CHAGE__", 1, 0, 0, l=limit(1199, 1)),
-    _product(2, "koban_welcome", 30, 30, 60, f="新村長限購一次", l=limit(1099, 1), until=SEASON_END,
+    _product(2, "koban_welcome", 60, 0, 60, f="新村長限購一次", l=limit(1099, 1), until=SEASON_END,
              i=1, u="koban_welcome", s=to_wire([Reward.item(items.PANACEA, 2)])),
     _product(3, "koban_10", 10, 0, 30),
     _product(4, "koban_50", 50, 5, 150),

@@ -1,0 +1,69 @@
+#include "flow/HubDialogTest.h"
+#include "flow/purchase/KeptReceipts.h"
+#include "flow/purchase/QvPurchaseLayer.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using FinishCode = QvPurchase::FinishCode;
+
+class PurchaseTest : public HubDialogTest {
+protected:
+    RefPtr<QvPurchaseLayer> openShop() {
+        hub->showPurchasePoint();
+        settle();
+        requests.clear();
+        return findAll<QvPurchaseLayer>(hub).at(0);
+    }
+
+    static void deliver(const std::string& receipt) {
+        QvPurchase::getInstance()->finish(FinishCode::Success, receipt, "signed " + receipt);
+    }
+
+    std::vector<std::string> sent(const std::string& key) const {
+        std::vector<std::string> values;
+        for (const Request& request : requests) values.push_back(json::getString(json::parse(request.params).get(), key));
+        return values;
+    }
+};
+
+TEST_F(PurchaseTest, SuccessesThatArriveTogetherAreCreditedInTurn) {
+    openShop();
+    for (const char* receipt : {"a", "{\"b\"}", "a", "c"}) deliver(receipt);
+    for (int round = 0; round < 3; ++round) settle();
+    EXPECT_THAT(sent("receipt"), ElementsAre("a", "{\"b\"}", "c"));
+    EXPECT_THAT(sent("signature"), ElementsAre("signed a", "signed {\"b\"}", "signed c"));
+    EXPECT_FALSE(QvPurchase::checkRestore());
+}
+
+TEST_F(PurchaseTest, AFailureKeepsEveryReceiptAndSoDoesASuccessAfterTheShopHasGone) {
+    const auto shop = openShop();
+    spoil = Spoil::Drop;
+    deliver("a");
+    deliver("b");
+    settle();
+    press("確定");
+    EXPECT_FALSE(shop->isRunning());
+    deliver("c");
+    shop->onAdRewarded();
+    settle();
+
+    EXPECT_THAT(sent("receipt"), ElementsAre("a"));
+    EXPECT_EQ(KeptReceipts::all().size(), 3u);
+    QvPurchase::removeReceipt();
+    EXPECT_EQ(QvPurchase::getSignature(), "signed b");
+}
+
+TEST_F(PurchaseTest, TheShopWaitsForTheRewardAfterTheAdvertHasClosed) {
+    const auto shop = openShop();
+    shop->onAdStart();
+    shop->onAdRewarded();
+    shop->onAdClosed();
+    EXPECT_NE(shop->getChildByTag(Tag::Loading), nullptr);
+    settle();
+    EXPECT_EQ(shop->getChildByTag(Tag::Loading), nullptr);
+    EXPECT_TRUE(shows("獲取小判成功"));
+}
+
+}  // namespace
