@@ -50,7 +50,8 @@ TEST_F(CardTest, TapsTurnThePagesAndTheNextCardOpensOnTheLastOne) {
     int redraws = 0;
     card->pageCallback = [&] { ++redraws; };
 
-    for (int number = 0; number <= 3; ++number) EXPECT_EQ(card->getOptionSlot(number)->getPositionX(), 40 + 60 * number);
+    for (int number = 0; number <= 3; ++number)
+        EXPECT_EQ(card->getOptionSlot(number)->getPositionX(), 40 + 60 * number);
     EXPECT_NE(picture("104/220.pvr.ccz"), nullptr);
     shot("cards_icons");
 

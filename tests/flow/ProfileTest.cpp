@@ -1,6 +1,7 @@
 #include "data/store/QvDFriend.h"
 #include "flow/HubDialogTest.h"
 #include "flow/dialogs/ProfileDetailView.h"
+#include "net/ResultCode.h"
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -57,7 +58,7 @@ TEST_F(ProfileTest, EachStatusOffersItsActionWhichIsConfirmedSentAndReported) {
 
 TEST_F(ProfileTest, OnlyAChangedFriendListClosesThePopup) {
     const auto view = openProfile(Status::None);
-    const auto ask = [this](const char* report) {
+    const auto ask = [](const char* report) {
         press("申請好友");
         press("確定");
         EXPECT_TRUE(shows(report)) << report;

@@ -23,7 +23,8 @@ protected:
 
     std::vector<std::string> sent(const std::string& key) const {
         std::vector<std::string> values;
-        for (const Request& request : requests) values.push_back(json::getString(json::parse(request.params).get(), key));
+        for (const Request& request : requests)
+            values.push_back(json::getString(json::parse(request.params).get(), key));
         return values;
     }
 };
