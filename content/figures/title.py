@@ -102,11 +102,12 @@ def title_figures():
 
 
 def title_button(words, ramp):
-    """A square of two lines, at twice its size on screen: the title halves it."""
-    button = panels.button.art(72, 72, ramp, 10)
-    for line, down in zip(words.split(), (-12, 8)):
+    """A square of two lines, at twice its size on screen: the title halves it. Its foot is left clear for the
+    server's name."""
+    button = panels.button.art(72, 62, ramp, 10)
+    for line, down in zip(words.split(), (-11, 7)):
         button.centre(lettering(line, palette.WHITE).padded(1).outlined(), 0, down)
-    return button.scaled(2)
+    return Canvas(72, 72).paste(button).scaled(2)
 
 
 def dragon(hide, mane):

@@ -7,9 +7,10 @@ from kit.palette import GOLD, INK, JADE, PAPER, WOOD
 
 
 def balloon():
-    """520 x 160. The paper fills the top 128, with its middle 16 above the picture's."""
-    canvas = Canvas(260, 80).paste(panels.paper.art(260, 64))
-    canvas.polygon([(20, 61), (38, 61), (14, 77)], PAPER[0]).polygon([(22, 59), (37, 59), (17, 73)], PAPER[4])
+    """440 x 160. The paper fills the top 128, with its middle 16 above the picture's."""
+    canvas = Canvas(220, 80).paste(panels.paper.art(220, 64)).border(0, 0, 220, 64, WOOD[1], 3)
+    canvas.border(1, 1, 218, 62, WOOD[3], 2)
+    canvas.polygon([(19, 62), (40, 62), (13, 78)], WOOD[1]).polygon([(23, 60), (38, 60), (18, 72)], PAPER[4])
     return canvas.scaled(panels.PIXEL)
 
 

@@ -15,6 +15,8 @@ constexpr char kBackPicture[] = "190/001.pvr.ccz";
 
 constexpr int kKeeperZ = 200;
 constexpr int kCloseButtonZ = 300;
+/// Above the keepers, some of whom stand where the talk's text is.
+constexpr int kTalkZ = 400;
 
 enum Timer { TakeTaps = 1, Remove = 2, Switch = 3 };
 
@@ -76,7 +78,7 @@ void MainMenuLayer::onEnter() {
     if (Texture* sheet = textures::find("190/100.pvr.ccz")) sheet->setNearestFilter();
 
     const int step = QvSystem::getInstance()->getTutorialStep();
-    if (step == TutorialStep::Registered) addChild(QvTalkLayer::createTutorial(TutorialTalk::Map), ZOrder::Talk);
+    if (step == TutorialStep::Registered) addChild(QvTalkLayer::createTutorial(TutorialTalk::Map), kTalkZ);
     menu = addChild(QvMenu::create());
     Qv::addDimmer(this, 110, 0.15f, 1);
     if (step == TutorialStep::None) addCloseButton();

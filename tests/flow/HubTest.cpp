@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "flow/Tutorial.h"
+#include "flow/hub/MainLayers.h"
+#include "flow/hub/MainMenuLayer.h"
+#include "flow/hub/MainShutterLayer.h"
+#include "frame/QvWebviewLayer.h"
+#include "net/QvApiPresent.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+/// The hub on its home screen. Every request fails.
+class HubTest : public GameTest {
+protected:
+    static constexpr Vec2 kHomeBuilding{996, 230};
+    static constexpr Vec2 kBathhouseBuilding{936, 420};
+
+    HubTest() {
+        http::setTransport([this](const HttpRequest& request) {
+            requests.push_back(request.url);
+            return HttpResponse{};
+        });
+        system->titleDay = Qv::getDay();
+        Director::getInstance()->replaceScene(MainScene::createScene(MainScene::Layers::Home));
+        runSeconds(2);
+        hub = system->mainScene;
+        requests.clear();
+    }
+
+    void openMap() {
+        hub->showMainMenu();
+        runSeconds(0.8f);
+    }
+
+    /// Of the buildings and the close button.
+    std::vector<std::string> tappableOnMap() {
+        openMap();
+        MainMenuLayer* map = findAll<MainMenuLayer>(hub).at(0);
+        std::vector<std::string> pictures;
+        for (const QvMenuChild* button : findAll<QvMenuChild>(map)) {
+            if (button->getEnable()) pictures.push_back(button->getPictureName().substr(0, 7));
+        }
+        map->removeFromParent();
+        std::ranges::sort(pictures);
+        return pictures;
+    }
+
+    QvSystem* system = QvSystem::getInstance();
+    MainScene* hub = nullptr;
+    std::vector<std::string> requests;
+};
+
+TEST_F(HubTest, TheTutorialOpensTheBuildings) {
+    system->setTutorialStep(TutorialStep::Registered);
+    EXPECT_THAT(tappableOnMap(), ElementsAre("190.103"));
+    system->setTutorialStep(TutorialStep::Departed);
+    EXPECT_THAT(tappableOnMap(), ElementsAre("190.101", "190.103"));
+    system->setTutorialStep(QvSystem::kTutorialEnd);
+    EXPECT_THAT(tappableOnMap(), ElementsAre("100.010", "190.101", "190.103", "190.104", "190.106"));
+}
+
+TEST_F(HubTest, AClosingMapTakesNoFurtherTap) {
+    openMap();
+    tap(kHomeBuilding);
+    runFrames(7);
+    tap(kBathhouseBuilding);
+    runSeconds(3);
+
+    EXPECT_THAT(texts(), Contains("za的茶屋"));
+    EXPECT_FALSE(hub->waiting);
+    for (const Node* door : hub->getShutterLayer()->getChildren()) {
+        EXPECT_GT(std::abs(door->getPositionX() - 568), 568);
+    }
+}
+
+TEST_F(HubTest, TheForegroundCheckFollowsARequestInFlight) {
+    system->param.setCode("account");
+    system->backgroundTime = Qv::getTime() - 11;
+    bool answered = false;
+    QvApiPresent::getData([&](int) { answered = true; });
+    hub->getMainLayer()->onEnterForeground();
+    EXPECT_EQ(requests.size(), 1);
+
+    runFrames(2);
+    EXPECT_TRUE(answered);
+    EXPECT_THAT(requests, ElementsAre(HasSubstr("present/"), EndsWith("auth/check")));
+}
+
+TEST_F(HubTest, AHelpPageLiftsTheOverlayAndIsShownOnce) {
+    const HelpPage help{3, "page"};
+    hub->getMainLayer()->showFirstVisitHelp(help);
+    EXPECT_NE(hub->getChildByTag(Tag::Loading), nullptr);
+    runSeconds(1);
+    EXPECT_EQ(hub->getChildByTag(Tag::Loading), nullptr);
+
+    hub->getMainLayer()->showFirstVisitHelp(help);
+    EXPECT_EQ(findAll<QvWebviewLayer>(hub).size(), 1);
+}
+
+TEST_F(HubTest, ANewDayStopsASwitchAndLeadsToTheTitle) {
+    system->titleDay = Qv::getDay() + 1;
+    hub->changeMenuLayer(MainScene::Layers::Home);
+    runSeconds(2);
+    EXPECT_EQ(hub->getMainLayer(), nullptr);
+    tapText("確定");
+    runSeconds(9);
+    EXPECT_THAT(texts(), Contains("- PUSH START -"));
+    EXPECT_TRUE(system->checkDay());
+}
+
+}  // namespace

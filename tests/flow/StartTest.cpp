@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "data/store/QvDUser.h"
+#include "engine/platform/Files.h"
+#include "flow/ReceiptFiles.h"
+#include "flow/dialogs/QvItemGetLayer.h"
+#include "flow/start/LoadScene.h"
+#include "flow/start/PrologueScene.h"
+#include "flow/start/TitleScene.h"
+#include "flow/talk/QvTalkLayer.h"
+#include "frame/PlatformConfigsManager.h"
+#include "frame/QvCodec.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+
+class StartTest : public GameTest {
+protected:
+    static constexpr Vec2 kLowestButton{40, 80};
+
+    static void show(Scene* next, float seconds) {
+        Director::getInstance()->replaceScene(next);
+        runSeconds(seconds);
+    }
+
+    static void showTitleWithOnlyTheResetButton() {
+        PlatformConfigsManager::updateValueForKey("m_ButtonState_RecoverCharaData", false);
+        PlatformConfigsManager::updateValueForKey("m_ButtonState_ResetCache", true);
+        PlatformConfigsManager::updateValueForKey("m_ButtonState_HomePage", false);
+        PlatformConfigsManager::updateValueForKey("m_ButtonState_DiscordPage", false);
+        PlatformConfigsManager::getInstance()->init();
+        show(TitleScene::createScene(), 4);
+    }
+
+    static void confirm() {
+        runSeconds(1);
+        tapText("確定");
+        runSeconds(1);
+    }
+
+    QvSystem* system = QvSystem::getInstance();
+};
+
+TEST_F(StartTest, OnlyWhatIsDrawnOfTheTitleButtonsCanBeTapped) {
+    const Vec2 besideTheButton{90, 80};
+    const Vec2 whereAHiddenOneWouldBe{40, 168};
+    for (const Vec2 point : {besideTheButton, whereAHiddenOneWouldBe}) {
+        showTitleWithOnlyTheResetButton();
+        tap(point);
+        runSeconds(1);
+        EXPECT_THAT(texts(), Contains("新建遊戲"));
+    }
+}
+
+TEST_F(StartTest, TheResourceResetKeepsTheAccountAndAnUncreditedPurchase) {
+    system->param.setCode("account");
+    system->param.package = 7;
+    Qv::saveFile(ReceiptFiles::kReceipt, "receipt");
+    Qv::saveFile(ReceiptFiles::kSignature, "signature");
+    Qv::saveFile("table", "rows");
+    writeFile("011/rooms", "rooms");
+
+    showTitleWithOnlyTheResetButton();
+    tap(kLowestButton);
+    confirm();
+
+    system->param.clear();
+    system->loadParam();
+    EXPECT_EQ(system->param.getCode(), "account");
+    EXPECT_EQ(system->param.package.get(), 0);
+    EXPECT_EQ(Qv::loadFile(ReceiptFiles::kReceipt), "receipt");
+    EXPECT_EQ(Qv::loadFile(ReceiptFiles::kSignature), "signature");
+    EXPECT_EQ(Qv::loadFile("table"), "");
+    EXPECT_FALSE(files::exists(home + "011/rooms"));
+}
+
+TEST_F(StartTest, LoadingDropsTheResourcesOnlyWhenTheServerAsks) {
+    for (const int asked : {0, 1}) {
+        system->param.package = 7;
+        writeFile("011/rooms", "rooms");
+        QvDUser::getInstance()->setData(json::parse(Qv::format(R"({"er": %d})", asked)).get());
+        show(LoadScene::createScene(), 0.5f);
+        EXPECT_EQ(files::exists(home + "011/rooms"), !asked);
+        EXPECT_EQ(system->param.package.get(), asked ? 0 : 7);
+    }
+}
+
+TEST_F(StartTest, ThePrologueRegistersEvenWithoutItsTalk) {
+    writeFile(QvTalkLayer::getTalkFilePath(QvTalkLayer::TalkLayerEvent::Tutorial, 0, 0, 1, 0), "damaged");
+    std::vector<std::string> requests;
+    http::setTransport([&](const HttpRequest& request) {
+        requests.push_back(request.url);
+        return HttpResponse{.succeeded = request.method == HttpRequest::Method::Get, .status = 200, .body = "<p>"};
+    });
+
+    show(PrologueScene::createScene(PrologueScene::PrologueMode::NewGame), 3);
+    tapText("關閉");
+    confirm();
+    for (int touch = 0; touch < 10; ++touch) {
+        tap({20, 20});
+        runSeconds(2.1f);
+    }
+    EXPECT_THAT(requests, Contains(EndsWith("auth/regist")));
+}
+
+TEST_F(StartTest, TheRewardPopupReportsItsCloseOnceAndLeaves) {
+    int closes = 0;
+    const QvMMultiItem unknownItem(QvMMultiItem::MultiItemType::Item, 987654, 2);
+    scene->addChild(QvItemGetLayer::create(unknownItem))->closeCallback = [&] { ++closes; };
+    runSeconds(1);
+    EXPECT_THAT(texts(), testing::Not(Contains("x2")));
+    tapText("確定");
+    tapText("確定");
+    runSeconds(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "data/store/QvDUser.h"
+#include "flow/talk/QvTalkLayer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class TalkTest : public GameTest {
+protected:
+    static constexpr auto kEvent = QvTalkLayer::TalkLayerEvent::DungeonResult;
+    static constexpr int kNumber = 900;
+
+    std::string writeTalk(const std::string& document, int b = 0, int group = 999, int quest = 0) {
+        const std::string path = QvTalkLayer::getTalkFilePath(kEvent, group, quest, kNumber, b);
+        writeFile(path, document);
+        return path;
+    }
+
+    /// Opens the talk, and waits for its first page.
+    QvTalkLayer* play(const std::string& document) {
+        writeTalk(document);
+        QvTalkLayer* talk = scene->addChild(QvTalkLayer::create(kEvent, kNumber, 0));
+        talk->onEnd = [this] { ++ends; };
+        runSeconds(0.8f);
+        return talk;
+    }
+
+    static void turnPage() {
+        tap({20, 20});
+        runSeconds(0.5f);
+    }
+
+    int ends = 0;
+};
+
+TEST_F(TalkTest, PrefersTheFileThatFitsTheProgressMostClosely) {
+    QvDUser::getInstance()->setData(json::parse(R"({"g": 3, "q": 12})").get());
+    EXPECT_EQ(QvTalkLayer::create(kEvent, kNumber, 0), nullptr);
+    for (const auto& [group, quest] : {std::pair{999, 0}, {3, 0}, {0, 12}, {3, 12}}) {
+        const std::string path = writeTalk("damaged", 0, group, quest);
+        EXPECT_EQ(QvTalkLayer::getExistTalkFilePath(kEvent, kNumber, 0), path);
+    }
+    EXPECT_EQ(QvTalkLayer::create(kEvent, kNumber, 0), nullptr);
+}
+
+TEST_F(TalkTest, ATouchCompletesThePageAndTheNextOneSignalsAndJumps) {
+    writeTalk(R"({"d": [{"t": {"m": "再見"}}]})", 1);
+    const std::string message = "這是一句很長很長很長很長很長很長很長很長的話";
+    QvTalkLayer* talk = play(R"({"d": [{"t": {"n": "甲", "m": ")" + message + R"("},
+        "o": [{"t": 9, "v": 1}, {"t": 9, "v": 2}, {"t": 4, "k": 900, "v": 1}, {"t": 9, "v": 3}]}]})");
+    std::vector<int> signals;
+    talk->onOption = [&](const QvTalkLayer::TL_Option& option) { signals.push_back(option.value); };
+
+    EXPECT_THAT(texts(), testing::Not(Contains(message)));
+    tap({20, 20});
+    runFrames(5);
+    EXPECT_THAT(texts(), ElementsAre("甲", message));
+    turnPage();
+    EXPECT_THAT(signals, ElementsAre(1, 2));
+    EXPECT_THAT(texts(), ElementsAre("甲", "再見"));
+    EXPECT_EQ(ends, 0);
+    turnPage();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TalkTest, ATalkThatLeadsNowhereEndsOnce) {
+    const char* const documents[] = {
+        R"({"x": 1})",
+        R"({"d": [{"o": [{"t": 4, "k": 900, "v": 7}]}]})",
+        R"({"d": [{"b": [{"t": 4, "k": 900, "v": 7, "s": "missing talk"}]}]})",
+        R"({"d": [{"b": [{"t": 9, "s": "nobody listens"}]}]})",
+        R"({"d": [{"b": [{"t": 2, "s": "no kind of branch"}]}]})",
+    };
+    for (const char* document : documents) {
+        ends = 0;
+        play(document);
+        turnPage();
+        tap({568, 320});
+        runSeconds(1);
+        EXPECT_EQ(ends, 1) << document;
+        EXPECT_TRUE(scene->getChildren().empty()) << document;
+    }
+}
+
+}  // namespace
