@@ -96,8 +96,12 @@ void playToHome(Session& session) {
     tapThrough(session, "the hub", {"PUSH START"}, [] { return hub() && hub()->getMainLayer(); });
     if (!hub()->homeNotYetShown) return;
     const WeakRef<MainLayers> topScreen = hub()->getMainLayer();
-    tapThrough(session, "the home screen", {"登錄獎勵！", "關閉", "@100.010.1.png"},
-               [&] { return hub() && (!topScreen || hub()->getMainLayer() != topScreen); });
+    const auto hasLeft = [&] { return hub() && (!topScreen || hub()->getMainLayer() != topScreen); };
+    const auto showsBonus = [] { return screen::find("登錄獎勵！").has_value(); };
+    const std::vector<Target> closeButtons{"關閉", "@100.010.1.png"};
+    tapThrough(session, "the home screen", closeButtons, [&] { return hasLeft() || showsBonus(); });
+    tapThrough(session, "the end of the login bonus", {"確定"}, [&] { return !showsBonus(); });
+    tapThrough(session, "the home screen", closeButtons, hasLeft);
     session.settleBriefly();
 }
 

@@ -89,7 +89,7 @@ TEST_F(HubTest, TheForegroundCheckFollowsARequestInFlight) {
 
     runFrames(2);
     EXPECT_TRUE(answered);
-    EXPECT_THAT(requests, ElementsAre(HasSubstr("present/"), EndsWith("auth/check")));
+    EXPECT_THAT(requests, ElementsAre(HasSubstr("Present/"), EndsWith("Auth/check")));
 }
 
 TEST_F(HubTest, AHelpPageLiftsTheOverlayAndIsShownOnce) {

@@ -2,8 +2,9 @@
 
 #include "data/store/QvDUser.h"
 #include "engine/platform/Files.h"
-#include "flow/ReceiptFiles.h"
+#include "engine/ui/WebView.h"
 #include "flow/dialogs/QvItemGetLayer.h"
+#include "flow/purchase/KeptReceipts.h"
 #include "flow/start/LoadScene.h"
 #include "flow/start/PrologueScene.h"
 #include "flow/start/TitleScene.h"
@@ -58,8 +59,7 @@ TEST_F(StartTest, OnlyWhatIsDrawnOfTheTitleButtonsCanBeTapped) {
 TEST_F(StartTest, TheResourceResetKeepsTheAccountAndAnUncreditedPurchase) {
     system->param.setCode("account");
     system->param.package = 7;
-    Qv::saveFile(ReceiptFiles::kReceipt, "receipt");
-    Qv::saveFile(ReceiptFiles::kSignature, "signature");
+    KeptReceipts::add({"receipt", "signature"});
     Qv::saveFile("table", "rows");
     writeFile("011/rooms", "rooms");
 
@@ -71,8 +71,8 @@ TEST_F(StartTest, TheResourceResetKeepsTheAccountAndAnUncreditedPurchase) {
     system->loadParam();
     EXPECT_EQ(system->param.getCode(), "account");
     EXPECT_EQ(system->param.package.get(), 0);
-    EXPECT_EQ(Qv::loadFile(ReceiptFiles::kReceipt), "receipt");
-    EXPECT_EQ(Qv::loadFile(ReceiptFiles::kSignature), "signature");
+    EXPECT_EQ(KeptReceipts::oldest().receipt, "receipt");
+    EXPECT_EQ(KeptReceipts::oldest().signature, "signature");
     EXPECT_EQ(Qv::loadFile("table"), "");
     EXPECT_FALSE(files::exists(home + "011/rooms"));
 }
@@ -90,6 +90,7 @@ TEST_F(StartTest, LoadingDropsTheResourcesOnlyWhenTheServerAsks) {
 
 TEST_F(StartTest, ThePrologueRegistersEvenWithoutItsTalk) {
     writeFile(QvTalkLayer::getTalkFilePath(QvTalkLayer::TalkLayerEvent::Tutorial, 0, 0, 1, 0), "damaged");
+    WebView::setFontName(QvSystem::getFontName());
     std::vector<std::string> requests;
     http::setTransport([&](const HttpRequest& request) {
         requests.push_back(request.url);
@@ -103,7 +104,7 @@ TEST_F(StartTest, ThePrologueRegistersEvenWithoutItsTalk) {
         tap({20, 20});
         runSeconds(2.1f);
     }
-    EXPECT_THAT(requests, Contains(EndsWith("auth/regist")));
+    EXPECT_THAT(requests, Contains(EndsWith("Auth/regist")));
 }
 
 TEST_F(StartTest, TheRewardPopupReportsItsCloseOnceAndLeaves) {
