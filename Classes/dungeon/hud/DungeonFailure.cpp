@@ -1,0 +1,170 @@
+#include "dungeon/hud/DungeonFailure.h"
+
+#include "data/master/QvMQuest.h"
+#include "data/store/QvDParam.h"
+#include "data/store/QvDQuest.h"
+#include "dungeon/actors/QvDGCharMe.h"
+#include "dungeon/floor/DungeonScene.h"
+#include "dungeon/hud/DialogParts.h"
+#include "dungeon/quest/DungeonResult.h"
+#include "flow/Tutorial.h"
+#include "flow/purchase/QvPurchaseLayer.h"
+#include "net/QvApiQuest.h"
+#include "net/ResultCode.h"
+
+using namespace DialogParts;
+
+namespace {
+
+using ResultType = DungeonResult::ResultType;
+
+/// The last chapter in which a revival costs nothing.
+constexpr int kLastFreeChapter = 2;
+constexpr char kContinue[] = "繼續任務";
+constexpr char kAskForRescue[] = "委託救援";
+constexpr char kGiveUp[] = "放棄";
+
+bool inTutorial() { return QvSystem::getInstance()->getTutorialStep() != TutorialStep::None; }
+
+bool inFreeChapter() {
+    const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
+    return quest && quest->group >= 1 && quest->group <= kLastFreeChapter;
+}
+
+bool isRescuing() { return QvDQuest::getInstance()->getRescueData() != nullptr; }
+
+bool mayAskForRescue() {
+    const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
+    return !isRescuing() && !(quest && quest->refusesRescue());
+}
+
+}  // namespace
+
+void DungeonFailure::onEnter() {
+    FloorDialog::onEnter();
+    QvAudio::fadeinMusic(Music::Defeat);
+    addBand(0.15f, 200);
+    openAfter(0.15f, [this] {
+        startAction();
+        busy = false;
+    });
+}
+
+void DungeonFailure::startAction() {
+    addFallenCharacter(this, DungeonScene::getMe()->mob, 10, 0.6f);
+    addQuestPlate(this, runningQuestName(),
+                  placeText(QvDQuest::getInstance()->getDataMaster(), QvDQuest::getDungeonLevel()));
+    Qv::fadeIn(Qv::addLabel(this, "任務失敗了……\n要怎麼辦呢？", 28, {}, At::center(0, -70), 5), 0.2f);
+    addButtons();
+}
+
+void DungeonFailure::addButtons() {
+    const auto add = [this](const ButtonLook& look, const char* caption, float x, int sound,
+                            void (DungeonFailure::*offer)(), bool enabled = true) {
+        QvMenuChild* button = addChoice(this, menu, look, caption, 34, At::center(x, -210), 10, [this, sound, offer] {
+            if (std::exchange(busy, true)) return;
+            QvAudio::playSound(sound);
+            (this->*offer)();
+        });
+        button->setEnable(enabled, true);
+        fadeInButton(button, 0.2f);
+    };
+
+    if (inTutorial() || inFreeChapter()) {
+        add(kAccept, kContinue, 240, Sound::Confirm, &DungeonFailure::offerFreeContinue);
+    } else {
+        add(kAccept, "用小判復活", 240, Sound::Confirm, &DungeonFailure::offerPaidContinue);
+        add(kAlternative, kAskForRescue, 0, Sound::Confirm, &DungeonFailure::offerRescue, mayAskForRescue());
+    }
+    if (!inTutorial()) add(kDecline, kGiveUp, -240, Sound::Cancel, &DungeonFailure::offerGivingUp);
+}
+
+std::function<void()> DungeonFailure::chooseAgain() {
+    return [this] { busy = false; };
+}
+
+void DungeonFailure::offerFreeContinue() {
+    if (!inFreeChapter()) return startContinie();
+    QvAlertLayer::show(this, kContinue, Qv::format("第 %d 話前\n復活不需要小判。", kLastFreeChapter),
+                       [this] { startContinie(); });
+}
+
+void DungeonFailure::offerPaidContinue() {
+    const auto pay = [this] { startContinie(); };
+    const auto buy = [this] {
+        addChild(QvPurchaseLayer::create(), ZOrder::Purchase);
+        busy = false;
+    };
+    offerPaidRevival(this, pay, buy, chooseAgain());
+}
+
+void DungeonFailure::offerRescue() {
+    const int limit =
+        QvDParam::getInstance()->getMasterValue(QvParamMaster::Group::Quest, QvParamMaster::Keys::MaxRescueRequests);
+    const QvOQuest* run = QvDQuest::getInstance()->getData();
+    const int made = run ? run->rescueRequests.get() : 0;
+    if (made >= limit) {
+        QvAlertLayer::show(this, kAskForRescue, Qv::format("無法繼續發出\n救援委託。\n\n救援次數 %d/%d 次", made, limit),
+                           chooseAgain());
+        return;
+    }
+    const std::string question = Qv::format("要發出救援委託\n等待他人救助嗎？\n\n\n救援次數 %d/%d 次", made, limit);
+    const auto ask = [this] { startRescue(); };
+    QvAlertLayer::show(this, kAskForRescue, question, ask, chooseAgain());
+}
+
+void DungeonFailure::offerGivingUp() {
+    if (isRescuing()) return startFailure();
+    const auto giveUp = [this] { startFailure(); };
+    QvAlertLayer::show(this, kGiveUp, kGiveUpWarning, giveUp, chooseAgain());
+}
+
+void DungeonFailure::startContinie() {
+    Qv::startLoading(this);
+    QvApiQuest::continue2([self = RefPtr(this), floor = QvDQuest::getDungeonLevel()](int code) {
+        // The answer replaces the run by the server's record of it, and a rescue has no save to bring that up to date.
+        if (QvOQuest* run = QvDQuest::getInstance()->getData()) run->floor = floor;
+        self->onContinueAnswer(code);
+    });
+}
+
+void DungeonFailure::onContinueAnswer(int code) {
+    if (!isRunning()) return;
+    Qv::finishLoading(this);
+    switch (code) {
+        case ResultCode::Success:
+            DungeonScene::getMe()->actionReborn();
+            fadeAway(0.1f);
+            break;
+        case ResultCode::QuestInterrupted: QvDQuest::getInstance()->restoreQuest(this); break;
+        case ResultCode::EventEnded: ENDED break;
+        default: showNetworkAlert(this, chooseAgain());
+    }
+}
+
+void DungeonFailure::startRescue() {
+    Qv::startLoading(this);
+    QvApiQuest::rescue([self = RefPtr(this)](int code) { self->onRescueAnswer(code); }, 0);
+}
+
+void DungeonFailure::onRescueAnswer(int code) {
+    if (!isRunning()) return;
+    Qv::finishLoading(this);
+    switch (code) {
+        case ResultCode::Success:
+            QvAlertLayer::show(this, kAskForRescue,
+                               "開始救援委託！\n請等待救援！\n\n使用澡堂救援菜單\n可以通過SNS\n募集救援。",
+                               [] { DungeonResult::open(nullptr, ResultType::AwaitingRescue); });
+            break;
+        case ResultCode::RescueRefused:
+            QvAlertLayer::show(this, kAskForRescue, "無法繼續發出\n救援委託。", chooseAgain());
+            break;
+        case ResultCode::QuestInterrupted: QvDQuest::getInstance()->restoreQuest(this); break;
+        case ResultCode::EventEnded:
+            QvAlertLayer::show(this, kAskForRescue, "本活動任務\n已經結束。\n無法發送救援委託。", chooseAgain());
+            break;
+        default: showNetworkAlert(this, chooseAgain());
+    }
+}
+
+void DungeonFailure::startFailure() { DungeonResult::open(nullptr, ResultType::Failure); }

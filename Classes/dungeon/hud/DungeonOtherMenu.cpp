@@ -1,0 +1,97 @@
+#include "dungeon/hud/DungeonOtherMenu.h"
+
+#include "data/master/QvMQuest.h"
+#include "data/owned/QvORescue.h"
+#include "data/store/QvDQuest.h"
+#include "dungeon/actors/QvDGCharMe.h"
+#include "dungeon/floor/DungeonScene.h"
+#include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/DungeonOtherLog.h"
+#include "dungeon/hud/DungeonOtherSetting.h"
+#include "dungeon/quest/DungeonResult.h"
+#include "flow/Tutorial.h"
+
+using namespace DialogParts;
+
+namespace {
+
+constexpr int kResultTimer = 2;
+constexpr float kSlideSeconds = 0.1f;
+constexpr char kGiveUp[] = "放棄任務";
+
+void openAbove(PauseScreen* screen) { DungeonScene::getInstance()->addChild(screen, FloorZ::SubDialog); }
+
+}  // namespace
+
+void DungeonOtherMenu::onEnter() {
+    FloorDialog::onEnter();
+    panel = Qv::add(this, ColorLayer::create({kBlack, 0}, {500, getContentSize().height}), At::point(-50, 0), 1);
+    panel->runAction(act::spawn({act::fadeTo(kSlideSeconds, 150), act::moveBy(kSlideSeconds, {50, 0})}));
+    openAfter(kSlideSeconds);
+
+    addQuestTexts();
+    addButtons();
+    for (Node* child : panel->getChildren()) Qv::fadeIn(child, kSlideSeconds);
+}
+
+void DungeonOtherMenu::addQuestTexts() {
+    Qv::addLabel(panel, runningQuestName(), 27, kQuestNameStyle, At::top(0, -55));
+    const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
+    const QvORescue* rescue = QvDQuest::getInstance()->getRescueData();
+    if (!quest) return;
+
+    const int goal = rescue ? rescue->floor : quest->lastFloor;
+    const std::string range = Qv::format("%s\n%d%s >> %d%s", mapName(quest), quest->firstFloor, "層", goal, "層");
+    Qv::addLabel(panel, range, 21, kPlaceStyle, At::top(0, -115));
+
+    const std::string description = rescue ? Qv::format("救出%s ！", rescue->name) : quest->description;
+    Qv::addLabel(panel, description, 19, {}, At::top(0, -160))->setAnchorPoint({0.5f, 1});
+}
+
+void DungeonOtherMenu::addButtons() {
+    Qv::addButton(panel, menu, kCloseButton, At::center(560, 260, 0), 100, [this] {
+        dropMenu();
+        QvAudio::playSound(Sound::Cancel);
+        closeOtherMenu();
+    });
+    addEntry("履歷", 24, Qv::getDefaultColor(), At::top(0, -270), [] { openAbove(DungeonOtherLog::create()); });
+    addEntry("設定", 24, Qv::getDefaultColor(), At::top(0, -365), [] { openAbove(DungeonOtherSetting::create()); });
+    if (QvSystem::getInstance()->getTutorialStep() == TutorialStep::None) {
+        addEntry(kGiveUp, 23, {245, 175, 100}, At::bottom(0, 70), [this] { confirmGivingUp(); });
+    }
+}
+
+void DungeonOtherMenu::addEntry(const std::string& caption, int size, Color3 color, At at,
+                                std::function<void()> onTap) {
+    QvMenuChild* button = Qv::addButton(panel, menu, "010.290.png", at, 0, [onTap = std::move(onTap)] {
+        QvAudio::playSound(Sound::Tap);
+        onTap();
+    });
+    Qv::addLabel(button, caption, size, {.color = color}, At::center());
+}
+
+void DungeonOtherMenu::confirmGivingUp() {
+    const char* question = QvDQuest::getInstance()->getRescueData() ? "真的要放棄任務嗎？" : kGiveUpWarning;
+    const auto giveUp = [this] {
+        dropMenu();
+        startFailure();
+    };
+    QvAlertLayer::show(this, kGiveUp, question, giveUp, [] {});
+}
+
+void DungeonOtherMenu::closeOtherMenu() {
+    for (Node* child : panel->getChildren()) child->runAction(act::fadeOut(kSlideSeconds));
+    panel->runAction(act::spawn({act::fadeOut(kSlideSeconds), act::moveBy(kSlideSeconds, {-50, 0})}));
+    removeAfter(kSlideSeconds);
+}
+
+void DungeonOtherMenu::startFailure() {
+    DungeonScene::getInstance()->playState = PlayState::Dead;
+    QvAudio::fadeoutMusic();
+    DungeonScene::getMe()->updateMobData();
+    const auto showResult = [] {
+        QvAudio::fadeinMusic(Music::Defeat);
+        DungeonResult::open(nullptr, DungeonResult::ResultType::Failure);
+    };
+    Qv::addSchedule(this, 2, showResult, kResultTimer);
+}

@@ -1,0 +1,59 @@
+#include "dungeon/hud/FloorDialog.h"
+
+#include "dungeon/actors/QvDGCharMe.h"
+#include "dungeon/floor/DungeonScene.h"
+#include "dungeon/hud/DialogParts.h"
+#include "frame/Callback.h"
+
+namespace {
+
+constexpr char kOpenTimer[] = "open";
+constexpr char kRemoveTimer[] = "remove";
+
+}  // namespace
+
+void FloorDialog::onEnter() {
+    Layer::onEnter();
+    menu = addChild(QvMenu::create());
+    swallowTouches();
+}
+
+void FloorDialog::openAfter(float seconds, std::function<void()> prepare) {
+    const auto open = [this, prepare = std::move(prepare)] {
+        callIfSet(prepare);
+        menu->setEnable(true);
+    };
+    Qv::addSchedule(this, seconds, open, kOpenTimer);
+}
+
+void FloorDialog::removeAfter(float seconds) {
+    const auto remove = [this] { removeFromParent(); };
+    Qv::addSchedule(this, seconds, remove, kRemoveTimer);
+}
+
+void FloorDialog::fadeAway(float removalSeconds) {
+    dropMenu();
+    for (Node* child : getChildren()) {
+        child->setCascadeOpacity(true);
+        child->runAction(act::fadeOut(0.1f));
+    }
+    removeAfter(removalSeconds);
+}
+
+Sprite* FloorDialog::addBand(float seconds, int opacity) {
+    Sprite* band = Qv::addSprite(this, DialogParts::kBand, At::center(), 1);
+    band->setCascadeOpacity(true);
+    band->setOpacity(0);
+    band->runAction(act::fadeTo(seconds, opacity));
+    return band;
+}
+
+QvSprite* FloorDialog::addCharacter(At at, int z) {
+    const QvDGCharMe* me = DungeonScene::getMe();
+    QvSprite* picture = me && me->mob ? QvSprite::create(me->mob->getPathImage()) : nullptr;
+    if (!picture) return nullptr;
+    Qv::add(this, picture, at, z);
+    picture->setScale(2);
+    picture->setOpacity(0);
+    return picture;
+}
