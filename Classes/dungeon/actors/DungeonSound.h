@@ -5,14 +5,17 @@
 /// The effects of the dungeon's sound group.
 namespace DungeonSound {
 inline constexpr int Coins = 12;
+inline constexpr int Stamp = 29;
 inline constexpr int PickUp = 32;
 inline constexpr int Paradise = 34;
 inline constexpr int HauntedHouse = 35;
 inline constexpr int Exhausted = 36;
 inline constexpr int Stairs = 37;
+inline constexpr int Fanfare = 38;
 inline constexpr int Escape = 40;
 inline constexpr int Wear = 41;
 inline constexpr int TakeOff = 42;
+inline constexpr int Bag = 43;
 inline constexpr int Hit = 44;
 inline constexpr int BossBurst = 46;
 inline constexpr int Swing = 47;
@@ -20,6 +23,7 @@ inline constexpr int Miss = 48;
 inline constexpr int BossRumble = 50;
 inline constexpr int Death = 51;
 inline constexpr int LevelUp = 52;
+inline constexpr int SpiritFull = 53;
 inline constexpr int Evolution = 54;
 inline constexpr int UseTool = 55;
 inline constexpr int TrapSprung = 56;

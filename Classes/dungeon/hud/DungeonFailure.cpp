@@ -137,7 +137,11 @@ void DungeonFailure::onContinueAnswer(int code) {
             fadeAway(0.1f);
             break;
         case ResultCode::QuestInterrupted: QvDQuest::getInstance()->restoreQuest(this); break;
-        case ResultCode::EventEnded: ENDED break;
+        case ResultCode::EventEnded:
+            QvDQuest::getInstance()->updateDataStart(false);
+            QvAlertLayer::show(this, kContinue, "本活動任務\n已經結束。\n\n即將強制脫離。",
+                               [] { DungeonResult::open(nullptr, ResultType::Escape); });
+            break;
         default: showNetworkAlert(this, chooseAgain());
     }
 }
