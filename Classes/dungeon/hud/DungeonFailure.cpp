@@ -1,8 +1,10 @@
 #include "dungeon/hud/DungeonFailure.h"
 
 #include "data/master/QvMQuest.h"
+#include "data/owned/QvOUser.h"
 #include "data/store/QvDParam.h"
 #include "data/store/QvDQuest.h"
+#include "data/store/QvDUser.h"
 #include "dungeon/actors/QvDGCharMe.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
@@ -104,8 +106,8 @@ void DungeonFailure::offerRescue() {
     const QvOQuest* run = QvDQuest::getInstance()->getData();
     const int made = run ? run->rescueRequests.get() : 0;
     if (made >= limit) {
-        QvAlertLayer::show(this, kAskForRescue, Qv::format("無法繼續發出\n救援委託。\n\n救援次數 %d/%d 次", made, limit),
-                           chooseAgain());
+        QvAlertLayer::show(this, kAskForRescue,
+                           Qv::format("無法繼續發出\n救援委託。\n\n救援次數 %d/%d 次", made, limit), chooseAgain());
         return;
     }
     const std::string question = Qv::format("要發出救援委託\n等待他人救助嗎？\n\n\n救援次數 %d/%d 次", made, limit);
@@ -121,9 +123,12 @@ void DungeonFailure::offerGivingUp() {
 
 void DungeonFailure::startContinie() {
     Qv::startLoading(this);
-    QvApiQuest::continue2([self = RefPtr(this), floor = QvDQuest::getDungeonLevel()](int code) {
-        // The answer replaces the run by the server's record of it, and a rescue has no save to bring that up to date.
+    const int floor = QvDQuest::getDungeonLevel();
+    const int purse = QvDUser::getData()->money;
+    QvApiQuest::continue2([self = RefPtr(this), floor, purse](int code) {
+        // The answer holds the server's records, which know nothing of what has happened since the last report.
         if (QvOQuest* run = QvDQuest::getInstance()->getData()) run->floor = floor;
+        QvDUser::getData()->money = purse;
         self->onContinueAnswer(code);
     });
 }

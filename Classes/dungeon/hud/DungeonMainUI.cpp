@@ -261,8 +261,8 @@ void DungeonMainUI::addEvolutionGlow(const QvLayout::Data& data) {
         act::spawn({act::fadeIn(0.85f), act::scaleTo(0.85f, 1.1f), act::moveBy(0.85f, {0, -13})}),
     })));
 
-    Label* caption =
-        Qv::addLabel(this, "長按\n進行進化!!", 19, Qv::outlined({126, 164, 162}, 3), At::top(x, y - 15, 0), 5, kGlowTag);
+    Label* caption = Qv::addLabel(this, "長按\n進行進化!!", 19, Qv::outlined({126, 164, 162}, 3), At::top(x, y - 15, 0),
+                                  5, kGlowTag);
     caption->setOpacity(0);
     Qv::blink(caption, 255, 0.4f, 0, 0.85f);
 }

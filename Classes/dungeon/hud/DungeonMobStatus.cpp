@@ -79,9 +79,7 @@ void showPiece(Node* holder, const QvOEquip* piece) {
     if (piece) holder->addChild(piece->createSprite(QvOEquip::EffectType::Plain));
 }
 
-void appendIcon(Node* row, Sprite* icon) {
-    Qv::add(row, icon, At::point(kOptionPitch * row->getChildren().size(), 0));
-}
+void appendIcon(Node* row, Sprite* icon) { Qv::add(row, icon, At::point(kOptionPitch * row->getChildren().size(), 0)); }
 
 /// The charm swings to rest.
 void appendOption(Node* row, const QvOOption& option) {

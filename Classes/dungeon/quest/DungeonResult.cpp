@@ -32,7 +32,9 @@ constexpr int kReviewQuests[] = {5, 9, 14};
 const QvMQuest* runningQuest() { return QvDQuest::getInstance()->getDataMaster(); }
 
 /// How the stamp, and the card under it, settle.
-Action* bounce(float scale) { return act::sequence({act::easeBounceOut(act::scaleTo(0.2f, scale)), act::scaleTo(0.1f, 1)}); }
+Action* bounce(float scale) {
+    return act::sequence({act::easeBounceOut(act::scaleTo(0.2f, scale)), act::scaleTo(0.1f, 1)});
+}
 
 }  // namespace
 

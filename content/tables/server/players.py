@@ -103,7 +103,7 @@ VETERAN = {
     "chapter": _STORY[-1].chapter, "quest": _STORY[-1].id,
     "money": 5000, "bank": 200000, "paidKoban": 200, "freeKoban": 300, "souls": 500,
     "mob": _mob(mobs.LANTERN_FOX, "燈丸", 30),
-    "params": _capacities(bag=20, storage=450, plots=4, equipment=40, carried=4, listings=5),
+    "params": _capacities(bag=20, storage=450, plots=4, equipment=40, listings=5),
     "clears": {id: 1 for id in [quest.id for quest in _STORY] + [601, 611]},
     "trades": {101: 2, 104: 1, 106: 1},
     "bag": [item.id for item in (
