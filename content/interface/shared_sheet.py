@@ -43,7 +43,7 @@ def scroll_paper():
 
 
 def item_card():
-    canvas = parts.dyed_window(246, 100).paste(panels.well.art(54, 54, NIGHT, 1), 16, 11)
+    canvas = parts.dyed_window(246, 112).paste(panels.well.art(54, 54, NIGHT, 1), 16, 11)
     return canvas.rect(84, 37, 148, 1, GOLD[2])
 
 

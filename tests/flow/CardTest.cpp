@@ -133,13 +133,14 @@ TEST_F(CardTest, EveryMasterFitsItsCard) {
         card->removeFromParent();
     };
     constexpr float kDotsTop = 136;
+    constexpr float kButtonTop = 92;
     const QvDMaster* masters = QvDMaster::getInstance();
     for (int page = 0; page < PagedCard::PageCount; ++page) {
         QvDEquip::getInstance()->detailPage = QvDHelper::getInstance()->detailPage = page;
         for (QvMEquip* master : masters->equipList) expectFit(EquipDetailView::create(master), kDotsTop);
         for (QvMHelper* master : masters->helperList) expectFit(HelperDetailView::create(master), kDotsTop);
     }
-    for (QvMItem* master : masters->itemList) expectFit(ItemDetailView::create(master), kRim);
+    for (QvMItem* master : masters->itemList) expectFit(ItemDetailView::create(master), kButtonTop);
     expectFit(ItemDetailView::create(nullptr), kRim);
 }
 
