@@ -1,5 +1,9 @@
+#include <fmt/ranges.h>
+#include <openssl/hmac.h>
+
 #include "embedded/EmbeddedJava.h"
 #include "engine/platform/Jni.h"
+#include "flow/purchase/QvPurchase.h"
 #include "frame/GameNativeHelper.h"
 #include "frame/QvNative.h"
 #include "frame/ZjAdManager.h"
@@ -68,6 +72,59 @@ TEST_F(BridgeTest, ARescueCodeArrivesBetweenFrames) {
     EXPECT_EQ(QvSystem::getInstance()->receiveRescueCode, "");
     play(1);
     EXPECT_EQ(QvSystem::getInstance()->receiveRescueCode, kText);
+}
+
+class StoreTest : public BridgeTest {
+protected:
+    /// The code with which the game's purchase controller hears of the store, or 0.
+    static int outcomeOf(const std::function<void()>& steps) {
+        int heard = 0;
+        QvPurchase* purchase = QvPurchase::getInstance();
+        QvPurchase::removeReceipt();
+        purchase->startCallback = [&](QvPurchase::FinishCode code) { heard = static_cast<int>(code); };
+        purchase->finishCallback = [&](QvPurchase::FinishCode code, QvMPurchase*) { heard = static_cast<int>(code); };
+        steps();
+        EXPECT_EQ(heard, 0) << "a result came inside the call";
+        play(2);
+        purchase->init();
+        return heard;
+    }
+
+    static int buy(const std::string& button) {
+        return outcomeOf([&] {
+            QvNative::startPurchase(kText + "\"");
+            tapText(button);
+        });
+    }
+
+    static std::string sign(const std::string& receipt) {
+        const JsonDocument settings = json::parseFile(paths::kSettings);
+        const std::string key = json::getString(json::member(settings.get(), "store"), "receiptKey");
+        std::array<unsigned char, 32> digest;
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size(), digest.data(), nullptr);
+        return fmt::format("{:02x}", fmt::join(digest, ""));
+    }
+};
+
+TEST_F(StoreTest, OnlyAPaymentGivesAReceiptAndEachIsSignedAndNew) {
+    EXPECT_EQ(buy("放棄"), 401);
+    EXPECT_EQ(buy("模擬失敗"), 402);
+    EXPECT_EQ(buy("付款"), 200);
+    const std::string receipt = QvPurchase::getReceipt();
+    EXPECT_EQ(json::getString(json::parse(receipt).get(), "productId"), kText + "\"");
+    EXPECT_EQ(QvPurchase::getSignature(), sign(receipt));
+    EXPECT_EQ(buy("付款"), 200);
+    EXPECT_NE(QvPurchase::getReceipt(), receipt);
+    EXPECT_FALSE(QvNative::restorePurchase());
+}
+
+TEST_F(StoreTest, AnInterruptedOrderOutlivesTheActivityAndIsDeliveredOnce) {
+    EXPECT_EQ(buy("模擬中斷"), 402);
+    embedded::startActivity(paths::kSettings, home);
+    EXPECT_EQ(outcomeOf([] { EXPECT_TRUE(QvNative::restorePurchase()); }), 200);
+    EXPECT_TRUE(QvPurchase::checkRestore());
+    EXPECT_FALSE(QvNative::restorePurchase());
 }
 
 class AdvertTest : public BridgeTest, public ZjAdPlayDelegate {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# usage: driver.sh DRIVER
+# The play tests mean something only if the driver fails when it should, and repeats a run exactly.
+set -euo pipefail
+driver=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# refused SCRIPT MESSAGE [OPTION...]
+refused() {
+    if output=$(printf '%b\n' "$1" | "$driver" "${@:3}" 2>&1) || [[ $output != *"$2"* ]]; then
+        printf 'This should have failed with "%s":\n%b\nIt gave:\n%s\n' "$2" "$1" "$output"
+        exit 1
+    fi
+}
+
+refused '# a comment\njump' $'input:2: jump\n  unknown command'
+refused 'wait PUSH START\nabsent PUSH' '- PUSH START - is on screen'
+refused 'wait nothing of the kind' 'waited in vain'
+refused 'arrange {"bank": 7}\nexpect bank 8' 'the server has 7' --player veteran
+
+for run in 1 2; do
+    printf 'hub 2\nframes 100\nshot %s.png\n' $run | "$driver" --player veteran --home "$scratch/$run" --shots "$scratch"
+done
+cmp "$scratch/1.png" "$scratch/2.png"
+
+find "$scratch/1/game/101" -name '000.pvr.ccz' -exec truncate --size 20 {} +
+refused 'home' '"101/000.pvr.ccz" is damaged' --home "$scratch/1"
