@@ -33,6 +33,7 @@ protected:
     };
 
     RuntimeTest() {
+        keepGraphicsDriverLoaded();
         Director::getInstance()->setView(nullptr);
         runtime.emplace(std::make_unique<Game>(*this), View::Config{{800, 400}, true, {}});
         runtime->runFrame();
@@ -46,6 +47,13 @@ protected:
     }
 
     ~RuntimeTest() override { View::configure({}); }
+
+    /// Unloading it would turn what its globals hold into leaks.
+    static void keepGraphicsDriverLoaded() {
+        Director::getInstance()->draw();
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
+    }
 
     void send(SDL_Event event) {
         SDL_PushEvent(&event);
