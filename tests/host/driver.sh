@@ -24,5 +24,5 @@ for run in 1 2; do
 done
 cmp "$scratch/1.png" "$scratch/2.png"
 
-find "$scratch/1/game/101" -name '000.pvr.ccz' -exec truncate --size 20 {} +
-refused 'home' '"101/000.pvr.ccz" is damaged' --home "$scratch/1"
+find "$scratch/1/game/200" -name '*.ogg' -exec truncate --size 20 {} +
+refused 'home' '.ogg" is damaged' --home "$scratch/1"
