@@ -57,13 +57,11 @@ take_home() {
 # The server ends when its standard input closes, which the game holds open. Sets $settings to a copy of the project's
 # that names the server's port and certificate.
 start_server() {
-    coproc server {
-        exec "$root/build/release/bin/quenthal-server" --settings "$root/config/settings.json" \
-            --content "$root/build/content/server" --state "$home/server" --port 0 {lock}>&-
-    }
-    exec {lifeline}>&"${server[1]}"
-    local word port
-    read -r word port <&"${server[0]}" && [[ $word == listening ]] || fail "The local server did not start."
+    local greeting=$home/host/greeting word port
+    [[ -p $greeting ]] || mkfifo "$greeting"
+    exec {lifeline}> >(exec "$root/build/release/bin/quenthal-server" --settings "$root/config/settings.json" \
+        --content "$root/build/content/server" --state "$home/server" --port 0 >"$greeting" {lock}>&-)
+    read -r word port <"$greeting" && [[ $word == listening ]] || fail "The local server did not start."
 
     settings=$home/host/settings.json
     /usr/bin/python3 - "$root/config/settings.json" "$port" "$home/server/certificate.pem" >"$settings" <<'PYTHON'
