@@ -25,7 +25,8 @@ public:
         files::setRoots(QUENTHAL_CONTENT, home);
         files::setSearchPaths({"data", "server/resources"});
         const std::string& key = QvSettings::get().asset.textureKey;
-        for (int part = 0; part < 4; ++part) textures::setKeyPart(part, std::stoul(key.substr(part * 8, 8), nullptr, 16));
+        for (int part = 0; part < 4; ++part)
+            textures::setKeyPart(part, std::stoul(key.substr(part * 8, 8), nullptr, 16));
         Director::getInstance()->setView(View::create("bench"));
         QvSystem::getInstance()->designSize = Qv::getResolutionSize();
         Qv::loadPublicFrame();

@@ -165,7 +165,9 @@ bool FloorPlayer::fetchItems() {
 bool FloorPlayer::headForGoal() {
     const QvDGObject* stairs = floor().getObjectTypeStepBar();
     if (seeksCompany || !stairs) {
-        const auto isKnown = [this](const QvDGChar* other) { return isCompany(other) && visited.contains(other->room); };
+        const auto isKnown = [this](const QvDGChar* other) {
+            return isCompany(other) && visited.contains(other->room);
+        };
         return strike(isKnown) || walkTo(inReachOf(isKnown));
     }
     return visited.contains(stairs->room) && walkTo([stairs](Vec2 cell) { return cell == stairs->mapPosition; });
@@ -197,7 +199,8 @@ std::optional<Vec2> FloorPlayer::firstStepTo(const CellTest& isGoal, bool mindTr
     CellIndex<const QvDGNode> closed = findObstacles(mindTraps);
     for (std::deque<Way> ways{{me().mapPosition, {}}}; !ways.empty(); ways.pop_front()) {
         for (const Vec2 facing : facings) {
-            const Way next{QvDGChar::getAnglePosition(ways.front().end, facing), ways.front().firstStep.value_or(facing)};
+            const Way next{QvDGChar::getAnglePosition(ways.front().end, facing),
+                           ways.front().firstStep.value_or(facing)};
             const QvDGSpot* spot = DungeonScene::getMapManager()->getSpotWithMapPosition(next.end);
             if (!spot || spot->spotType == QvDGSpot::Type::Blocked || closed.find(next.end)) continue;
             closed.add(next.end, &me());

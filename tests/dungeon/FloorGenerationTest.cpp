@@ -27,7 +27,8 @@ protected:
             const QvDGSpot* spot = map().getSpotWithMapPosition(open.front());
             if (!spot || spot->spotType == QvDGSpot::Type::Blocked || !seen.insert(spot).second) continue;
             if (spot->mapPosition == to) return true;
-            for (Vec2 facing : QvDGChar::getAllAngle()) open.push_back(QvDGChar::getAnglePosition(open.front(), facing));
+            for (Vec2 facing : QvDGChar::getAllAngle())
+                open.push_back(QvDGChar::getAnglePosition(open.front(), facing));
         }
         return false;
     }
@@ -144,7 +145,7 @@ TEST_F(FloorGeneration, ADroppedItemTakesTheNextSpotWithoutAnItem) {
 }
 
 TEST_F(FloorGeneration, TheMinimapHasOneIconForEachNode) {
-    playInHall(R"([{"n": 1, "i": 101, "o": {"p": [8, 5]}}])");
+    playInHall(R"([{"n": 1, "i": 101, "m": 1, "o": {"p": [8, 5]}}])");
     DungeonMapInfo* minimap = DungeonScene::getMapInfo();
     EXPECT_EQ(minimap->_convertMapPosition({4, 2}), Vec2(584, 548));
     EXPECT_FALSE(minimap->addIconNode(&enemy(0), 2));

@@ -52,7 +52,7 @@ TEST_F(FloorPlay, WithNobodyElseAStepPassesThePhasesAndABlowSkipsThem) {
 }
 
 TEST_F(FloorPlay, EnemiesAttackOneAtATimeInListOrder) {
-    playInHall(R"([{"n": 1, "i": 101, "o": {"p": [7, 5]}}, {"n": 2, "i": 102, "o": {"p": [3, 5]}}])");
+    playInHall(R"([{"n": 1, "i": 101, "m": 1, "o": {"p": [7, 5]}}, {"n": 2, "i": 102, "m": 1, "o": {"p": [3, 5]}}])");
     actors().actionMove(false);
 
     std::vector<int> finished;
@@ -67,7 +67,7 @@ TEST_F(FloorPlay, EnemiesAttackOneAtATimeInListOrder) {
 
 TEST_F(FloorPlay, TheNearestMoverGoesFirstAndClearsTheWay) {
     // The farther one comes first in the list, and touches the nearer one.
-    playInHall(R"([{"n": 1, "i": 101, "o": {"p": [10, 5]}}, {"n": 2, "i": 101, "o": {"p": [8, 5]}}])");
+    playInHall(R"([{"n": 1, "i": 101, "m": 1, "o": {"p": [10, 5]}}, {"n": 2, "i": 101, "m": 1, "o": {"p": [8, 5]}}])");
     actors().actionMove(false);
     awaitTurn();
     EXPECT_EQ(enemy(1).mapPosition, Vec2(7, 5));
@@ -131,7 +131,8 @@ TEST_F(FloorPlay, TheLogKeepsItsNewestLinesOnScreen) {
     runSeconds(0.3f);
     EXPECT_EQ(logOnScreen().size(), 2u);
     runSeconds(1.2f);
-    EXPECT_THAT(logOnScreen(), ElementsAre(Pair("2", 30), Pair("3", 60), Pair("4", 90), Pair("5", 120), Pair("6", 150)));
+    EXPECT_THAT(logOnScreen(),
+                ElementsAre(Pair("2", 30), Pair("3", 60), Pair("4", 90), Pair("5", 120), Pair("6", 150)));
     EXPECT_EQ(DungeonScene::getHistory()->getOpacity(), 120);
     runSeconds(3);
     EXPECT_EQ(DungeonScene::getHistory()->getOpacity(), 20);
