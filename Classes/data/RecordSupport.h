@@ -74,6 +74,20 @@ T* updateSingle(RefPtr<T>& record, const Json* item) {
     return record;
 }
 
+/// Stable. Each record's key is worked out once, so the comparisons do not chase pointers to the masters.
+template <class T, class KeyOf>
+void sortByKey(RecordList<T>& list, KeyOf keyOf) {
+    std::vector<std::pair<std::invoke_result_t<KeyOf, const T*>, std::size_t>> order;
+    order.reserve(list.size());
+    for (const T* record : list) order.emplace_back(keyOf(record), order.size());
+    std::ranges::sort(order);
+
+    RecordList<T> sorted;
+    sorted.reserve(list.size());
+    for (const auto& [key, position] : order) sorted.push_back(std::move(list[position]));
+    list = std::move(sorted);
+}
+
 /// -1 when the record is not in the list.
 template <class T>
 int indexOf(const RecordList<T>& list, const T* record) {

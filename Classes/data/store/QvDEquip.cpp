@@ -7,7 +7,7 @@
 #include "frame/QvSystem.h"
 
 void QvDEquip::sortEquip(RecordList<QvOEquip>& list) {
-    std::ranges::stable_sort(list, {}, [](const QvOEquip* piece) {
+    records::sortByKey(list, [](const QvOEquip* piece) {
         return std::pair(piece->master->type.toInt(), piece->master->id.get());
     });
 }

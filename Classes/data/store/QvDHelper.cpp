@@ -1,12 +1,10 @@
 #include "data/store/QvDHelper.h"
 
-#include <algorithm>
-
 #include "data/RecordSupport.h"
 #include "frame/QvSystem.h"
 
 void QvDHelper::sortHelper(RecordList<QvOHelper>& list) {
-    std::ranges::stable_sort(list, {}, [](const QvOHelper* helper) { return helper->master->id.get(); });
+    records::sortByKey(list, [](const QvOHelper* helper) { return helper->master->id.get(); });
 }
 
 const RecordList<QvOHelper>& QvDHelper::setData(const Json* array) {

@@ -1,6 +1,6 @@
 #include "data/store/QvDItem.h"
 
-#include <algorithm>
+#include <array>
 
 #include "data/RecordSupport.h"
 #include "data/store/QvDParam.h"
@@ -11,21 +11,20 @@ bool fits(int held, int added, QvParamData::Keys capacity) {
     return std::int64_t{held} + added <= QvDParam::getInstance()->getDataValue(capacity);
 }
 
+std::array<std::int64_t, 4> orderKey(const QvOItem* item) {
+    const QvMItem& master = *item->master;
+    return {master.type.toInt(), master.kind, -std::int64_t{master.rarity}, -std::int64_t{master.id}};
+}
+
 }  // namespace
 
 bool QvDItem::_isSortItem(const QvOItem* a, const QvOItem* b) {
-    if (!a->master || !b->master) return false;
-    const QvMItem& first = *a->master;
-    const QvMItem& second = *b->master;
-    if (first.type != second.type) return first.type.toInt() < second.type.toInt();
-    if (first.kind != second.kind) return first.kind < second.kind;
-    if (first.rarity != second.rarity) return first.rarity > second.rarity;
-    return first.id > second.id;
+    return a->master && b->master && orderKey(a) < orderKey(b);
 }
 
-void QvDItem::sortItem(RecordList<QvOItem>& list) { std::ranges::stable_sort(list, _isSortItem); }
+void QvDItem::sortItem(RecordList<QvOItem>& list) { records::sortByKey(list, orderKey); }
 
-void QvDItem::sortItem(RecordList<QvOItemBox>& list) { std::ranges::stable_sort(list, _isSortItem); }
+void QvDItem::sortItem(RecordList<QvOItemBox>& list) { records::sortByKey(list, orderKey); }
 
 const RecordList<QvOItem>& QvDItem::setData(const Json* array) {
     records::replace(items, array);

@@ -24,7 +24,7 @@ RecordList<QvOMission> QvDMission::getVisibleData() const {
     }
     RecordList<QvOMission> visible;
     for (const auto& [group, mission] : shownByGroup) visible.emplace_back(mission);
-    std::ranges::stable_sort(visible, {}, [](const QvOMission* mission) { return mission->done.get(); });
+    records::sortByKey(visible, [](const QvOMission* mission) { return mission->done.get(); });
     return visible;
 }
 

@@ -1,7 +1,5 @@
 #include "data/store/QvDUser.h"
 
-#include <algorithm>
-
 #include "data/RecordSupport.h"
 #include "flow/hub/MainScene.h"
 #include "frame/QvSystem.h"
@@ -19,7 +17,7 @@ void QvDUser::updateDataMedia(const Json* array) {
     for (QvMMedia* gained : QvMMedia::makeVector(array)) {
         if (!getMedia(gained->kind, gained->number)) media.emplace_back(gained);
     }
-    std::ranges::stable_sort(media, {},
+    records::sortByKey(media,
                              [](const QvMMedia* owned) { return std::pair(owned->kind.toInt(), owned->number.get()); });
 }
 
