@@ -1,6 +1,8 @@
 // Loading the master files and linking owned records to them: the cost for each record at 20,000 records, against that
 // at 2,000. The aim is at most 1.5.
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -60,6 +62,8 @@ public:
         if (!linked) throw std::runtime_error("owned records were dropped");
         Qv::releaseSingletons();
         pool::drain();
+        // A launch pays for fresh memory. Without this only the large load would, and the small ones reuse theirs.
+        malloc_trim(0);
     }
 
 private:

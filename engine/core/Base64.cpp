@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <cstdint>
 
 namespace eng::base64 {
@@ -9,6 +10,14 @@ namespace eng::base64 {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+/// The value of each byte as a digit; -1 outside the alphabet.
+constexpr auto kDigits = [] {
+    std::array<std::int8_t, 256> digits{};
+    digits.fill(-1);
+    for (std::int8_t digit = 0; digit < 64; ++digit) digits[kAlphabet[digit]] = digit;
+    return digits;
+}();
 
 /// Appends the whole bytes that `digits` six-bit digits hold.
 void appendGroup(std::string& bytes, std::uint32_t bits, int digits) {
@@ -27,6 +36,7 @@ std::string encode(std::string_view bytes) {
 // OpenSSL's decoder refuses the stray characters that stored files and answers may hold.
 std::string decode(std::string_view text) {
     std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
     std::uint32_t bits = 0;
     int digits = 0;
     for (const char character : text) {
@@ -35,8 +45,8 @@ std::string decode(std::string_view text) {
             appendGroup(bytes, bits, digits);
             break;
         }
-        const std::size_t digit = kAlphabet.find(character);
-        if (digit == std::string_view::npos) continue;
+        const int digit = kDigits[static_cast<unsigned char>(character)];
+        if (digit < 0) continue;
         bits = bits << 6 | static_cast<std::uint32_t>(digit);
         if (++digits == 4) {
             appendGroup(bytes, bits, digits);

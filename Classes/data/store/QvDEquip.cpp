@@ -7,9 +7,8 @@
 #include "frame/QvSystem.h"
 
 void QvDEquip::sortEquip(RecordList<QvOEquip>& list) {
-    records::sortByKey(list, [](const QvOEquip* piece) {
-        return std::pair(piece->master->type.toInt(), piece->master->id.get());
-    });
+    records::sortByKey(
+        list, [](const QvOEquip* piece) { return std::pair(piece->master->type.toInt(), piece->master->id.get()); });
 }
 
 const RecordList<QvOEquip>& QvDEquip::setData(const Json* array) {

@@ -18,7 +18,7 @@ void QvDUser::updateDataMedia(const Json* array) {
         if (!getMedia(gained->kind, gained->number)) media.emplace_back(gained);
     }
     records::sortByKey(media,
-                             [](const QvMMedia* owned) { return std::pair(owned->kind.toInt(), owned->number.get()); });
+                       [](const QvMMedia* owned) { return std::pair(owned->kind.toInt(), owned->number.get()); });
 }
 
 QvMMedia* QvDUser::getMedia(QvMMedia::MediaKey kind, int number) const {
