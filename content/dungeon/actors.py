@@ -55,7 +55,7 @@ DROP = """
 
 def shadow():
     """Its dark part is much narrower than the picture, which is stretched beyond a character's width."""
-    return Canvas(64, 24).ellipse(14, 5, 36, 14, alpha(INK, 60)).ellipse(17, 6, 30, 12, alpha(INK, 105))
+    return Canvas(64, 24).ellipse(11, 5, 42, 18, alpha(INK, 70)).ellipse(14, 7, 36, 14, alpha(INK, 130))
 
 
 def halo():

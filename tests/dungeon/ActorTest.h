@@ -4,6 +4,8 @@
 #include "FloorTest.h"
 #include "data/store/QvDItem.h"
 #include "dungeon/actors/QvDGItem.h"
+#include "frame/QvAudio.h"
+#include "frame/QvSprite.h"
 
 /// The hall, with a player who never misses and never strikes a critical blow.
 class ActorTest : public FloorTest {
@@ -18,6 +20,7 @@ protected:
     static constexpr int kHerb = 101;
 
     void SetUp() override {
+        QvAudio::getInstance()->init();  // Its tick lets a sound be heard twice in a row.
         playInHall();
         QvOOption::pushOption(me().options, {ATK::Accuracy, 200});
         QvOOption::pushOption(me().options, {ATK::Critical, -3});

@@ -1,7 +1,6 @@
 #include "ActorTest.h"
 
 #include "dungeon/actors/DungeonSound.h"
-#include "frame/QvSprite.h"
 
 namespace {
 
@@ -146,7 +145,7 @@ TEST_F(Enemy, AKillGivesExperienceAndADrop) {
     me().hp = 10;
     const int level = me().level;
     QvOOption::pushOption(me().options, {ATK::ExperienceBonus, 50});
-    QvOOption::pushOption(me().options, {ATK::DropBonus, 100});
+    me().mob->options.emplace_back(ATK::DropBonus, 100);  // The new level works the options out afresh.
     // At level 5 the next level is 97 away.
     QvDGCharEnemy& victim = spawn(kInFront, R"("e": 200, "d": [{"p": 1, "k": 201}], "o": {"dm": "%s 散了"})");
     strike();

@@ -5,7 +5,6 @@
 #include "dungeon/actors/QvDGCharOther.h"
 #include "dungeon/hud/DungeonGreet.h"
 #include "dungeon/hud/DungeonSuccess.h"
-#include "frame/QvAudio.h"
 
 namespace {
 

@@ -174,6 +174,15 @@ TEST_F(Player, AfterDeathInMidStepARevivalRestoresPlay) {
     use(301);
 }
 
+TEST_F(Player, EnteringAFloorWithoutHitPointsDegeneratesAndPlaysOn) {
+    QvDMob::getData()->master = QvDMaster::findMob(kSecondForm);
+    QvDMob::getData()->hp = 0;
+    Director::getInstance()->replaceScene(Scene::create());
+    runFrames(2);
+    playInHall();
+    EXPECT_EQ(logged("小燈 變回了"), 1);
+}
+
 // Traps.
 
 TEST_F(Player, EveryTrapDrawHasItsEffectAndGivesTheTurnBack) {

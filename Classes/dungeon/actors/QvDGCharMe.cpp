@@ -473,6 +473,8 @@ void QvDGCharMe::collapse() {
         return;
     }
     degenerating = true;
+    // On entering a floor the character is still dormant, and its delayed actions would never run.
+    if (actionState == ActionState::Dormant || actionState == ActionState::Ready) actionState = ActionState::Busy;
     actionDegenerate(earlierForm);
     actionEmotion(Emotion::Dismay);
 }
