@@ -49,6 +49,13 @@ protected:
         return spawned;
     }
 
+    /// The end of its next turn takes the last hit points.
+    static void poisonFatally(QvDGChar& victim) {
+        victim.hp = 3;
+        victim.addStateMoveEnd(StateMoveEndType::Poison);
+        victim.stateMoveEnd.back().turn = 1;
+    }
+
     static void startBlow(Vec2 facing = kForward) {
         me().setAngle(facing);
         actors().actionAttackMe();

@@ -167,9 +167,8 @@ TEST_F(Enemy, NeitherTheLevelLimitNorPoisonGivesExperience) {
 
     me().mobRecord->levelLimit = 200;
     QvDGCharEnemy& sick = spawn(kInFront, R"("e": 200)");
-    sick.hp = 5;
-    sick.addStateMoveEnd(StateMoveEndType::Poison);
-    wait(6);
+    poisonFatally(sick);
+    wait(2);
     EXPECT_EQ(sick.getParent(), nullptr);
     EXPECT_EQ(me().mobRecord->experience, experience);
 }
@@ -190,6 +189,23 @@ TEST_F(Enemy, ItChangesFormOrRecordInsteadOfDying) {
 
     strike();
     EXPECT_EQ(shifter.getParent(), nullptr) << "an unknown form means the ordinary death";
+}
+
+TEST_F(Enemy, TheTurnWaitsForAChangeOfFormThatPoisonCauses) {
+    for (const Vec2 cell : {kInFront, Vec2(5, 9)}) {
+        QvDGCharEnemy& shifter = spawn(cell, R"("o": {"da": [{"t": 3, "k": 101, "v": 102}]})");
+        poisonFatally(shifter);
+        wait();
+        EXPECT_EQ(shifter.name, QvDMaster::findMob(102)->name);
+        remove(shifter);
+    }
+}
+
+TEST_F(Enemy, OneThatFoundNoPlaceIsNotHit) {
+    QvDGCharEnemy& unplaced = hideEnemy(kInFront, R"("o": {"da": [{"t": 3, "k": 101, "v": 102}]})");
+    unplaced.removeFromParent();
+    strike();
+    EXPECT_EQ(logged("點傷害"), 0);
 }
 
 TEST_F(Enemy, EveryBossStyleEndsAndGivesTheTurnBack) {

@@ -28,13 +28,6 @@ protected:
         awaitTurn();
     }
 
-    /// The end of the next turn takes the last hit points.
-    static void poisonFatally() {
-        me().hp = 3;
-        me().addStateMoveEnd(End::Poison);
-        me().stateMoveEnd.back().turn = 1;
-    }
-
     static QvDGTrap& layTrap(Vec2 cell) {
         QvDGTrap* trap = QvDGTrap::create();
         actors().addObject(trap);
@@ -139,7 +132,7 @@ TEST_F(Player, EvolutionIsPaidWithSpiritAndDefeatUndoesIt) {
 
 TEST_F(Player, TheMoversWaitForADegenerationAfterABlow) {
     evolve();
-    poisonFatally();
+    poisonFatally(me());
     const QvDGCharEnemy& chaser = spawn({9, 5});
     startBlow();
     runUntil([] { return logged("變回了") == 1; });
@@ -150,7 +143,7 @@ TEST_F(Player, TheMoversWaitForADegenerationAfterABlow) {
 
 TEST_F(Player, AHeldPadDoesNotStepDuringTheEnemiesAttacks) {
     evolve();
-    poisonFatally();
+    poisonFatally(me());
     spawn({8, 5});
     startStep();
     me().padAngle = QvDGChar::LEFT_UP;
@@ -159,7 +152,7 @@ TEST_F(Player, AHeldPadDoesNotStepDuringTheEnemiesAttacks) {
 }
 
 TEST_F(Player, AfterDeathInMidStepARevivalRestoresPlay) {
-    poisonFatally();
+    poisonFatally(me());
     me().hg = 7;
     me().sp = 1;
     startStep();

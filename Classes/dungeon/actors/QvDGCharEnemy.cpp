@@ -150,7 +150,7 @@ bool QvDGCharEnemy::moveAngleWithTarget(const QvDGChar* target) {
 void QvDGCharEnemy::charMoveEnd() {
     QvDGChar::charMoveEnd();
     DungeonScene::getMapInfo()->moveNode(this);
-    DungeonScene::getCharManager()->actionMoveEnd(this);
+    if (!changingForm) DungeonScene::getCharManager()->actionMoveEnd(this);
 }
 
 void QvDGCharEnemy::charTurnEnd() {
@@ -223,13 +223,14 @@ void QvDGCharEnemy::attackRoom(int powerBonus) {
 
 void QvDGCharEnemy::charAttackEnd() {
     QvDGChar::charAttackEnd();
-    DungeonScene::getCharManager()->actionAttackEnemy();
+    if (!changingForm) DungeonScene::getCharManager()->actionAttackEnemy();
 }
 
 // Being hit.
 
 bool QvDGCharEnemy::_checkEnableDamage(const QvDGAttack* attack) const {
-    return !attack->fromEnemy && mode() != Mode::Invulnerable && QvDGChar::_checkEnableDamage(attack);
+    // One that found no free spot is listed, but is not on the map.
+    return isRunning() && !attack->fromEnemy && mode() != Mode::Invulnerable && QvDGChar::_checkEnableDamage(attack);
 }
 
 void QvDGCharEnemy::actionDamage(QvDGDamage* damage) {
@@ -256,6 +257,7 @@ void QvDGCharEnemy::charDamageEnd(QvDGChar* attacker) {
 // Leaving.
 
 void QvDGCharEnemy::actionEscape() {
+    if (changingForm) return;
     QvDGChar::actionEscape();
     logMessage(enemyRecord->deathMessage.empty() ? "%s 逃走了！" : enemyRecord->deathMessage, LogColor::Story);
 }

@@ -88,4 +88,6 @@ private:
     void _actionDieAction();
 
     bool seen = false;
+    /// It has no body for most of that time, so the turn waits for it: somebody could walk into its place.
+    bool changingForm = false;
 };

@@ -42,9 +42,10 @@ void QvDGCharEnemy::actionDie(QvDGChar* killer) {
     const DungeonAction* action = findDeathAction();
     if (action && typeOf(*action) == DeathAction::Boss) {
         setDelayAction(_actionDieBoss(*action), [this, killer] { charDieEnd(killer); });
-    } else if (!action || !changeFormInsteadOfDying(*action)) {
-        QvDGChar::actionDie(killer);
+        return;
     }
+    changingForm = action && changeFormInsteadOfDying(*action);
+    if (!changingForm) QvDGChar::actionDie(killer);
 }
 
 const DungeonAction* QvDGCharEnemy::findDeathAction() const {
@@ -76,9 +77,14 @@ bool QvDGCharEnemy::changeFormInsteadOfDying(const DungeonAction& action) {
 
 void QvDGCharEnemy::charEvolutionEnd() {
     QvDGChar::charEvolutionEnd();
+    changingForm = false;
     name = mob->name;
     actionSwitch(static_cast<int>(Trigger::Evolved));
-    DungeonScene::getCharManager()->actionDamageEndEnemy(this);
+
+    DungeonChar* manager = DungeonScene::getCharManager();
+    manager->actionDamageEndEnemy(this);
+    // Poison struck at the end of its own attack.
+    if (manager->turnPhase == TurnPhase::Attacks) manager->actionAttackEnemy();
 }
 
 // A boss's sequence.
