@@ -29,7 +29,8 @@ protected:
 
     /// A weak enemy's record; `members` is JSON and goes before the defaults.
     static QvMDungeonEnemy* enemyRecord(const std::string& members) {
-        const std::string text = Qv::format(R"({%s%s "i": %d, "m": 1})", members, members.empty() ? "" : ",", kDumpling);
+        const std::string text =
+            Qv::format(R"({%s%s "i": %d, "m": 1})", members, members.empty() ? "" : ",", kDumpling);
         return readRecord<QvMDungeonEnemy>(json::parse(text).get());
     }
 

@@ -174,7 +174,8 @@ TEST_F(Enemy, NeitherTheLevelLimitNorPoisonGivesExperience) {
 }
 
 TEST_F(Enemy, ItChangesFormOrRecordInsteadOfDying) {
-    floor().dungeon->addEnemy(enemyRecord(R"("n": 7, "i": 103, "m": 5, "e": 200, "o": {"da": [{"t": 3, "k": 103, "v": 9999}]})"));
+    floor().dungeon->addEnemy(
+        enemyRecord(R"("n": 7, "i": 103, "m": 5, "e": 200, "o": {"da": [{"t": 3, "k": 103, "v": 9999}]})"));
     QvDGCharEnemy& shifter = spawn(kInFront, R"("m": 5, "o": {"sm": "%s 變身", "sw": [{"t": 2, "k": 3}], "da": [
         {"t": 2, "k": 1}, {"t": 3, "k": 101, "v": 104}, {"t": 3, "k": 101, "v": 102}, {"t": 4, "k": 102, "v": 7}]})");
     strike();

@@ -181,8 +181,9 @@ TEST_F(Player, EnteringAFloorWithoutHitPointsDegeneratesAndPlaysOn) {
 TEST_F(Player, EveryTrapDrawHasItsEffectAndGivesTheTurnBack) {
     QvOEquip* sword = carryPieces();
     me().setEquip(sword, false);
-    const char* const lines[] = {"麻痹", "麻痹", "踩影", "踩影", "束縛", "混亂", "混亂", "降低了", "什麼也沒有",
-                                 "降低了", "裝備性能", "裝備性能", "封印", "封印", "饑餓", "中毒", "中毒", "什麼也沒有"};
+    const char* const lines[] = {"麻痹", "麻痹",   "踩影",       "踩影",   "束縛",     "混亂",
+                                 "混亂", "降低了", "什麼也沒有", "降低了", "裝備性能", "裝備性能",
+                                 "封印", "封印",   "饑餓",       "中毒",   "中毒",     "什麼也沒有"};
     // The dice are loaded both for the draw and for the roll of its chance.
     for (int draw = 0; draw < 18; ++draw) {
         SCOPED_TRACE(draw);

@@ -209,9 +209,9 @@ TEST_F(StatusRules, OneRollDecidesMissHitAndCritical) {
         Result result;
         int beforeSpread;
     } cases[] = {
-        {90, 20, 8, 2, 0, 0, Result::Hit, 12},     {91, 20, 8, 2, 0, 0, Result::Miss, 0},
-        {57, 20, 8, 1, 0, 0, Result::Hit, 9},      {58, 20, 8, 1, 0, 0, Result::Miss, 0},
-        {100, 20, 8, 4, 0, 0, Result::Hit, 12},    {76, 20, 8, 4, 75, 0, Result::Miss, 0},
+        {90, 20, 8, 2, 0, 0, Result::Hit, 12},      {91, 20, 8, 2, 0, 0, Result::Miss, 0},
+        {57, 20, 8, 1, 0, 0, Result::Hit, 9},       {58, 20, 8, 1, 0, 0, Result::Miss, 0},
+        {100, 20, 8, 4, 0, 0, Result::Hit, 12},     {76, 20, 8, 4, 75, 0, Result::Miss, 0},
         {2, 30, 50, 2, 0, 0, Result::Critical, 33}, {3, 30, 50, 2, 0, 0, Result::Hit, 0},
         {0, 30, 50, 2, 0, 3, Result::Hit, 0},
     };
