@@ -85,6 +85,11 @@ def reach_marker():
     return marker
 
 
+def minimap_cell():
+    """Dark with a bright edge, so that a room shows as a mesh on any ground."""
+    return diamond(16, 0, alpha(SPIRIT[5], 190)).paste(diamond(16, 1, SPIRIT[0])).faded(0.85)
+
+
 def minimap_dot():
     return Canvas(18, 18).ellipse(0, 0, 18, 18, INK).ellipse(2, 2, 14, 14, PURE_WHITE)
 
@@ -94,5 +99,5 @@ def build(out):
     for number, picture in pictures.items():
         out.frame(f"010.500.{number}.png", picture.scaled(2))
     out.texture("010/103.pvr.ccz", reach_marker())
-    out.png("010/400.png", diamond(16, 0, alpha(SPIRIT[4], 130)))
+    out.png("010/400.png", minimap_cell())
     out.png("010/401.png", minimap_dot())

@@ -114,7 +114,7 @@ Stop playFloor(Session& session) {
 }
 
 void expectAlive(Stop stop, Words& words) {
-    if (stop == Stop::Defeated && !words.takeIf("or-lose")) throw Failure("the player was defeated");
+    if (!words.takeIf("or-lose") && stop == Stop::Defeated) throw Failure("the player was defeated");
 }
 
 void playRun(Session& session, Words& words) {
