@@ -138,6 +138,13 @@ void capture(Session& session, Words& words) {
     throw Failure("no text matches " + written);
 }
 
+void damageFile(Session&, Words& words) {
+    const std::string path = files::resolve(words.takeText());
+    if (!path.starts_with(files::getWritablePath()) || !files::write(path, "damaged")) {
+        throw Failure("the device has stored no such file");
+    }
+}
+
 void heard(Session& session, Words& words) {
     const std::string name = words.takeText();
     const auto isIt = [&](const std::string& played) { return played.find(name) != std::string::npos; };
@@ -179,6 +186,7 @@ const CommandTable kCommands{
     {"advert", chooseAdvertOutcome},
     {"away", away},
     {"capture", capture},
+    {"damage-file", damageFile},
     {"drag", drag},
     {"frames", frames},
     {"handed-over", handedOver},

@@ -107,12 +107,18 @@ TEST_F(FloorGeneration, AFloorThatCannotBeBuiltIsReportedAndNeverPlayed) {
     };
     for (const auto& [patterns, members, code, hasCharacters] : cases) {
         SCOPED_TRACE(patterns);
+        std::vector<std::string> requests;
+        http::setTransport([&requests](const HttpRequest& request) {
+            requests.push_back(request.url);
+            return HttpResponse{};
+        });
         writePatterns(patterns);
         sample::enter(sample::floorRecord(members));
         http::waitUntilIdle();
         runSeconds(2);
 
         EXPECT_EQ(floor().playState, PlayState::Error);
+        EXPECT_THAT(requests, Contains(EndsWith("/error")));
         EXPECT_THAT(texts(), Contains(EndsWith(Qv::format("[ %d ]", code))));
         EXPECT_EQ(makeFloorReport(code, "").contains("char"), hasCharacters);
     }

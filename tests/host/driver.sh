@@ -24,5 +24,12 @@ for run in 1 2; do
 done
 cmp "$scratch/1.png" "$scratch/2.png"
 
+fight() { printf 'depart 611\nplay-turns 40\nfloor-log\n' | "$driver" --player veteran --seed "$1"; }
+log=$(fight 1)
+if [[ $log != *造成了* || $log != "$(fight 1)" || $log == "$(fight 2)" ]]; then
+    printf 'This log should follow from its seed, and from nothing else:\n%s\n' "$log"
+    exit 1
+fi
+
 find "$scratch/1/game/200" -name '*.ogg' -exec truncate --size 20 {} +
 refused 'home' '.ogg" is damaged' --home "$scratch/1"
