@@ -175,7 +175,7 @@ void depart(Session& session, Words& words) {
     session.waitFor("the quest's start", [&] { return *result != 0; });
     if (*result != ResultCode::Success) throw Failure(Qv::format("the server refused the quest with %d", *result));
     Director::getInstance()->replaceScene(DungeonChanger::createScene(), 1.2f);
-    session.runFrames(1);
+    if (!words.takeIf("no-wait")) awaitTurn(session);
 }
 
 std::string floorLog() {
