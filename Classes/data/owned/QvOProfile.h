@@ -11,6 +11,8 @@ public:
     /// The row of a player list, with the player's comment or the given text in a bubble.
     QvMenuChild* createListMenu() const { return createListMenu(comment); }
     QvMenuChild* createListMenu(const std::string& text) const;
+    /// With another figure on the miniature, or none.
+    QvMenuChild* createListMenu(Node* shownFigure, const std::string& text, int textSize) const;
 
     std::string openId;       ///< "x"
     std::string shownId;      ///< "sx"

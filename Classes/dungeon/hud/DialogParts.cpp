@@ -38,13 +38,19 @@ void fadeInButton(QvMenuChild* button, float seconds) {
     }
 }
 
+QvSprite* addCharacterBesidePlate(Node* parent, const QvMMob* mob) {
+    QvSprite* character = mob ? QvSprite::create(mob->getPathImage()) : nullptr;
+    if (!character) return nullptr;
+    Qv::add(parent, character, At::center(-330, -100), 10);
+    character->setAnchorPoint({0.5f, 0});
+    character->setFlippedX(true);
+    character->setScale(2);
+    return character;
+}
+
 QvSprite* addFallenCharacter(Node* parent, const QvMMob* mob, float height, float haloSeconds) {
-    QvSprite* spirit = mob ? QvSprite::create(mob->getPathImage()) : nullptr;
+    QvSprite* spirit = addCharacterBesidePlate(parent, mob);
     if (!spirit) return nullptr;
-    Qv::add(parent, spirit, At::center(-330, -100), 10);
-    spirit->setAnchorPoint({0.5f, 0});
-    spirit->setFlippedX(true);
-    spirit->setScale(2);
     spirit->setOpacity(0);
     spirit->runAction(act::fadeTo(0.2f, 150));
     spirit->runAction(act::forever(act::jumpBy(3, {0, 0}, height, 1)));

@@ -41,6 +41,8 @@ QvMenuChild* addChoice(Node* parent, QvMenu* menu, const ButtonLook& look, const
 /// Fades the button in with its children. It takes taps only afterwards; a disabled one stays disabled.
 void fadeInButton(QvMenuChild* button, float seconds);
 
+/// The character, large and facing the quest's plate. Null without a mob or its picture.
+QvSprite* addCharacterBesidePlate(Node* parent, const QvMMob* mob);
 /// The character as a pale spirit that hovers `height` high under a halo. Null without a mob or its picture.
 QvSprite* addFallenCharacter(Node* parent, const QvMMob* mob, float height, float haloSeconds);
 /// The plate beside it. Either text may be empty.

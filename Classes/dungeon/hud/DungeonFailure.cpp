@@ -2,43 +2,25 @@
 
 #include "data/master/QvMQuest.h"
 #include "data/owned/QvOUser.h"
-#include "data/store/QvDParam.h"
 #include "data/store/QvDQuest.h"
 #include "data/store/QvDUser.h"
 #include "dungeon/actors/QvDGCharMe.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
 #include "dungeon/quest/DungeonResult.h"
-#include "flow/Tutorial.h"
+#include "dungeon/rescue/Defeat.h"
 #include "flow/purchase/QvPurchaseLayer.h"
 #include "net/QvApiQuest.h"
 #include "net/ResultCode.h"
 
+using namespace Defeat;
 using namespace DialogParts;
 
 namespace {
 
 using ResultType = DungeonResult::ResultType;
 
-/// The last chapter in which a revival costs nothing.
-constexpr int kLastFreeChapter = 2;
 constexpr char kContinue[] = "繼續任務";
-constexpr char kAskForRescue[] = "委託救援";
-constexpr char kGiveUp[] = "放棄";
-
-bool inTutorial() { return QvSystem::getInstance()->getTutorialStep() != TutorialStep::None; }
-
-bool inFreeChapter() {
-    const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
-    return quest && quest->group >= 1 && quest->group <= kLastFreeChapter;
-}
-
-bool isRescuing() { return QvDQuest::getInstance()->getRescueData() != nullptr; }
-
-bool mayAskForRescue() {
-    const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
-    return !isRescuing() && !(quest && quest->refusesRescue());
-}
 
 }  // namespace
 
@@ -76,9 +58,9 @@ void DungeonFailure::addButtons() {
         add(kAccept, kContinue, 240, Sound::Confirm, &DungeonFailure::offerFreeContinue);
     } else {
         add(kAccept, "用小判復活", 240, Sound::Confirm, &DungeonFailure::offerPaidContinue);
-        add(kAlternative, kAskForRescue, 0, Sound::Confirm, &DungeonFailure::offerRescue, mayAskForRescue());
+        add(kAlternative, "委託救援", 0, Sound::Confirm, &DungeonFailure::offerRescue, mayAskForRescue());
     }
-    if (!inTutorial()) add(kDecline, kGiveUp, -240, Sound::Cancel, &DungeonFailure::offerGivingUp);
+    if (!inTutorial()) add(kDecline, "放棄", -240, Sound::Cancel, &DungeonFailure::offerGivingUp);
 }
 
 std::function<void()> DungeonFailure::chooseAgain() {
@@ -101,24 +83,13 @@ void DungeonFailure::offerPaidContinue() {
 }
 
 void DungeonFailure::offerRescue() {
-    const int limit =
-        QvDParam::getInstance()->getMasterValue(QvParamMaster::Group::Quest, QvParamMaster::Keys::MaxRescueRequests);
-    const QvOQuest* run = QvDQuest::getInstance()->getData();
-    const int made = run ? run->rescueRequests.get() : 0;
-    if (made >= limit) {
-        QvAlertLayer::show(this, kAskForRescue,
-                           Qv::format("無法繼續發出\n救援委託。\n\n救援次數 %d/%d 次", made, limit), chooseAgain());
-        return;
-    }
-    const std::string question = Qv::format("要發出救援委託\n等待他人救助嗎？\n\n\n救援次數 %d/%d 次", made, limit);
     const auto ask = [this] { startRescue(); };
-    QvAlertLayer::show(this, kAskForRescue, question, ask, chooseAgain());
+    offerRescueRequest(this, ask, chooseAgain());
 }
 
 void DungeonFailure::offerGivingUp() {
-    if (isRescuing()) return startFailure();
     const auto giveUp = [this] { startFailure(); };
-    QvAlertLayer::show(this, kGiveUp, kGiveUpWarning, giveUp, chooseAgain());
+    Defeat::offerGivingUp(this, giveUp, chooseAgain());
 }
 
 void DungeonFailure::startContinie() {
@@ -142,11 +113,7 @@ void DungeonFailure::onContinueAnswer(int code) {
             fadeAway(0.1f);
             break;
         case ResultCode::QuestInterrupted: QvDQuest::getInstance()->restoreQuest(this); break;
-        case ResultCode::EventEnded:
-            QvDQuest::getInstance()->updateDataStart(false);
-            QvAlertLayer::show(this, kContinue, "本活動任務\n已經結束。\n\n即將強制脫離。",
-                               [] { DungeonResult::open(nullptr, ResultType::Escape); });
-            break;
+        case ResultCode::EventEnded: forceEscape(this); break;
         default: showNetworkAlert(this, chooseAgain());
     }
 }
@@ -159,21 +126,8 @@ void DungeonFailure::startRescue() {
 void DungeonFailure::onRescueAnswer(int code) {
     if (!isRunning()) return;
     Qv::finishLoading(this);
-    switch (code) {
-        case ResultCode::Success:
-            QvAlertLayer::show(this, kAskForRescue,
-                               "開始救援委託！\n請等待救援！\n\n使用澡堂救援菜單\n可以通過SNS\n募集救援。",
-                               [] { DungeonResult::open(nullptr, ResultType::AwaitingRescue); });
-            break;
-        case ResultCode::RescueRefused:
-            QvAlertLayer::show(this, kAskForRescue, "無法繼續發出\n救援委託。", chooseAgain());
-            break;
-        case ResultCode::QuestInterrupted: QvDQuest::getInstance()->restoreQuest(this); break;
-        case ResultCode::EventEnded:
-            QvAlertLayer::show(this, kAskForRescue, "本活動任務\n已經結束。\n無法發送救援委託。", chooseAgain());
-            break;
-        default: showNetworkAlert(this, chooseAgain());
-    }
+    const auto leave = [] { DungeonResult::open(nullptr, ResultType::AwaitingRescue); };
+    if (!showRescueAnswer(this, code, leave, chooseAgain())) showNetworkAlert(this, chooseAgain());
 }
 
 void DungeonFailure::startFailure() { DungeonResult::open(nullptr, ResultType::Failure); }

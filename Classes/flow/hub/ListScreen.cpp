@@ -1,5 +1,11 @@
 #include "flow/hub/ListScreen.h"
 
+ListScreen::ListShape ListScreen::rightColumn(Size cellSize) const {
+    ListShape column{.viewWidth = cellSize.width, .cellSize = cellSize};
+    column.place = At::bottom(-10 - cellSize.width / 2, (getContentSize().height - column.heightMargin) / 2, 1);
+    return column;
+}
+
 QvScrollLayer* ListScreen::addList(const ListShape& listShape) {
     removeList();
     shape = listShape;

@@ -20,6 +20,8 @@ protected:
         Size blank = {};
     };
 
+    /// One column of such cells, standing on the bottom edge at the right.
+    ListShape rightColumn(Size cellSize) const;
     /// Adds the list, which builds its cells at once and fades out with the screen, in place of an earlier one.
     QvScrollLayer* addList(const ListShape& listShape);
     void removeList();

@@ -1,5 +1,7 @@
 // The hub's calls into the screens that stand on it.
 
+#include "dungeon/quest/Bathhouse.h"
+#include "dungeon/rescue/TopRescueLayer.h"
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
 #include "flow/hub/MainTopLayer.h"
@@ -20,7 +22,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
         case Layers::Farm: return nullptr;
 
-        case Layers::Bathhouse: return nullptr;
+        case Layers::Bathhouse: return Bathhouse::createEntryScreen();
 
         case Layers::Smithy: return nullptr;
 
@@ -35,7 +37,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
 }  // namespace
 
-MainModalLayers* MainTopLayer::createSuspendedQuestDialog() { return nullptr; }
+MainModalLayers* MainTopLayer::createSuspendedQuestDialog() { return TopRescueLayer::create(); }
 
 MainLayers* MainScene::_changeMenuLayer(Layers number) {
     MainLayers* screen = makeScreen(number);

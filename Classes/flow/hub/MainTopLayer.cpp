@@ -97,7 +97,8 @@ void MainTopLayer::checkQuestData() {
         addModalLayer(createSuspendedQuestDialog());
         return;
     }
-    const QvSystem* system = QvSystem::getInstance();
+    QvSystem* system = QvSystem::getInstance();
+    if (QvDQuest::getInstance()->checkRescueWait()) system->receiveRescueCode.clear();
     const bool toRescue = !system->receiveRescueCode.empty() && system->getTutorialStep() == TutorialStep::None;
     getMainScene()->changeMenuLayer(toRescue ? MainScene::Layers::Bathhouse : MainScene::Layers::Home);
 }
