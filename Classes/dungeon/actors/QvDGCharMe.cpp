@@ -508,9 +508,6 @@ void QvDGCharMe::charRebornEnd() {
     DungeonScene::addHistoryLog(Qv::format("%s 被神秘力量復活了！", name), LogColor::Benefit);
     hud().refreshMob();
     hud().refreshMobSpirit();
-
-    // A step that ended in death was never reported, and a summon would wait for it for ever.
-    DungeonScene::getCharManager()->actionMoveEnd(this);
     DungeonScene::getInstance()->onStart();
     actionStart();
 }
