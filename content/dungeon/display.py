@@ -3,9 +3,9 @@
 from dungeon.layouts import BOTTOM_RIGHT, LEFT, RIGHT, TOP_LEFT, TOP_RIGHT, animated, free, label, picture
 from interface import icons, parts
 from kit import panels
-from kit.canvas import Canvas, sprite
-from kit.palette import (EMBER, GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, PAPER, SNOW, SPIRIT, STONE, WHITE, WOOD, alpha,
-                         mix)
+from kit.canvas import Canvas, lettering, sprite
+from kit.palette import (CLEAR, EMBER, GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, PAPER, SNOW, SPIRIT, STONE, WHITE,
+                         WOOD, alpha, mix)
 
 _MOB, _SPIRIT, _EQUIPMENT, _BAG, _TALK = 1, 2, 3, 4, 5  # the groups that are redrawn together
 _ORB_SIZE = 48
@@ -30,8 +30,8 @@ LAYOUT = [
     free(13, TOP_RIGHT, -168, -132),
     free(22, TOP_RIGHT, -218, -128, name="010.200.22.png", z=6, group=_TALK),
     # Down the right edge: the worn pieces and the bag.
-    free(11, TOP_RIGHT, -54, -124, name="010.200.11.png"),
-    free(18, TOP_RIGHT, -54, -192, name="010.200.18.png", scale=0.8, group=_EQUIPMENT),
+    free(11, TOP_RIGHT, -54, -126, name="010.200.11.png"),
+    free(18, TOP_RIGHT, -54, -200, name="010.200.18.png", scale=0.8, group=_EQUIPMENT),
     free(19, BOTTOM_RIGHT, -70, 86, name="010.200.19.png"),
     picture(20, "010.200.20.png", BOTTOM_RIGHT, -70, 28, z=2),
     label(21, "%d/%d", 22, BOTTOM_RIGHT, -70, 28, group=_BAG),
@@ -78,7 +78,7 @@ def moods():
 
 
 def vitals_plate():
-    canvas = panels.lacquer.art(140, 50).rect(26, 26, 106, 1, alpha(GOLD[2], 255))
+    canvas = panels.lacquer.art(140, 50).rect(26, 26, 106, 1, GOLD[2])
     morsel = Canvas(17, 15).solid([(7, 1), (9, 1), (15, 10), (14, 13), (2, 13), (1, 10)], SNOW).rect(6, 9, 5, 5, JADE[1])
     return canvas.paste(icons.shape(icons.HEART, LACQUER, 2), 30, 8).paste(morsel.outlined(), 29, 29)
 
@@ -114,7 +114,8 @@ def bubble():
 
 
 def heading(words):
-    return parts.signboard(100, 18, LACQUER).centre(parts.caption(words, edge=LACQUER[0]))
+    rule = Canvas(100, 18).rect(2, 8, 96, 1, GOLD[2]).ball(1, 6, 5, 5, GOLD).ball(94, 6, 5, 5, GOLD)
+    return rule.rect(14, 0, 72, 18, CLEAR).centre(parts.caption(words, GOLD[4]))
 
 
 def helper_stand():
@@ -130,7 +131,7 @@ def build(out):
         "200.4": parts.signboard(64, 28, LACQUER),
         "200.5": money_plate(),
         "200.10": parts.medallion(42, INDIGO, pause_emblem()),
-        "200.11": panels.button.art(46, 27, INDIGO).centre(parts.caption("裝備", edge=INDIGO[0]), 0, -2),
+        "200.11": panels.button.art(48, 31, INDIGO).centre(lettering("裝備", WHITE).padded(1).shadowed(), 0, -2),
         "200.18": empty_slot(),
         "200.19": parts.medallion(58, JADE, pouch()),
         "200.20": panels.lacquer.art(50, 20),
@@ -139,6 +140,7 @@ def build(out):
         "211": heading("同行精靈"),
         "214": heading("攜帶裝備"),
         "290": panels.button.art(160, 40, NIGHT),
+        "291": panels.lacquer.art(246, 106),
     }
     for number, art in frames.items():
         out.frame(f"010.{number}.png", art.scaled(panels.PIXEL), "010/200")

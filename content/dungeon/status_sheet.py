@@ -30,7 +30,7 @@ def _piece(id, row):
 
 
 LAYOUT = [
-    free(1, TOP_LEFT, 112, -222, aY=0, scale=2),
+    free(1, TOP_LEFT, 112, -238, aY=0, scale=2),
     _text(3, "", 28, 216, 42, GOLD[4]),
     _text(2, "", 20, 216, 74, PAPER[2]),
     _text(4, "Lv.%d", 24, 474, 74, align=RIGHT, group=_VALUES),
@@ -38,7 +38,7 @@ LAYOUT = [
     *_parameter(7, "最大HP", 132),
     *_parameter(8, "攻擊力", 162),
     *_parameter(9, "防禦力", 192),
-    free(17, TOP_LEFT, 250, -240, name="010.300.1%d.png", group=_VALUES),
+    free(17, TOP_LEFT, 250, -243, name="010.300.1%d.png", group=_VALUES),
     _text(114, "妖精\n特性", 22, 74, _ROW_TOPS[0] + _ROW_HEIGHT // 2, PAPER[2], CENTRE),
     _charms(14, 0),
     _piece(10, 1),

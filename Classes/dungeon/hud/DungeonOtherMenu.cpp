@@ -35,6 +35,8 @@ void DungeonOtherMenu::onEnter() {
 }
 
 void DungeonOtherMenu::addQuestTexts() {
+    // The display's numbers would shine through behind the texts.
+    Qv::addSprite(panel, "010.291.png", At::top(0, -110));
     Qv::addLabel(panel, runningQuestName(), 27, kQuestNameStyle, At::top(0, -55));
     const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
     const QvORescue* rescue = QvDQuest::getInstance()->getRescueData();
@@ -45,7 +47,9 @@ void DungeonOtherMenu::addQuestTexts() {
     Qv::addLabel(panel, range, 21, kPlaceStyle, At::top(0, -115));
 
     const std::string description = rescue ? Qv::format("救出%s ！", rescue->name) : quest->description;
-    Qv::addLabel(panel, description, 19, {}, At::top(0, -160))->setAnchorPoint({0.5f, 1});
+    Label* label = Qv::addLabel(panel, description, 19, {}, At::top(0, -160));
+    label->setAnchorPoint({0.5f, 1});
+    label->setMaxLineWidth(470);
 }
 
 void DungeonOtherMenu::addButtons() {
