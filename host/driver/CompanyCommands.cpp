@@ -32,8 +32,8 @@ void bringHelper(Session& session, Words& words) {
 void meet(Session& session, Words& words) {
     if (!DungeonScene::getInstance()) throw Failure("no floor is in play");
     QvMDungeon* record = DungeonScene::getInstance()->dungeon;
-    record->metPlayer = readRecord<QvMDungeonFriend>(json::parse(words.getRest()).get());
-    words.takeText();
+    record->metPlayer = readRecord<QvMDungeonFriend>(json::parse(words.takeText()).get());
+
     if (!record->metPlayer) throw Failure("that is no profile");
     Director::getInstance()->replaceScene(DungeonScene::createScene(record));
     session.runFrames(1);
