@@ -11,7 +11,7 @@
 #include "support/SampleRun.h"
 
 /// A real floor scene in a run on the sample content.
-class FloorTest : public GameTest {
+class FloorTest : public virtual GameTest {
 protected:
     FloorTest() { sample::startRun(); }
 

@@ -4,7 +4,7 @@
 #include "support/GameTest.h"
 
 /// Answers every request from memory, as the test says.
-class FakeServerTest : public GameTest {
+class FakeServerTest : public virtual GameTest {
 protected:
     enum class Spoil { None, Drop, Cut, Garbage, Signature };
 
