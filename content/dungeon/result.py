@@ -31,5 +31,6 @@ def build(out):
     parts.emit(out, {"103.300.0.png": title()})
     for number, (words, ramp) in enumerate(_STAMPS, 1):
         out.frame(f"103.300.{number}.png", stamp(words, ramp))
-    out.frame("103.300.10.png", portraits.keeper_portrait(people.bath_mistress, people.MOODS[1]))
+    mistress = portraits.keeper_portrait(people.bath_mistress, people.MOODS[1])
+    out.frame("103.300.10.png", mistress.cropped(0, 0, mistress.width, 290))  # She stands beneath the title.
     out.talk(Path(__file__).parent / "story.talk")

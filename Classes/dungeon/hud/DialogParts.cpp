@@ -24,7 +24,9 @@ QvMenuChild* addChoice(Node* parent, QvMenu* menu, const ButtonLook& look, const
                        int z, std::function<void()> onTap) {
     QvMenuChild* button = Qv::addButton(parent, menu, look.frame, at, z, std::move(onTap));
     button->setCascadeOpacity(true);
-    Qv::addCaption(button, caption, size, look.outline, 4, 10);
+    // Two lines fill the button's face, and would stick out if they were lifted as far as one.
+    const float lift = caption.find('\n') == std::string::npos ? 10 : 3;
+    Qv::addCaption(button, caption, size, look.outline, 4, lift);
     return button;
 }
 
