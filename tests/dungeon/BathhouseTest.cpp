@@ -34,7 +34,8 @@ protected:
 TEST_F(BathhouseTest, DepartureShowsTheCarriedPiecesAndALentHelperInPlaceOfTheOwn) {
     QvDEquip* equipment = QvDEquip::getInstance();
     for (QvOEquip* piece : equipment->setData(
-             json::parse(R"([{"x":1,"i":1001,"c":100},{"x":2,"i":1002,"v":3,"c":20},{"x":3,"i":2001,"c":100}])").get())) {
+             json::parse(R"([{"x":1,"i":1001,"c":100},{"x":2,"i":1002,"v":3,"c":20},{"x":3,"i":2001,"c":100}])")
+                 .get())) {
         equipment->addHavingEquip(piece);
     }
     open(QuestConfirmLayer::create(QvDMaster::findQuest(602)));
@@ -72,8 +73,8 @@ TEST_F(BathhouseTest, EmptyListsShowTheSignAndSaySo) {
 }
 
 TEST_F(BathhouseTest, RequestsFromUnknownQuestsAndEndedEventsHaveNoRow) {
-    answer = R"({"r":[{"n":"甲","qi":9999,"v":1},{"n":"乙","qi":611,"v":1},{"n":"丙","qi":601,"v":1,"mi":9999}],
-                 "q":[{"i":1,"n":"燈籠祭"}]})";
+    answerWith(R"("r":[{"n":"甲","qi":9999,"v":1},{"n":"乙","qi":611,"v":1},{"n":"丙","qi":601,"v":1,"mi":9999}],
+                  "q":[{"i":1,"n":"燈籠祭"}])");
     visit(RescueListLayer::create());
     EXPECT_FALSE(shows("甲"));
     EXPECT_FALSE(shows("乙"));
