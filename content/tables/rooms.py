@@ -186,7 +186,10 @@ def pattern_id(plan, gates):
 
 
 def _pattern(plan, gates):
-    cells = dict.fromkeys(_corridor_cells(gates), ",") | _read_plan(plan)
+    corridor = dict.fromkeys(_corridor_cells(gates), ",")
+    # Whoever stood right in a doorway would bar it unseen, since a room is lit only once the player is inside.
+    doorways = {cell: sign for cell, sign in corridor.items() if {1, PITCH - 2} & set(cell)}
+    cells = corridor | _read_plan(plan) | doorways
     chips = [(x, y, chip) for y in range(PITCH) for x in range(PITCH)
              for chip in (_LEGEND[cells[x, y]] if (x, y) in cells else _wall_at(x, y, cells))]
     return RoomPattern(pattern_id(plan, gates), gates, chips)

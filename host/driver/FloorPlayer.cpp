@@ -175,8 +175,9 @@ bool FloorPlayer::headForGoal() {
 
 bool FloorPlayer::explore() {
     return walkTo([this](Vec2 cell) {
-        const QvDGSpot* spot = DungeonScene::getMapManager()->getSpotWithMapPosition(cell);
-        return spot->spotType == QvDGSpot::Type::Plain && !visited.contains(spot->room);
+        const DungeonMap* map = DungeonScene::getMapManager();
+        const QvDGRoom* room = map->getRoomWithMapPosition(cell);
+        return !visited.contains(room) && room == map->getRoomWithMapPosition(cell + Vec2(1, 1));
     });
 }
 
