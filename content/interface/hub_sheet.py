@@ -78,7 +78,7 @@ def speech_plate():
 
 def profile_row():
     canvas = panels.wood.art(210, 52, INDIGO, 2).border(3, 3, 204, 45, GOLD[2], 2)
-    return canvas.paste(icons.blossom(GOLD, GOLD[5]), 190, 8)
+    return canvas.paste(icons.blossom(GOLD, GOLD[5]), 190, 18)
 
 
 def filter_button():

@@ -60,7 +60,13 @@ void switchHubScreen(Session& session, Words& words) {
     session.runFrames(1);
 }
 
+void forgetHelpPages(Session& session, Words&) {
+    session.settleBriefly();
+    QvSystem::getInstance()->param.tutorial_popup.clear();
+}
+
 const CommandTable kCommands{
+    {"forget-help", forgetHelpPages},
     {"home", [](Session& session, Words&) { playToHome(session); }},
     {"hub", switchHubScreen},
 };
