@@ -73,6 +73,13 @@ void QvScrollLayer::setTouchEnable(bool enable) {
     scrollView->setTouchEnabled(enable);
 }
 
+void QvScrollLayer::reveal(float seconds) {
+    setTouchEnable(false);
+    Qv::fadeIn(this, seconds);
+    const auto takeTouches = [this] { setTouchEnable(true); };
+    Qv::addSchedule(this, seconds, takeTouches, "reveal");
+}
+
 void QvScrollLayer::resetTouchRect() {
     if (menu) menu->setTouchRect({toWorld({}) - Vec2(viewSize.width, viewSize.height) / 2, viewSize});
 }

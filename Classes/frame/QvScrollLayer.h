@@ -43,6 +43,8 @@ public:
     void refreshView(bool toStart);
     /// Switches tapping and scrolling together.
     void setTouchEnable(bool enable);
+    /// Fades the list in from nothing; it takes touches only afterwards.
+    void reveal(float seconds);
     /// Fits the touch area to where the list now is; needed after an ancestor has moved.
     void resetTouchRect();
 

@@ -69,12 +69,14 @@ void MainLayers::onEnterForeground() {
     });
 }
 
-void MainLayers::addModalLayer(MainModalLayers* dialog) {
-    if (!dialog) return;
+void MainLayers::addModalLayer(MainModalLayers* dialog) { openDialog(dialog, this); }
+
+void MainLayers::openDialog(MainModalLayers* dialog, Node* parent) {
+    if (!dialog || !parent) return;
     setMainSceneWait(true);
     modalStack.emplace_back(dialog);
     dialog->owner = this;
-    addChild(dialog, dialog->getZorder());
+    parent->addChild(dialog, dialog->getZorder());
     dialog->onEnterAnimation(0.1f);
 }
 

@@ -74,6 +74,8 @@ public:
 
 protected:
     void _addMenu(QvMenuChild* button, int index);
+    /// `addModalLayer`, with the dialog as a child of the given node.
+    void openDialog(MainModalLayers* dialog, Node* parent);
 
 private:
     friend class MainScene;
