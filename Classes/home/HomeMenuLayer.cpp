@@ -6,6 +6,10 @@
 #include "data/store/QvDUser.h"
 #include "flow/hub/Badge.h"
 #include "flow/talk/QvTalkLayer.h"
+#include "home/bank/HomeBankMenuLayer.h"
+#include "home/items/HomeItemMenuLayer.h"
+#include "home/presents/HomeMissionListLayer.h"
+#include "home/presents/HomePresentMenuLayer.h"
 
 namespace {
 
@@ -38,9 +42,9 @@ struct SideButton {
 };
 
 constexpr SideButton kSideButtons[] = {
-    {"100.015.16.png", 490, missionBadge, nullptr},  // openNew<HomeMissionListLayer>
+    {"100.015.16.png", 490, missionBadge, openNew<HomeMissionListLayer>},
 
-    {"100.015.12.png", 380, presentBadge, nullptr},  // openNew<HomePresentMenuLayer>
+    {"100.015.12.png", 380, presentBadge, openNew<HomePresentMenuLayer>},
 
     {"100.015.13.png", 270, greetingBadge, nullptr},  // openNew<HomeGreetLayer>
 };
@@ -50,7 +54,7 @@ void openBank(MainLayers& home) {
         QvAlertLayer::show(&home, "蛤蟆金庫", "現在正在委託救援\n因此無法使用蛤蟆金庫。");
         return;
     }
-    // openNew<HomeBankMenuLayer>(home);
+    openNew<HomeBankMenuLayer>(home);
 }
 
 struct Entry {
@@ -61,7 +65,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"蛤蟆金庫", openBank},
 
-    {"道具", nullptr},  // openNew<HomeItemMenuLayer>
+    {"道具", openNew<HomeItemMenuLayer>},
 
     {"妖精房間", nullptr},  // openNew<HomeMobStatus>
 

@@ -53,8 +53,8 @@ def build(out):
     textures = {
         "100/000": parts.waves(79, 46, 79 / 3, 46 / 6, NIGHT[1], NIGHT[2]),
         "100/001": sliding_door(),
-        "100/100": item_board(120),
-        "100/101": item_board(188),
+        "100/100": item_board(163),
+        "100/101": item_board(163),
         "100/125": parts.dyed_window(SCREEN_WIDTH, 220),
         "100/126": parts.signboard(140, 32, LACQUER),
     }

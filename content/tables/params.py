@@ -9,6 +9,9 @@ BAG_SIZE, STORAGE_SIZE, FARM_PLOTS, EQUIPMENT_CAPACITY = 10, 11, 12, 20
 # The bag's panel does not scroll: it holds three rows of ten.
 LARGEST_BAG = 30
 
+MOST_PLOTS = 6
+MINUTES_PER_KOBAN = 30  # of growth
+
 
 def _by_rarity(group, *values):
     return [Param(group, rarity, value) for rarity, value in enumerate(values, start=1)]
@@ -39,8 +42,8 @@ PARAMS = [
     Param(40, 4, 150),  # the best rescuer's reward, in percent
     Param(40, 5, 20),  # cap of a friend's rescue bonus
     Param(40, 6, 100),  # bath fee
-    Param(50, 1, 30),  # minutes of growth that one koban buys
-    Param(50, 2, 6),  # most farm plots
+    Param(50, 1, MINUTES_PER_KOBAN),
+    Param(50, 2, MOST_PLOTS),
     # The koban shop's article that raises a value has that value's number as its id.
     *(Param(60, value, value) for value in (BAG_SIZE, STORAGE_SIZE, FARM_PLOTS, EQUIPMENT_CAPACITY)),
     # What a collectible that is already owned turns into.

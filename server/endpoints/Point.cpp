@@ -32,7 +32,12 @@ Json shelf(const Call& call) {
 void masterShop(Call& call) { call.answer["ps"] = shelf(call); }
 
 void masterShopOne(Call& call) {
-    call.answer["ps"] = records::offer(call.content.row("shop", call.params.integer("id")));
+    Json& article = call.answer["ps"] = records::offer(call.content.row("shop", call.params.integer("id")));
+    // The bag and the storage name the size that they will have; the other screens name the increase.
+    const auto goods = article.get<Goods>();
+    if (isCapacity(goods) && (goods.k == param::kBagSize || goods.k == param::kStorageSize)) {
+        article["v"] = call.player.params(goods.k) + goods.v;
+    }
 }
 
 void masterGacha(Call& call) { call.answer["pg"] = records::offers(call.world, "gacha"); }

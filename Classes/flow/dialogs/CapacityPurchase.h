@@ -22,6 +22,6 @@ struct CapacityPurchase {
     QvParamMaster::Keys limitKey;
     const char* title;
     const char* tooDearFormat;  ///< Takes the price and the koban held.
-    std::string (*question)(int newCapacity, int price, int koban);
+    std::string (*question)(int articleValue, int price, int koban);
     const char* boughtText;
 };

@@ -6,6 +6,12 @@ ListScreen::ListShape ListScreen::rightColumn(Size cellSize) const {
     return column;
 }
 
+ListScreen::ListShape ListScreen::boardColumn() const {
+    ListShape column = rightColumn({490, 120});
+    column.cellSize.width = 480;
+    return column;
+}
+
 QvScrollLayer* ListScreen::addList(const ListShape& listShape) {
     removeList();
     shape = listShape;

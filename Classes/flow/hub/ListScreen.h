@@ -22,6 +22,8 @@ protected:
 
     /// One column of such cells, standing on the bottom edge at the right.
     ListShape rightColumn(Size cellSize) const;
+    /// That column, for the wide buttons of rewards and items.
+    ListShape boardColumn() const;
     /// Adds the list, which builds its cells at once and fades out with the screen, in place of an earlier one.
     QvScrollLayer* addList(const ListShape& listShape);
     void removeList();

@@ -7,6 +7,8 @@
 #include "flow/hub/MainTopLayer.h"
 #include "flow/purchase/QvPurchaseLayer.h"
 #include "home/HomeMenuLayer.h"
+#include "home/event/EventMenuLayer.h"
+#include "home/farm/FarmLayer.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
         case Layers::Home: return HomeMenuLayer::create();
 
-        case Layers::Farm: return nullptr;
+        case Layers::Farm: return FarmLayer::create();
 
         case Layers::Bathhouse: return Bathhouse::createEntryScreen();
 
@@ -30,7 +32,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
         case Layers::Shrine: return nullptr;
 
-        case Layers::Event: return nullptr;
+        case Layers::Event: return EventMenuLayer::create();
     }
     return nullptr;
 }

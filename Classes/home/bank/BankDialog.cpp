@@ -37,7 +37,9 @@ void BankDialog::updateLabel(const QvLayout::Data& element, Label* label) {
     if (!label) return;
     const QvOUser* player = QvDUser::getData();
     switch (element.id) {
-        case Element::Balance: label->setText(Qv::format(element.text, Qv::toMoney(player->bank), wording.question)); break;
+        case Element::Balance:
+            label->setText(Qv::format(element.text, Qv::toMoney(player->bank), wording.question));
+            break;
         case Element::Purse: label->setText(Qv::format(element.text, Qv::toMoney(player->money))); break;
         default: label->setText(element.text);
     }

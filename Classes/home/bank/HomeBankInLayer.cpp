@@ -4,7 +4,8 @@
 #include "net/QvApiHome.h"
 
 HomeBankInLayer::HomeBankInLayer()
-    : BankDialog({.title = "存錢", .question = "替您保管多少呀？", .button = "存錢", .done = "將錢交給蛤蟆吉保管了！"}) {}
+    : BankDialog(
+          {.title = "存錢", .question = "替您保管多少呀？", .button = "存錢", .done = "將錢交給蛤蟆吉保管了！"}) {}
 
 void HomeBankInLayer::startBankIn() { startMove(QvApiHome::bankIn); }
 

@@ -28,7 +28,7 @@ constexpr int kSowSound = 31;      // Of the home's group.
 constexpr int kHarvestSound = 32;  // This and the next are of the farm's.
 constexpr int kWelcomeSound = 106;
 
-std::string askToAddPlot(int /*newCapacity*/, int price, int koban) {
+std::string askToAddPlot(int /*articleValue*/, int price, int koban) {
     return Qv::format("追加田地需要\n小判 %d 枚。\n可以嗎？\n\n（持有小判 %d 枚）", price, koban);
 }
 
@@ -237,8 +237,9 @@ void FarmLayer::startCropEarly(QvSprite* bed) {
     const int price = getEarlyPrice(selectedPlot->timeLeft, minutesPerKoban);
     const int koban = QvDUser::getData()->getPoint();
     if (koban < price) {
-        QvAlertLayer::show(getMainScene(), kHarvestNowTitle,
-                           Qv::format("小判不夠。\n想要立刻收穫\n需要小判 %d 枚。\n\n（持有小判 %d 枚）", price, koban));
+        QvAlertLayer::show(
+            getMainScene(), kHarvestNowTitle,
+            Qv::format("小判不夠。\n想要立刻收穫\n需要小判 %d 枚。\n\n（持有小判 %d 枚）", price, koban));
         return;
     }
 
@@ -251,8 +252,7 @@ void FarmLayer::startCropEarly(QvSprite* bed) {
             QvAlertLayer::show(self->getMainScene(), kHarvestNowTitle, "立刻收穫\n失敗了。");
         }
     };
-    const std::string question =
-        Qv::format("立刻收穫\n需要小判 %d 枚。\n可以嗎？\n\n（持有小判 %d 枚）", price, koban);
+    const std::string question = Qv::format("立刻收穫\n需要小判 %d 枚。\n可以嗎？\n\n（持有小判 %d 枚）", price, koban);
     QvAlertLayer::show(getMainScene(), kHarvestNowTitle, question, accept, [] {});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/master/QvMItem.h"
 #include "data/owned/QvOFarm.h"
 #include "data/store/QvDMaster.h"
 #include "frame/QvKit.h"

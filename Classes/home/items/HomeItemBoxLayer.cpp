@@ -49,7 +49,8 @@ void HomeItemBoxLayer::resetItem() {
 }
 
 int HomeItemBoxLayer::countChosen(const QvOItemBox* stack) const {
-    return static_cast<int>(std::ranges::count(moveList, stack->id.get(), [](const QvOItem* item) { return item->id.get(); }));
+    return static_cast<int>(
+        std::ranges::count(moveList, stack->id.get(), [](const QvOItem* item) { return item->id.get(); }));
 }
 
 QvMenuChild* HomeItemBoxLayer::scrollCreateMenu(QvScrollLayer*, int index) {

@@ -83,8 +83,8 @@ void ItemMoveDialog::addStartButton() {
         startButton->setEnable(false, true);
         startMoveItem();
     };
-    startButton =
-        Qv::addButton(this, menu, "100.010.4.png", At::top(740, -150, 0), kTrayItemZ, unlessBusy(Sound::Confirm, start));
+    startButton = Qv::addButton(this, menu, "100.010.4.png", At::top(740, -150, 0), kTrayItemZ,
+                                unlessBusy(Sound::Confirm, start));
     startButton->setTag(kTrayItemZ);
     Qv::addCaption(startButton, "開始移動", 32, {115, 95, 85}, 4, 5);
 }

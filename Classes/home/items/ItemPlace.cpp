@@ -18,15 +18,16 @@ const ItemPlace ItemPlace::kBag{
     .getCount = [] { return QvDItem::getInstance()->getCountItem(); },
     .arrivedText = "將道具移動到了\n包裹中！",
     .largestFormat = "包裹無法\n繼續擴大。\n\n包裹的上限為\n%d。",
-    .enlargement = {
-        .capacity = QvParamData::Keys::BagCapacity,
-        .limitGroup = QvParamMaster::Group::Item,
-        .limitKey = QvParamMaster::Keys::MaxBagCapacity,
-        .title = "擴大包裹",
-        .tooDearFormat = "小判不夠。\n擴大包裹\n需要小判%d枚。\n\n（現有小判%d枚）",
-        .question = [](int size, int price, int koban) { return askToEnlarge(kBag, size, price, koban); },
-        .boughtText = "包裹擴大了!",
-    },
+    .enlargement =
+        {
+            .capacity = QvParamData::Keys::BagCapacity,
+            .limitGroup = QvParamMaster::Group::Item,
+            .limitKey = QvParamMaster::Keys::MaxBagCapacity,
+            .title = "擴大包裹",
+            .tooDearFormat = "小判不夠。\n擴大包裹\n需要小判%d枚。\n\n（現有小判%d枚）",
+            .question = [](int size, int price, int koban) { return askToEnlarge(kBag, size, price, koban); },
+            .boughtText = "包裹擴大了!",
+        },
 };
 
 const ItemPlace ItemPlace::kStorage{
@@ -34,15 +35,16 @@ const ItemPlace ItemPlace::kStorage{
     .getCount = [] { return QvDItem::getInstance()->getCountItemBox(); },
     .arrivedText = "將道具移動到了\n道具倉庫中！",
     .largestFormat = "道具倉庫無法\n繼續擴大。\n\n擴大上限為\n%d。",
-    .enlargement = {
-        .capacity = QvParamData::Keys::StorageCapacity,
-        .limitGroup = QvParamMaster::Group::Item,
-        .limitKey = QvParamMaster::Keys::MaxStorageCapacity,
-        .title = "擴大道具倉庫",
-        .tooDearFormat = "小判不夠。\n擴大道具倉庫\n需要小判 %d 枚。\n\n（現有小判 %d 枚）",
-        .question = [](int size, int price, int koban) { return askToEnlarge(kStorage, size, price, koban); },
-        .boughtText = "道具倉庫擴大了！",
-    },
+    .enlargement =
+        {
+            .capacity = QvParamData::Keys::StorageCapacity,
+            .limitGroup = QvParamMaster::Group::Item,
+            .limitKey = QvParamMaster::Keys::MaxStorageCapacity,
+            .title = "擴大道具倉庫",
+            .tooDearFormat = "小判不夠。\n擴大道具倉庫\n需要小判 %d 枚。\n\n（現有小判 %d 枚）",
+            .question = [](int size, int price, int koban) { return askToEnlarge(kStorage, size, price, koban); },
+            .boughtText = "道具倉庫擴大了！",
+        },
 };
 
 int ItemPlace::getCapacity() const { return QvDParam::getInstance()->getDataValue(enlargement.capacity); }

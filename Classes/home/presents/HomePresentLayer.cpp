@@ -109,7 +109,9 @@ void HomePresentLayer::checkPresentReceive(const std::function<void()>& accept) 
     const PresentCheck check = PresentCheck::of(current->reward, batch);
     switch (check.verdict) {
         case PresentCheck::Verdict::Accept: accept(); break;
-        case PresentCheck::Verdict::AskFirst: QvAlertLayer::show(this, kAlertTitle, check.message, accept, [] {}); break;
+        case PresentCheck::Verdict::AskFirst:
+            QvAlertLayer::show(this, kAlertTitle, check.message, accept, [] {});
+            break;
         case PresentCheck::Verdict::Refuse: QvAlertLayer::show(this, kAlertTitle, check.message); break;
     }
 }

@@ -1,0 +1,38 @@
+"""The trays on which items gather before they move between bag and storage, and the button that shows a capacity."""
+
+from interface import icons, parts
+from kit import panels
+from kit.canvas import Canvas
+from kit.palette import GOLD, INDIGO, INK, JADE, LACQUER, PAPER, WOOD
+from things.sketch import Sketch
+
+
+def bundle():
+    """The bag: a knotted wrapping cloth."""
+    cloth = Sketch(24, 22).leaf(JADE, 12, 8, 3, 1, 6).leaf(JADE, 12, 8, 21, 1, 6).orb(JADE, 1, 7, 22, 15)
+    return cloth.orb(JADE, 9, 5, 6).dots(PAPER[5], 6, 14, 11, 16, 16, 13, 18, 17, 8, 18).finished()
+
+
+def tray(ramp, emblem):
+    """Its left 35 screen pixels hang off the screen. Two rows of five slots lie under the heading."""
+    canvas = Canvas(322, 150).paste(panels.window.art(322, 158, WOOD, parts.DYED, 2), 0, -8)
+    canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2, 27 - emblem.height // 2)
+    for row in range(2):
+        for column in range(5):
+            canvas.paste(panels.well.art(48, 46, PAPER), 43 + 55 * column, 47 + 50 * row)
+    return canvas
+
+
+def size_button():
+    """A tab on the item board, with a plus at its right."""
+    plus = Canvas(12, 12).rect(4, 0, 4, 12, INK).rect(0, 4, 12, 4, INK).shaded(GOLD).padded(1).outlined()
+    canvas = panels.wood.art(156, 32, WOOD, 3)
+    return canvas.paste(Canvas(24, 24).block(1, 1, 22, 22, JADE, 4).outlined().centre(plus), 128, 4)
+
+
+def build(out):
+    parts.emit(out, {
+        "101.100.11.png": tray(INDIGO, bundle()),
+        "101.100.12.png": tray(LACQUER, icons.chest()),
+        "101.100.13.png": size_button(),
+    })
