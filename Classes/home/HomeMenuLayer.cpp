@@ -10,6 +10,10 @@
 #include "home/items/HomeItemMenuLayer.h"
 #include "home/presents/HomeMissionListLayer.h"
 #include "home/presents/HomePresentMenuLayer.h"
+#include "home/fairy/HomeMobStatus.h"
+#include "home/settings/HomeOtherMenuLayer.h"
+#include "home/social/HomeGreetLayer.h"
+#include "home/social/HomeProfileLayer.h"
 
 namespace {
 
@@ -43,10 +47,8 @@ struct SideButton {
 
 constexpr SideButton kSideButtons[] = {
     {"100.015.16.png", 490, missionBadge, openNew<HomeMissionListLayer>},
-
     {"100.015.12.png", 380, presentBadge, openNew<HomePresentMenuLayer>},
-
-    {"100.015.13.png", 270, greetingBadge, nullptr},  // openNew<HomeGreetLayer>
+    {"100.015.13.png", 270, greetingBadge, openNew<HomeGreetLayer>},
 };
 
 void openBank(MainLayers& home) {
@@ -64,14 +66,10 @@ struct Entry {
 
 constexpr Entry kEntries[] = {
     {"蛤蟆金庫", openBank},
-
     {"道具", openNew<HomeItemMenuLayer>},
-
-    {"妖精房間", nullptr},  // openNew<HomeMobStatus>
-
-    {"村長房間", nullptr},  // openNew<HomeProfileLayer>
-
-    {"其他", nullptr},  // openNew<HomeOtherMenuLayer>
+    {"妖精房間", openNew<HomeMobStatus>},
+    {"村長房間", openNew<HomeProfileLayer>},
+    {"其他", openNew<HomeOtherMenuLayer>},
 };
 
 QvMenuChild* _createSideMenu(const std::string& frameName, const std::string& badge, std::function<void()> onTap) {
@@ -114,9 +112,7 @@ void HomeMenuLayer::onEnterAnimation(float delay) {
 
 void HomeMenuLayer::addSideButtons(float fadeSeconds) {
     for (const SideButton& side : kSideButtons) {
-        const auto onTap = unlessWaiting(Sound::Tap, [this, open = side.open] {
-            if (open) open(*this);
-        });
+        const auto onTap = unlessWaiting(Sound::Tap, [this, open = side.open] { open(*this); });
         QvMenuChild* button = _createSideMenu(side.frameName, side.badge(), onTap);
         menu->addChildMenu(Qv::add(this, button, At::bottom(15, side.y, 0), kMenuZ, kStayingTag));
         button->runActionSafe(act::fadeIn(fadeSeconds));
@@ -126,9 +122,7 @@ void HomeMenuLayer::addSideButtons(float fadeSeconds) {
 void HomeMenuLayer::addEntries() {
     int index = 0;
     for (const Entry& entry : kEntries) {
-        addEntry(entry.text, index++, [this, open = entry.open] {
-            if (open) open(*this);
-        });
+        addEntry(entry.text, index++, [this, open = entry.open] { open(*this); });
     }
 }
 

@@ -18,7 +18,7 @@ def _text(id, text, size, x, y, colour=None, align=LEFT, group=0):
 
 
 def _parameter(id, name, y):
-    return [_text(100 + id, name, 22, 216, y, PAPER[2]), _text(id, "%d", 24, 318, y, group=_VALUES)]
+    return [_text(100 + id, name, 24, 216, y), _text(id, "%d", 24, 312, y, group=_VALUES)]
 
 
 def _charms(id, row, group=0):
@@ -33,9 +33,9 @@ LAYOUT = [
     free(1, TOP_LEFT, 112, -238, aY=0, scale=2),
     _text(3, "", 28, 216, 42, GOLD[4]),
     _text(2, "", 20, 216, 74, PAPER[2]),
-    _text(4, "Lv.%d", 24, 474, 74, align=RIGHT, group=_VALUES),
+    _text(4, "Lv.%d", 24, 462, 74, align=RIGHT, group=_VALUES),
     free(6, TOP_LEFT, 218, -100, name="010.300.6.png", align=LEFT, group=_VALUES),
-    *_parameter(7, "最大HP", 132),
+    _text(7, "最大HP　%d", 24, 216, 132, group=_VALUES),  # The fairy's room writes a line of its own here.
     *_parameter(8, "攻擊力", 162),
     *_parameter(9, "防禦力", 192),
     free(17, TOP_LEFT, 250, -243, name="010.300.1%d.png", group=_VALUES),

@@ -77,8 +77,9 @@ def speech_plate():
 
 
 def profile_row():
-    canvas = panels.wood.art(210, 52, INDIGO, 2).border(3, 3, 204, 45, GOLD[2], 2)
-    return canvas.paste(icons.blossom(GOLD, GOLD[5]), 190, 18)
+    """Wide enough for the speech plate, which starts 50 from its left edge and holds the longest message."""
+    canvas = panels.wood.art(236, 52, INDIGO, 2).border(3, 3, 230, 45, GOLD[2], 2)
+    return canvas.paste(icons.blossom(GOLD, GOLD[5]), 216, 18)
 
 
 def filter_button():

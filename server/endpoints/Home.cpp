@@ -13,6 +13,7 @@ namespace {
 constexpr int kLongestMessage = 18;
 constexpr int kLongestName = 10;
 constexpr int kLongestMobName = 8;
+constexpr int kPlainMiniature = 0;  ///< Everyone has it.
 constexpr size_t kPasswordLength = 6;
 constexpr Time kPasswordLife = 48 * kHour;
 
@@ -40,7 +41,8 @@ void getBonus(Call& call) {
 void choosePicture(Call& call, const char* key, int kind, int& picture) {
     if (!call.params.has(key)) return;
     const int chosen = call.params.integer(key);
-    require(chosen == picture || call.player.owns({kind, chosen}));
+    const bool isCommon = kind == kMiniature && chosen == kPlainMiniature;
+    require(chosen == picture || isCommon || call.player.owns({kind, chosen}));
     picture = chosen;
 }
 

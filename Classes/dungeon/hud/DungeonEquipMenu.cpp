@@ -1,6 +1,5 @@
 #include "dungeon/hud/DungeonEquipMenu.h"
 
-#include "data/master/QvMEquip.h"
 #include "data/master/QvMHelper.h"
 #include "data/owned/QvOEquip.h"
 #include "data/owned/QvOHelper.h"
@@ -11,6 +10,7 @@
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
 #include "dungeon/hud/DungeonMainUI.h"
+#include "dungeon/hud/WearButtons.h"
 #include "flow/dialogs/EquipDetailView.h"
 #include "flow/dialogs/HelperDetailView.h"
 
@@ -21,22 +21,6 @@ namespace {
 constexpr int kOpenTimer = 1;
 /// Also its z-order.
 constexpr int kCardTag = 50;
-
-void showWhetherWorn(Sprite* listButton, const QvOEquip* piece) {
-    const bool worn = DungeonScene::getMe()->checkEquip(piece);
-    QvMEquip::changeBackImage(listButton, worn ? piece->master->type.toInt() : QvMEquip::kBackPlain);
-}
-
-bool canWear(const QvDGCharMe& me, const QvMEquip& equip) {
-    return me.level >= equip.requiredLevel && std::ssize(me.equips) < me.mob->equipSlots;
-}
-
-void captionWearButton(QvMenuChild* button, const QvMEquip& equip) {
-    Qv::addCaption(button, "裝備", 34, kAccept.outline, 4, 12);
-    if (equip.requiredLevel > 0) {
-        Qv::addCaption(button, Qv::format("需要等級：%d", equip.requiredLevel), 20, kAccept.outline, 3, -23);
-    }
-}
 
 }  // namespace
 
@@ -85,7 +69,7 @@ void DungeonEquipMenu::addPieceButton(QvOEquip* piece, int index) {
     QvMenuChild* button = piece->createMenu(QvOEquip::EffectType::WithWear);
     if (!button) return;
     Qv::add(panel, button, At::top(-120, -320 - 120.0f * index, 1), 1, index);
-    showWhetherWorn(button, piece);
+    WearButtons::showWhetherWorn(button, *DungeonScene::getMe(), piece);
     button->onTap = [this, held = RefPtr(piece)](QvMenu*, QvMenuChild* tapped) { showPiece(held, tapped); };
     menu->addChildMenu(button);
 }
@@ -101,17 +85,9 @@ void DungeonEquipMenu::showPiece(QvOEquip* piece, Sprite* listButton) {
     showCard(card);
     if (!card) return;
 
-    const QvDGCharMe* me = DungeonScene::getMe();
-    const bool worn = me->checkEquip(piece);
-    QvMenuChild* button =
-        Qv::addButton(card, card->getMenuParent(), worn ? kDecline.frame : kAccept.frame, At::bottom(0, 80), 100,
-                      [this, held = RefPtr(piece), listButton, worn] { setWorn(held, listButton, !worn); });
-    if (worn) {
-        Qv::addCaption(button, "拆除", 34, {45, 60, 110});
-    } else {
-        captionWearButton(button, *piece->master);
-        button->setEnable(canWear(*me, *piece->master), true);
-    }
+    const QvDGCharMe& me = *DungeonScene::getMe();
+    const auto toggle = [this, held = RefPtr(piece), listButton, worn = me.checkEquip(piece)] { setWorn(held, listButton, !worn); };
+    WearButtons::addToCard(card, me, piece, toggle);
 }
 
 void DungeonEquipMenu::setWorn(QvOEquip* piece, Sprite* listButton, bool worn) {
@@ -121,7 +97,7 @@ void DungeonEquipMenu::setWorn(QvOEquip* piece, Sprite* listButton, bool worn) {
     } else {
         DungeonScene::getMe()->erasetEquip(piece, true);
     }
-    showWhetherWorn(listButton, piece);
+    WearButtons::showWhetherWorn(listButton, *DungeonScene::getMe(), piece);
     DungeonScene::getInstance()->refreshMobStatus();
     DungeonScene::getMainUI()->refreshMob();
     DungeonScene::getMainUI()->refreshEquip();

@@ -79,7 +79,6 @@ NEW_PLAYER = {
     "bag": [items.HERB.id, items.HERB.id, items.RICE_BALL.id],
     "storage": {items.HERB.id: 3, items.RICE_BALL.id: 2, items.HERB_SEED.id: 1},
     "equipment": _pieces(_piece(gear.WOODEN_SWORD), _piece(gear.STRAW_HAT)),
-    "collectibles": _owned(collectibles.miniature(0)),
     "greetings": [_with(MOMO, stamp=1, age=_MINUTE)],
 }
 
@@ -127,7 +126,7 @@ VETERAN = {
     ],
     "collectibles": _owned(
         *map(collectibles.model, [*mobs.STARTERS, mobs.FLAME_FOX, mobs.MIST_DUMPLING, mobs.CAT_PEDLAR]),
-        *map(collectibles.miniature, (0, 1, 2, 3, 6)), *map(collectibles.stamp, (23, 24)),
+        *map(collectibles.miniature, (1, 2, 3, 6)), *map(collectibles.stamp, (23, 24)),
     ),
     "presents": [
         {"id": id, "goods": to_wire(goods), "expires": SEASON_END if goods.kind == RewardKind.ITEM else 0}
