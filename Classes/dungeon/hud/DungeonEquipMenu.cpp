@@ -86,7 +86,9 @@ void DungeonEquipMenu::showPiece(QvOEquip* piece, Sprite* listButton) {
     if (!card) return;
 
     const QvDGCharMe& me = *DungeonScene::getMe();
-    const auto toggle = [this, held = RefPtr(piece), listButton, worn = me.checkEquip(piece)] { setWorn(held, listButton, !worn); };
+    const auto toggle = [this, held = RefPtr(piece), listButton, worn = me.checkEquip(piece)] {
+        setWorn(held, listButton, !worn);
+    };
     WearButtons::addToCard(card, me, piece, toggle);
 }
 

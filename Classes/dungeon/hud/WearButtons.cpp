@@ -25,7 +25,8 @@ void captionWearButton(QvMenuChild* button, const QvMEquip& equip) {
 }  // namespace
 
 void WearButtons::showWhetherWorn(Sprite* listButton, const QvDGCharMe& wearer, const QvOEquip* piece) {
-    QvMEquip::changeBackImage(listButton, wearer.checkEquip(piece) ? piece->master->type.toInt() : QvMEquip::kBackPlain);
+    QvMEquip::changeBackImage(listButton,
+                              wearer.checkEquip(piece) ? piece->master->type.toInt() : QvMEquip::kBackPlain);
 }
 
 void WearButtons::addToCard(PagedCard* card, const QvDGCharMe& wearer, const QvOEquip* piece,

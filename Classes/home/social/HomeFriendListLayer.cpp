@@ -14,7 +14,8 @@ std::string keeperWords(Status status, int count, int limit) {
         case Status::RequestSent: return Qv::format("現在正在申請的數目為%d人。\n等他們通過申請吧！", count);
         case Status::RequestReceived:
             return Qv::format("現在的等待通過人數為%d人。\n通過申請，與他們成為好友吧！", count);
-        case Status::Friend: return Qv::format("現在的好友人數為 %d人 。\n還可以再加 %d個好友哦！", count, limit - count);
+        case Status::Friend:
+            return Qv::format("現在的好友人數為 %d人 。\n還可以再加 %d個好友哦！", count, limit - count);
         default: return "";
     }
 }
