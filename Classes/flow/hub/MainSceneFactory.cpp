@@ -9,6 +9,7 @@
 #include "home/HomeMenuLayer.h"
 #include "home/event/EventMenuLayer.h"
 #include "home/farm/FarmLayer.h"
+#include "smithy/EquipMenuLayer.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
         case Layers::Bathhouse: return Bathhouse::createEntryScreen();
 
-        case Layers::Smithy: return nullptr;
+        case Layers::Smithy: return make<EquipMenuLayer>();
 
         case Layers::Exchange: return nullptr;
 
