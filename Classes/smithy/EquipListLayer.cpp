@@ -83,7 +83,8 @@ void EquipListLayer::showDetailView(QvOEquip* piece) {
     showCard(EquipDetailView::create(piece), !selectedIcon, kCardOverCapacityZ);
     const bool carried = owned().checkHavingEquip(piece);
     const CardButton take{.caption = "帶走", .captionLift = 12};
-    const CardButton leave{.caption = "不帶走", .picture = "100.010.5.png", .outline = {45, 60, 110}, .captionLift = 12};
+    const CardButton leave{
+        .caption = "不帶走", .picture = "100.010.5.png", .outline = {45, 60, 110}, .captionLift = 12};
     addCardButton(carried ? leave : take, [this, piece = RefPtr(piece), carried] { setCarried(*piece, !carried); });
     if (carried) return;
 
