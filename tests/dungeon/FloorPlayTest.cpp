@@ -1,6 +1,8 @@
 #include "data/master/QvMQuest.h"
 #include "dungeon/FloorTest.h"
+#include "dungeon/actors/QvDGCharOther.h"
 #include "dungeon/floor/DungeonControllerABS.h"
+#include "flow/talk/QvTalkLayer.h"
 #include "frame/QvCodec.h"
 
 using testing::Contains;
@@ -82,6 +84,27 @@ TEST_F(FloorPlay, AnExceptionInATurnFreezesTheFloorAndIsReported) {
     runSeconds(1);
     EXPECT_EQ(floor().playState, PlayState::Error);
     EXPECT_THAT(texts(), Contains(EndsWith("[ 1000 ]")));
+}
+
+TEST_F(FloorPlay, AnEntryTalkHoldsPlayBackUnlessItIsUnreadable) {
+    QvDQuest::getInstance()->setData(json::parse(R"({"s": 0, "qi": 1, "v": 1})").get());
+    for (const PlayState expected : {PlayState::NotStarted, PlayState::Playing}) {
+        sample::enter(sample::floorRecord(R"("fs": 2)"));
+        runSeconds(2);
+        EXPECT_EQ(floor().playState, expected);
+        writeFile(QvTalkLayer::getExistTalkFilePath(QvTalkLayer::TalkLayerEvent::DungeonEntry, 1, 1), "damaged");
+    }
+}
+
+TEST_F(FloorPlay, TheFloorOfARescueHasNoStairsAndItsTargetNeverMoves) {
+    const char* run = R"({"s": 0, "qi": 503, "v": 2, "rd": {"n": "桃子", "qi": 503, "v": 2, "mi": 8}})";
+    QvDQuest::getInstance()->setData(json::parse(run).get());
+    playInHall();
+    EXPECT_FALSE(actors().getObjectTypeStepBar());
+    ASSERT_EQ(actors().getOther().size(), 1u);
+    ASSERT_EQ(actors().getOther()[0]->actionState, ActionState::Ready);
+    actors().actionMove(false);
+    EXPECT_EQ(actors().turnPhase, TurnPhase::Player);
 }
 
 TEST_F(FloorPlay, ASuspensionGoesDownOnceAndCanBeTakenBack) {
