@@ -20,6 +20,7 @@ namespace bench {
 class SampleFloors {
 public:
     SampleFloors() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         QvSettings::load(QUENTHAL_SETTINGS);
         std::filesystem::create_directories(home);
         files::setRoots(QUENTHAL_CONTENT, home);
