@@ -130,8 +130,8 @@ def _robe():
     return it.stroke(WHITE, 13, 3, 17, 13, 22, 3, width=2).box(PLUM, 10, 16, 16, 5)
 
 
-def build(out):
-    icons = {
+def sketches():
+    return {
         gear.WOODEN_SWORD: _sword(_PALE_WOOD, WOOD, WOOD), gear.BAMBOO_SPEAR: _spear(), gear.SICKLE: _sickle(),
         gear.IRON_SWORD: _iron_sword(), gear.FLAME_FAN: _fan(), gear.TIDE_TRIDENT: _trident(),
         gear.PURIFYING_WAND: _wand(), gear.DEMON_CLUB: _club(), gear.THUNDER_MALLET: _mallet(),
@@ -139,7 +139,11 @@ def build(out):
         gear.POT_LID: _pot_lid(), gear.AMULET: _amulet(), gear.FOX_MASK: _fox_mask(), gear.CRAB_SHIELD: _crab_shield(),
         gear.JADE_BEADS: _beads(), gear.DUSK_ROBE: _robe(),
     }
+
+
+def build(out):
+    drawn = sketches()
     for piece in gear.EQUIPMENT:
-        out.texture(f"005/{piece.id}", icons[piece].finished())
+        out.texture(f"005/{piece.id}", drawn[piece].finished())
     unknown = _sketch().shape(STONE, 5, 4, 30, 4, 30, 22, 18, 33, 5, 22).centre(lettering("？", WHITE), down=-2)
     out.texture("005/0", unknown.finished())

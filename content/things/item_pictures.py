@@ -254,7 +254,7 @@ def _unknown():
     return Sketch().box(PAPER, 4, 4, 24, 24, 5).centre(lettering("？", WOOD[1]))
 
 
-def _icons():
+def sketches():
     return {
         items.MONEY: Sketch().paste(icons.coin(17), 12, 2).paste(icons.coin(20), 1, 9),
         items.HERB: _herb(), items.FINE_HERB: _fine_herb(), items.LINGZHI: _lingzhi(), items.ANTIDOTE: _antidote(),
@@ -300,7 +300,7 @@ def _bobbing(icon):
 
 
 def build(out):
-    pictures = {item: sketch.finished() for item, sketch in _icons().items()}
+    pictures = {item: sketch.finished() for item, sketch in sketches().items()}
     for item in items.ITEMS:
         out.texture(f"004/{item.id}", pictures[item])
     out.texture("004/0", _unknown().finished())

@@ -49,7 +49,8 @@ void GachaAnimationLayer::setGetItem(const std::vector<QvMMultiItem>& rewards) {
 void GachaAnimationLayer::onEnter() {
     Layer::onEnter();
     Qv::addDimmer(this, 150, 0.1f, 1);
-    Qv::addSchedule(this, 0.1f, [this] { openWindow(); }, Timer::Window);
+    Qv::addSchedule(
+        this, 0.1f, [this] { openWindow(); }, Timer::Window);
     for (const Cue& cue : kCues) {
         const auto play = [sound = cue.sound] { QvAudio::playSound(SoundGroup::Shrine, sound); };
         Qv::addSchedule(this, cue.seconds, play, cue.timer);
@@ -90,7 +91,10 @@ void GachaAnimationLayer::startOpenItem() {
     }
     QvItemGetLayer* popup = QvItemGetLayer::create(drawnItems[openedCount++]);
     popup->setTitle(Qv::format("%s %d/%d", kTitle, openedCount, drawnItems.size()));
-    popup->closeCallback = [this] { Qv::addSchedule(this, 0.05f, [this] { startOpenItem(); }, Timer::NextReward); };
+    popup->closeCallback = [this] {
+        Qv::addSchedule(
+            this, 0.05f, [this] { startOpenItem(); }, Timer::NextReward);
+    };
     addChild(popup, QvItemGetLayer::kZOrder);
 }
 
@@ -103,7 +107,8 @@ void GachaAnimationLayer::startResult() {
     Sprite* board = addBoard();
     addRewardIcons(board);
     Qv::fadeIn(board, 0.15f);
-    Qv::addSchedule(this, 0.25f, [this] { closeLocked = false; }, Timer::Unlock);
+    Qv::addSchedule(
+        this, 0.25f, [this] { closeLocked = false; }, Timer::Unlock);
 }
 
 Sprite* GachaAnimationLayer::addBoard() {
@@ -139,8 +144,9 @@ void GachaAnimationLayer::onTouchEnded() {
 }
 
 void GachaAnimationLayer::finishResult() {
-    QvAlertLayer::show(getParent(), kTitle, "道具將送到\n道具倉庫。\n\n其他的裝備和付喪神\n將送入包裹。", [self = RefPtr(this)] {
-        callIfSet(self->onFinish);
-        self->runAction(act::sequence({act::delay(0.05f), act::removeSelf()}));
-    });
+    QvAlertLayer::show(getParent(), kTitle, "道具將送到\n道具倉庫。\n\n其他的裝備和付喪神\n將送入包裹。",
+                       [self = RefPtr(this)] {
+                           callIfSet(self->onFinish);
+                           self->runAction(act::sequence({act::delay(0.05f), act::removeSelf()}));
+                       });
 }

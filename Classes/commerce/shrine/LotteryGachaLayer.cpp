@@ -160,14 +160,14 @@ void LotteryGachaLayer::addDrawButtons(float singleX) {
 }
 
 void LotteryGachaLayer::addDrawButton(int draws, float x) {
-    QvMenuChild* button = Qv::addButton(this, menu, draws == 1 ? "106.100.3_1.png" : "106.100.3_10.png",
-                                        At::center(x, -250, 0), kMenuZ,
-                                        unlessWaiting(Sound::Decide, [this, draws] { checkGacha(draws); }));
+    QvMenuChild* button =
+        Qv::addButton(this, menu, draws == 1 ? "106.100.3_1.png" : "106.100.3_10.png", At::center(x, -250, 0), kMenuZ,
+                      unlessWaiting(Sound::Decide, [this, draws] { checkGacha(draws); }));
     button->setTag(kDetailTag);
     button->setCascadeOpacity(true);
     Qv::addCaption(button, ShrineRules::drawCaption(*selectedGacha, draws), 30, {60, 50, 50});
     button->setScale(0.7f);
-    button->runActionSafe(act::backOut(act::scaleTo(0.2f, 1)));
+    button->runActionSafe(act::easeBackOut(act::scaleTo(0.2f, 1)));
 }
 
 void LotteryGachaLayer::checkGacha(int draws) {
@@ -181,7 +181,8 @@ void LotteryGachaLayer::checkGacha(int draws) {
     };
 
     if (question.affordable) {
-        QvAlertLayer::show(this, question.title, question.message, [this, draws] { startGacha(draws); }, dismiss);
+        QvAlertLayer::show(
+            this, question.title, question.message, [this, draws] { startGacha(draws); }, dismiss);
     } else if (selectedGacha->costType == QvMGacha::CostType::Point) {
         QvAlertLayer::show(this, question.title, question.message, openKobanShop, dismiss);
     } else {

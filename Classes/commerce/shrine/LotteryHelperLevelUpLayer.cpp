@@ -98,7 +98,8 @@ void LotteryHelperLevelUpLayer::fillSlots(Node* holder) {
         if (!slot) continue;
         const int column = index % kSlotsPerRow;
         const int row = index / kSlotsPerRow;
-        Qv::add(holder, slot, At::point(Vec2(static_cast<float>(column), static_cast<float>(-row)) * 105), index, index);
+        Qv::add(holder, slot, At::point(Vec2(static_cast<float>(column), static_cast<float>(-row)) * 105), index,
+                index);
         slot->setScale(2);
         menu->addChildMenu(slot);
     }

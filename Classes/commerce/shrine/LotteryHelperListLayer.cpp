@@ -32,12 +32,14 @@ void LotteryHelperListLayer::actionTalk(const std::string& text, Face face) { sa
 void LotteryHelperListLayer::greet() {
     const bool choosing = mode == HelperListMode::Owned;
     if (scrollMenuCount() == 0) {
-        actionTalk(choosing ? "咦……\n好像沒有已結緣的付喪神呢。" : "哎呀……但是現在\n沒有可以強化的付喪神，\n所以沒法強化啦。",
-                   Face::Troubled);
+        actionTalk(
+            choosing ? "咦……\n好像沒有已結緣的付喪神呢。" : "哎呀……但是現在\n沒有可以強化的付喪神，\n所以沒法強化啦。",
+            Face::Troubled);
     } else if (!choosing) {
         actionTalk("給付喪神道具\n可以使它們成長。\n質量越高……效果也越好。", Face::Calm);
     } else if (const QvOHelper* helper = takenAlong()) {
-        actionTalk(Qv::format("這是與村長結緣的付喪神們。\n現在是「%s」\n被您帶著一起。", helper->master->name), Face::Calm);
+        actionTalk(Qv::format("這是與村長結緣的付喪神們。\n現在是「%s」\n被您帶著一起。", helper->master->name),
+                   Face::Calm);
     } else {
         actionTalk("這是與村長結緣的付喪神們。\n您可以帶它們一起去探索。", Face::Calm);
     }
@@ -53,7 +55,8 @@ void LotteryHelperListLayer::addGrid(float fadeSeconds) {
     scrollLayer->setBlankSize({15, 10});
     Qv::add(panel, scrollLayer, At::center());
     scrollLayer->setTouchEnable(false);
-    Qv::addSchedule(scrollLayer, fadeSeconds, [this] { scrollLayer->setTouchEnable(true); }, "take_touches");
+    Qv::addSchedule(
+        scrollLayer, fadeSeconds, [this] { scrollLayer->setTouchEnable(true); }, "take_touches");
 }
 
 int LotteryHelperListLayer::scrollMenuCount() { return static_cast<int>(QvDHelper::getInstance()->getHelper().size()); }
@@ -103,7 +106,8 @@ void LotteryHelperListLayer::takeAlong(QvOHelper* helper) {
     }
     QvDHelper::getInstance()->setHavingHelper(helper, true);
     if (helper) {
-        actionTalk(Qv::format("今天您要帶「%s」\n一起去嗎？\n嘻嘻，它一定會幫助村長。", helper->master->name), Face::Calm);
+        actionTalk(Qv::format("今天您要帶「%s」\n一起去嗎？\n嘻嘻，它一定會幫助村長。", helper->master->name),
+                   Face::Calm);
     } else {
         actionTalk("哎呀，不在呢……\n……別擔心，我就在您身邊。", Face::Happy);
     }

@@ -28,7 +28,8 @@ void LotteryMenuLayer::onEnterAnimation(float delay) {
     const bool inTutorial = step != TutorialStep::None;
     MainScene* hub = getMainScene();
     if (!startTutorialTalk(step)) {
-        Qv::addSchedule(this, delay, [hub] { endTutorial(hub); }, "end_tutorial");
+        Qv::addSchedule(
+            this, delay, [hub] { endTutorial(hub); }, "end_tutorial");
         return;
     }
 

@@ -114,8 +114,8 @@ void LotteryShopLayer::showReward(const QvMMultiItem& reward) {
     Qv::fadeIn(detailView, 0.1f);
 
     const auto* paged = dynamic_cast<PagedCard*>(detailView);
-    QvMenuChild* close =
-        ShrineParts::makeButton(ShrineParts::kDeclining, "關閉", unlessWaiting(Sound::Cancel, [this] { closeDetail(); }));
+    QvMenuChild* close = ShrineParts::makeButton(ShrineParts::kDeclining, "關閉",
+                                                 unlessWaiting(Sound::Cancel, [this] { closeDetail(); }));
     ShrineParts::addToCardFoot(detailView, paged ? paged->getMenuParent() : menu, close, -40, 50);
 }
 

@@ -23,7 +23,8 @@ void conceal(QvScrollLayer* list) {
 
 void reveal(QvScrollLayer* list, float seconds) {
     Qv::fadeIn(list, seconds);
-    Qv::addSchedule(list, seconds, [list] { list->setTouchEnable(true); }, "reveal");
+    Qv::addSchedule(
+        list, seconds, [list] { list->setTouchEnable(true); }, "reveal");
 }
 
 }  // namespace ShrineParts

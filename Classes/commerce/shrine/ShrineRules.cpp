@@ -99,7 +99,8 @@ DrawQuestion askAboutDraw(const QvMGacha& gacha, int draws, const QvOUser& playe
         }
     } else {
         message = Qv::format("「%s」\n抽取 %d次 \n需要", gacha.name, count) +
-                  Qv::format("\n\n%s\n(%s%s %d )", gacha.getCostText(draws), "持有", purse.currency, purse.balance) + "\n";
+                  Qv::format("\n\n%s\n(%s%s %d )", gacha.getCostText(draws), "持有", purse.currency, purse.balance) +
+                  "\n";
         if (gacha.costType == QvMGacha::CostType::Point) message += "\n要購買小判嗎？";
     }
     return {affordable, Qv::format("%s %d%s", "抽籤", count, "次"), message};
@@ -131,7 +132,8 @@ Vec2 boardPlace(int index, int count) {
 
 std::string priceLine(const QvMShop& article) {
     std::string line = Qv::format("%s %d %s", "小判", article.price.get(), "枚");
-    if (!article.limit.empty()) line += Qv::format("　(%d/%d)", article.limit.getPlayerValue(), article.limit.value.get());
+    if (!article.limit.empty())
+        line += Qv::format("　(%d/%d)", article.limit.getPlayerValue(), article.limit.value.get());
     return line;
 }
 
@@ -161,7 +163,8 @@ float growthPercent(const QvOHelper& helper, int addedExperience) {
     const int level = helper.getLevel();
     if (level >= helper.master->maxLevel) return 0;
     const int gained = helper.experience + addedExperience - helper.master->getExp(level);
-    return std::min(100.0f, 100 * static_cast<float>(gained) / static_cast<float>(helper.master->getExpWithNextLevel(level)));
+    return std::min(100.0f,
+                    100 * static_cast<float>(gained) / static_cast<float>(helper.master->getExpWithNextLevel(level)));
 }
 
 }  // namespace ShrineRules

@@ -1,5 +1,6 @@
 // The hub's calls into the screens that stand on it.
 
+#include "commerce/shrine/LotteryMenuLayer.h"
 #include "dungeon/quest/Bathhouse.h"
 #include "dungeon/rescue/TopRescueLayer.h"
 #include "flow/hub/MainLayers.h"
@@ -31,7 +32,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
         case Layers::Exchange: return nullptr;
 
-        case Layers::Shrine: return nullptr;
+        case Layers::Shrine: return make<LotteryMenuLayer>();
 
         case Layers::Event: return EventMenuLayer::create();
     }
