@@ -26,7 +26,7 @@ def build(out):
     # The teahouse keeps that sheet loaded, so the layout names none.
     out.layout("101/100.qvl", [], [
         picture(1, _STRONGBOX, _MIDDLE, -400, -10),
-        label(3, "金庫裡存著 %s 錢。\n%s", 28, _TOP, 0, -66, outline=(135, 85, 120)),
+        label(3, "金庫裡存著 %s 錢。\n%s", 28, _TOP, 0, -66, outline=INK),
         label(4, "身上的錢　%s 錢", 26, _BOTTOM, 0, 46, colour=GOLD[4], outline=INK),
         free(5, _MIDDLE, 190, -12),
         free(6, _MIDDLE, 390, -12, name="100.010.4.png"),

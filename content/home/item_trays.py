@@ -3,7 +3,7 @@
 from interface import icons, parts
 from kit import panels
 from kit.canvas import Canvas
-from kit.palette import GOLD, INDIGO, INK, JADE, LACQUER, PAPER, WOOD
+from kit.palette import GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, PAPER, WOOD
 from things.sketch import Sketch
 
 
@@ -14,8 +14,10 @@ def bundle():
 
 
 def tray(ramp, emblem):
-    """Its left 35 screen pixels hang off the screen. Two rows of five slots lie under the heading."""
-    canvas = Canvas(322, 150).paste(panels.window.art(322, 158, WOOD, parts.DYED, 2), 0, -8)
+    """Two rows of five slots under the heading, and a hint that the start button covers. It hangs off the screen at
+    the left, reaches down to the item board, and ends short of the buttons at the right, which lie beneath it."""
+    canvas = Canvas(500, 157).paste(panels.window.art(500, 173, WOOD, parts.DYED, 2), 0, -16)
+    canvas.text(340, 57, "點兩下道具，", NIGHT[5]).text(340, 76, "放上托盤吧。", NIGHT[5])
     canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2, 27 - emblem.height // 2)
     for row in range(2):
         for column in range(5):
