@@ -1,0 +1,56 @@
+#include "flow/HubDialogTest.h"
+#include "home/farm/FarmLayer.h"
+
+namespace {
+
+constexpr const char* kFirstPlot = "村長支援za田";
+
+class FarmTest : public HubDialogTest {
+protected:
+    void openFarm(const std::string& plots) {
+        QvSystem::getInstance()->setTutorialPopup(9);
+        QvDParam::getInstance()->setData(json::parse(R"([{"k":11,"v":100}])").get());
+        QvDParam::getInstance()->setMaster(json::parse(R"([{"g":50,"k":2,"v":2}])").get());
+        answerWith(R"("f":[)" + plots + "]");
+        hub->addMainLayer(FarmLayer::create());
+        settle();
+    }
+};
+
+TEST(FarmPrice, IsOneKobanForEachStartedBlock) {
+    EXPECT_EQ(FarmLayer::getEarlyPrice(1, 10), 1);
+    EXPECT_EQ(FarmLayer::getEarlyPrice(600, 10), 1);
+    EXPECT_EQ(FarmLayer::getEarlyPrice(601, 10), 2);
+    EXPECT_EQ(FarmLayer::getEarlyPrice(601, 0), 11) << "a block of no minutes counts as one";
+}
+
+TEST_F(FarmTest, AHarvestWithoutGoodsOrPlotsStillRedrawsAndFreesTheHub) {
+    openFarm(R"({"x":1,"si":601,"t":0,"ct":300})");
+    ASSERT_TRUE(shows("追加田地"));
+    press(kFirstPlot);
+    answerWith(R"("f":[])");
+    press(kFirstPlot);
+
+    EXPECT_EQ(requests.back().path, "Farm/crop");
+    EXPECT_FALSE(hub->waiting);
+    EXPECT_FALSE(shows(kFirstPlot));
+    EXPECT_FALSE(shows("追加田地"));
+    EXPECT_EQ(picture("102.100.4.png"), nullptr);
+}
+
+TEST_F(FarmTest, TheCountdownGrowsTheCropAndPausesWhileTheHubWaits) {
+    openFarm(R"({"x":1,"si":601,"t":20,"ct":20},{"x":2,"si":601,"t":3,"ct":0})");
+    EXPECT_FALSE(shows("追加田地")) << "at the most plots";
+
+    hub->waiting = true;
+    runSeconds(30);
+    EXPECT_NE(picture("102.100.1_1.png"), nullptr);
+    EXPECT_FALSE(shows("可收穫！"));
+
+    hub->waiting = false;
+    runSeconds(8);
+    EXPECT_NE(picture("102.100.2.png"), nullptr);
+    EXPECT_TRUE(shows("可收穫！")) << "the plot without a growing time";
+}
+
+}  // namespace
