@@ -143,7 +143,8 @@ def farm(s):
     p.fence(s, 0, 300, 120)
     p.fence(s, 420, 570, 120)
     s.limb(STRAW, "360,120 384,170 372,240 420,330", 16, 46, grain=(8, 3), flat=True)
-    s.blob(mix(WOOD, BARK, 0.3), "184,112 290,146 366,176 290,218 184,258 80,218 4,176 80,146", grain=(9, 3), flat=True)
+    # The beds slide across the left half, so it is an open meadow.
+    p.grass(s, 70, (0, 140, 340, 250), flowers=(WHITE, GOLD))
     for row in range(7):
         s.limb(BARK, [(440 + row * 3, 150 + row * 22), (580, 146 + row * 22)], 8, shade=2, edge=False, grain=(5, 3))
         for x in range(450 + row * 3, WIDTH, 19):

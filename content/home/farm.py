@@ -71,7 +71,7 @@ def planted(plant):
 
 def with_teahouse_sign(canvas):
     sign = Sketch(26, 36).box(WOOD, 11, 16, 4, 20).box(PAPER, 0, 0, 26, 22, 2).finished()
-    return canvas.paste(sign.centre(icons.paw().tinted(LACQUER[3]), 0, -7), 92, 50)
+    return canvas.paste(sign.centre(icons.paw().tinted(LACQUER[3]), 0, -7), 4, 50)
 
 
 def harvest(step):

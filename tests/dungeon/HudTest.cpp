@@ -30,7 +30,7 @@ protected:
     }
 
     static void openBag() { press(centerOf(element(19))); }
-    static Vec2 bagPlace(int index) { return {70 + 110.0f * (index % 10), 175 - 105.0f * (index / 10)}; }
+    static Vec2 bagPlace(int index) { return {70 + 110.0f * (index % 10), 261 - 105.0f * (index / 10)}; }
 
     /// Whether the button with that caption takes taps.
     static bool isEnabled(const std::string& caption) {
@@ -146,7 +146,7 @@ TEST_F(HudTest, TheBagsCloseButtonIsNoPartnerForAMix) {
     playInHall();
     openBag();
     press(bagPlace(0));
-    drag(bagPlace(0), {1036, 262});
+    drag(bagPlace(0), {1036, 348});
     runSeconds(1);
     EXPECT_TRUE(bagIsOpen());
     EXPECT_EQ(QvDItem::getInstance()->getCountItem(), 2);
