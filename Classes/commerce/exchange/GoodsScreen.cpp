@@ -3,15 +3,8 @@
 #include "flow/dialogs/PagedCard.h"
 #include "flow/dialogs/QvItemGetLayer.h"
 
-namespace {
-
-enum Timer { ReleaseList = 1 };
-
-}  // namespace
-
 QvScrollLayer* GoodsScreen::addRows(int z) {
-    ListShape rows = rightColumn({490, 120});
-    rows.cellSize.width = 480;
+    ListShape rows = boardColumn();
     rows.z = z;
     return addList(rows);
 }
@@ -46,16 +39,8 @@ void GoodsScreen::showRowsOrSign() {
     } else if (scrollList) {
         scrollList->refreshView(true);
     } else {
-        Qv::fadeIn(addRows(1), kFadeSeconds);
-        holdListTouches();
+        addRows(1)->reveal(kFadeSeconds);
     }
-}
-
-void GoodsScreen::holdListTouches() {
-    if (!scrollList) return;
-    scrollList->setTouchEnable(false);
-    Qv::addSchedule(
-        scrollList, kFadeSeconds, [list = scrollList] { list->setTouchEnable(true); }, Timer::ReleaseList);
 }
 
 QvMenuChild* GoodsScreen::selectable(QvMenuChild* cell, std::function<void(bool)> showDetail) {

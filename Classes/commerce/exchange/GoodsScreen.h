@@ -35,8 +35,6 @@ protected:
     Sprite* addNearEmptySign();
     /// Rebuilds the rows, or lets the empty sign take their place.
     void showRowsOrSign();
-    /// Keeps touches from the list, if there is one, while it fades in.
-    void holdListTouches();
 
     /// Has a tap select the cell and show its detail, or close the detail when the cell was selected. The function is
     /// told whether no detail was on show. Gives the cell back; does nothing for null.

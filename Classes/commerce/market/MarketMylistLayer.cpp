@@ -30,8 +30,7 @@ void MarketMylistLayer::refreshList(RecordList<QvOMarket> items, const RecordLis
     if (scrollList) {
         scrollList->refreshView(true);
     } else {
-        Qv::fadeIn(addRows(kListZ), kFadeSeconds);
-        holdListTouches();
+        addRows(kListZ)->reveal(kFadeSeconds);
     }
     say("現在上架的商品在這裡。\n進行「結算」\n可得到已賣出部分的收入。");
 }

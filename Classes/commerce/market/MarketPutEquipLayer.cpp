@@ -25,9 +25,9 @@ void MarketPutEquipLayer::onEnterAnimation(float delay) {
         addNearEmptySign();
     } else {
         addRack({98, 116}, 50, {4, 0});
+        scrollList->reveal(kFadeSeconds);
     }
     Qv::fadeIn(this, kFadeSeconds);
-    holdListTouches();
     actionTalk();
     MainLayers::onEnterAnimation(delay);
 }

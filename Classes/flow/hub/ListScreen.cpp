@@ -12,16 +12,18 @@ ListScreen::ListShape ListScreen::boardColumn() const {
     return column;
 }
 
-QvScrollLayer* ListScreen::addList(const ListShape& listShape) {
+QvScrollLayer* ListScreen::addList(const ListShape& listShape, Node* board) {
     removeList();
     shape = listShape;
     const Size viewSize(shape.viewWidth, getContentSize().height - shape.heightMargin);
     scrollList = QvScrollLayer::create(this, viewSize, QvScrollLayer::Direction::Vertical);
     scrollList->setBlankSize(shape.blank);
-    return Qv::add(this, scrollList, shape.place, shape.z, kFadingTag);
+    return Qv::add(board ? board : this, scrollList, shape.place, shape.z, kFadingTag);
 }
 
-void ListScreen::removeList() { removeChild(std::exchange(scrollList, nullptr)); }
+void ListScreen::removeList() {
+    if (scrollList) std::exchange(scrollList, nullptr)->removeFromParent();
+}
 
 Sprite* ListScreen::addEmptySign(int z) {
     removeEmptySign();

@@ -25,7 +25,8 @@ protected:
     /// That column, for the wide buttons of rewards and items.
     ListShape boardColumn() const;
     /// Adds the list, which builds its cells at once and fades out with the screen, in place of an earlier one.
-    QvScrollLayer* addList(const ListShape& listShape);
+    /// With a board, it is placed on that.
+    QvScrollLayer* addList(const ListShape& listShape, Node* board = nullptr);
     void removeList();
     /// The picture that stands in for an empty list, in place of an earlier one.
     Sprite* addEmptySign(int z = 10);

@@ -1,5 +1,6 @@
 // The hub's calls into the screens that stand on it.
 
+#include "commerce/exchange/TradeMenuLayer.h"
 #include "commerce/shrine/LotteryMenuLayer.h"
 #include "dungeon/quest/Bathhouse.h"
 #include "dungeon/rescue/TopRescueLayer.h"
@@ -30,7 +31,7 @@ MainLayers* makeScreen(MainScene::Layers number) {
 
         case Layers::Smithy: return make<EquipMenuLayer>();
 
-        case Layers::Exchange: return nullptr;
+        case Layers::Exchange: return make<TradeMenuLayer>();
 
         case Layers::Shrine: return make<LotteryMenuLayer>();
 
