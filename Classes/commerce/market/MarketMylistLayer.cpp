@@ -45,8 +45,8 @@ QvMenuChild* MarketMylistLayer::createRow(const QvOMarket& listing) const {
 }
 
 void MarketMylistLayer::showDetailView(QvOMarket* listing, bool) {
-    constexpr CardButton kSettle{.caption = "結算"};
-    constexpr CardButton kWithdraw{.caption = "取消上架", .picture = "100.010.5.png", .outline = {70, 85, 120}};
+    constexpr CardButton kSettle{.caption = "結算", .anchorY = 0.5f};
+    constexpr CardButton kWithdraw{.caption = "取消上架", .picture = "100.010.5.png", .outline = {70, 85, 120}, .anchorY = 0.5f};
     // Only unworn pieces can be listed, so the record need not say so.
     if (listing->equip) listing->equip->condition = QvOEquip::kFullCondition;
     if (!showListingCard(*listing, false)) return;
