@@ -4,6 +4,7 @@
 #include "commerce/shrine/ShrineParts.h"
 #include "commerce/shrine/ShrineRules.h"
 #include "flow/dialogs/ItemSelectLayer.h"
+#include "flow/hub/ItemSlots.h"
 #include "net/QvApiHelper.h"
 #include "net/QvHttp.h"
 
@@ -13,8 +14,6 @@ enum Element { Figure = 1, Name, Level, MaxLevel, Experience, Bar = 7, Hint, Slo
 
 /// The elements that change with the offering.
 constexpr int kOfferingGroup = 1;
-constexpr int kSlotCount = 10;
-constexpr int kSlotsPerRow = 5;
 constexpr char kMaximumReached[] = "已經是最高等級了。\n\n無法選擇\n供奉道具。";
 
 }  // namespace
@@ -92,33 +91,8 @@ void LotteryHelperLevelUpLayer::updateLabel(const QvLayout::Data& data, Label* l
 }
 
 void LotteryHelperLevelUpLayer::fillSlots(Node* holder) {
-    holder->removeAllChildren();
-    for (int index = 0; index < kSlotCount; ++index) {
-        QvMenuChild* slot = createSlot(index);
-        if (!slot) continue;
-        const int column = index % kSlotsPerRow;
-        const int row = index / kSlotsPerRow;
-        Qv::add(holder, slot, At::point(Vec2(static_cast<float>(column), static_cast<float>(-row)) * 105), index,
-                index);
-        slot->setScale(2);
-        menu->addChildMenu(slot);
-    }
-}
-
-QvMenuChild* LotteryHelperLevelUpLayer::createSlot(int index) {
-    if (index >= std::ssize(offerItems)) {
-        QvMenuChild* empty = Qv::makeButton("004/b.pvr.ccz", unlessWaiting(Sound::Tap, [this] { showItemSelector(); }));
-        empty->setNearestFilter();
-        empty->setOpacity(150);
-        return empty;
-    }
-    const auto withdraw = unlessWaiting(Sound::Tap, [this, item = offerItems[index]] {
-        std::erase(offerItems, item);
-        refreshOffering();
-    });
-    QvMenuChild* slot = offerItems[index]->master->createMenu();
-    if (slot) slot->onTap = [withdraw](auto...) { withdraw(); };
-    return slot;
+    const ItemSlots slots{this, menu, [this] { showItemSelector(); }, [this] { refreshOffering(); }};
+    slots.fill(holder, offerItems);
 }
 
 void LotteryHelperLevelUpLayer::refreshOffering() { layoutManager->updateWithGroup(kOfferingGroup); }
@@ -128,7 +102,7 @@ void LotteryHelperLevelUpLayer::showItemSelector() {
         QvAlertLayer::show(this, getTitle(), kMaximumReached);
         return;
     }
-    ItemSelectLayer* picker = ItemSelectLayer::createMulti(&offerItems, kSlotCount);
+    ItemSelectLayer* picker = ItemSelectLayer::createMulti(&offerItems, ItemSlots::kCount);
     picker->selectCallback = [this](QvOItemBox*) { onItemPicked(); };
     addModalLayer(picker);
 }

@@ -28,7 +28,6 @@ private:
     Color3 levelColor() const;
 
     void fillSlots(Node* holder);
-    QvMenuChild* createSlot(int index);
     void refreshOffering();
     void showItemSelector();
     void onItemPicked();
