@@ -1,7 +1,10 @@
 #include "commerce/market/MarketRules.h"
 
 #include "commerce/exchange/ExchangeRules.h"
+#include "commerce/market/MarketBuyListLayer.h"
+#include "commerce/market/MarketHistoryLayer.h"
 #include "commerce/market/MarketMylistLayer.h"
+#include "commerce/market/MarketPutEquipLayer.h"
 #include "data/master/QvMTrade.h"
 #include "data/store/QvDEvent.h"
 #include "data/store/QvDItem.h"
@@ -132,6 +135,27 @@ TEST_F(MarketRulesTest, AListingWithoutAMasterMakesNoRow) {
     settle();
     EXPECT_TRUE(shows("存貨 2/5 個"));
     EXPECT_FALSE(shows("存貨 9/9 個"));
+}
+
+TEST_F(MarketRulesTest, ThePedlarSaysSoWhenThereIsNothingToList) {
+    const struct {
+        RefPtr<MainLayers> screen;
+        const char* line;
+    } cases[] = {
+        {make<MarketBuyListLayer>(GoodsKind::Item), "現在好像沒有人賣這個"},
+        {make<MarketHistoryLayer>(), "好像賣得不是很好"},
+        {make<MarketPutEquipLayer>(), "沒有可以賣的裝備"},
+    };
+    int number = 0;
+    for (const auto& each : cases) {
+        hub->addMainLayer(each.screen);
+        settle();
+        runSeconds(2);
+        EXPECT_TRUE(shows(each.line)) << each.line;
+        EXPECT_NE(picture("100.015.70.png"), nullptr) << each.line;
+        EXPECT_EQ(picture("105/201.pvr.ccz"), nullptr) << each.line;
+        shot(Qv::format("market_empty_%d", ++number));
+    }
 }
 
 TEST_F(MarketRulesTest, BartersAreListedByChapterOrInTheOrderOfTheirEvents) {

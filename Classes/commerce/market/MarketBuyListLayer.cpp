@@ -61,8 +61,9 @@ void MarketBuyListLayer::resetItem() {
 }
 
 void MarketBuyListLayer::addSideButtons() {
-    addSideButton(showsItems() ? "105.100.1.png" : "105.100.2.png", 380,
-                  [this] { openScreen<MarketBuyListLayer>(showsItems() ? GoodsKind::Equip : GoodsKind::Item, filter); });
+    addSideButton(showsItems() ? "105.100.1.png" : "105.100.2.png", 380, [this] {
+        openScreen<MarketBuyListLayer>(showsItems() ? GoodsKind::Equip : GoodsKind::Item, filter);
+    });
     if (showsItems()) filterButton = addSideButton("100.015.61.png", 170, [this] { openFilter(); });
 }
 

@@ -36,9 +36,9 @@ void MarketMylistLayer::refreshList(RecordList<QvOMarket> items, const RecordLis
 }
 
 QvMenuChild* MarketMylistLayer::createRow(const QvOMarket& listing) const {
-    QvMenuChild* row = listing.master->createMenuBoard(
-        listing.goodsKind == GoodsKind::Item ? Qv::format("存貨 %d/%d 個", listing.left, listing.listed)
-                                             : Qv::format("價格 %s 錢", Qv::toMoney(listing.price)));
+    QvMenuChild* row = listing.master->createMenuBoard(listing.goodsKind == GoodsKind::Item
+                                                           ? Qv::format("存貨 %d/%d 個", listing.left, listing.listed)
+                                                           : Qv::format("價格 %s 錢", Qv::toMoney(listing.price)));
     if (Label* stock = makeStockLabel(listing)) Qv::add(row, stock, At::point(80, -5), 2)->setAnchorPoint({0, 0});
     if (MarketRules::isSoldOut(listing)) Qv::addSprite(row, "105.100.10.png", At::center(60, 0, 0), 50);
     return row;
@@ -46,7 +46,8 @@ QvMenuChild* MarketMylistLayer::createRow(const QvOMarket& listing) const {
 
 void MarketMylistLayer::showDetailView(QvOMarket* listing, bool) {
     constexpr CardButton kSettle{.caption = "結算", .anchorY = 0.5f};
-    constexpr CardButton kWithdraw{.caption = "取消上架", .picture = "100.010.5.png", .outline = {70, 85, 120}, .anchorY = 0.5f};
+    constexpr CardButton kWithdraw{
+        .caption = "取消上架", .picture = "100.010.5.png", .outline = {70, 85, 120}, .anchorY = 0.5f};
     // Only unworn pieces can be listed, so the record need not say so.
     if (listing->equip) listing->equip->condition = QvOEquip::kFullCondition;
     if (!showListingCard(*listing, false)) return;
