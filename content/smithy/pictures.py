@@ -42,10 +42,10 @@ def tray():
 
 
 def header():
-    """A ribbon with a swallowtail."""
-    outline = [(-2, 1), (88, 1), (82, 9), (88, 17), (-2, 17)]
-    canvas = Canvas(90, 19).solid(outline, LACQUER[:1] + LACQUER[:5])
-    return canvas.rect(0, 2, 85, 1, GOLD[3]).rect(0, 16, 85, 1, GOLD[2]).outlined()
+    """A ribbon with a swallowtail, long enough to hide the talk box's name plate."""
+    outline = [(-2, 1), (157, 1), (150, 11), (157, 21), (-2, 21)]
+    canvas = Canvas(160, 23).solid(outline, LACQUER[:1] + LACQUER[:5])
+    return canvas.rect(0, 2, 154, 1, GOLD[3]).rect(0, 20, 154, 1, GOLD[2]).outlined()
 
 
 def capacity_plate():

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Color4 kGreyOutline{100, 100, 100};
 constexpr Color4 kDarkOutline{50, 30, 20};
+constexpr Color3 kDimmedColor{100, 100, 100};
 constexpr Color3 kShortColor{230, 120, 120};
 /// Item icons are drawn at twice their size, and their labels would be too.
 constexpr float kOnIconScale = 0.5f;
@@ -39,7 +40,8 @@ void addStock(Node* icon, int held, int needed) {
     addNumber(held, TextAlign::Right, -20);
     addNumber(std::max(held - needed, 0), TextAlign::Left, 20);
     if (held >= needed) return;
-    icon->setColor({100, 100, 100});
+    icon->setColor(kDimmedColor);
+    if (Node* picture = icon->getChildByTag(QvMaster::kTagIcon)) picture->setColor(kDimmedColor);
     arrow->setColor(kShortColor);
 }
 
