@@ -17,8 +17,8 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr int kSpear = 1002;    // Rarity 1, one slot.
-constexpr int kSickle = 1003;   // Rarity 2, two slots.
+constexpr int kSpear = 1002;   // Rarity 1, one slot.
+constexpr int kSickle = 1003;  // Rarity 2, two slots.
 constexpr int kSickleRecipe = 104;
 constexpr char kStocked[] = R"({"501":1,"502":2,"511":1,"521":1})";
 
@@ -47,7 +47,7 @@ protected:
         QvDParam::getInstance()->setData(json::parse(limits).get());
     }
 
-    static void waitForRescue() { QvDQuest::getInstance()->setData(json::parse(R"({"i":1,"s":1})").get()); }
+    static void waitForRescue() { QvDQuest::getInstance()->setData(json::parse(R"({"qi":1,"s":1})").get()); }
 
     static std::vector<int> serialsThat(const std::function<bool(const QvOEquip&)>& pass) {
         std::vector<int> serials;
@@ -112,7 +112,9 @@ TEST_F(SmithyTest, RefusesAJobAtItsLimits) {
 }
 
 TEST_F(SmithyTest, OffersOnlyThePiecesThatAJobSuits) {
-    const auto suitsTheSickle = [](const QvOEquip& other) { return &other != &piece(3) && canGiveCharm(other, piece(3)); };
+    const auto suitsTheSickle = [](const QvOEquip& other) {
+        return &other != &piece(3) && canGiveCharm(other, piece(3));
+    };
     EXPECT_THAT(serialsThat(canLoseCharm), ElementsAre(2, 3));
     EXPECT_THAT(serialsThat(suitsTheSickle), ElementsAre(2, 4));
 
