@@ -29,7 +29,7 @@ std::string missingMaterials(const QvMTrade& trade) {
 
 namespace ExchangeRules {
 
-bool isOpen(const QvMTrade& trade) {
+bool checkList(const QvMTrade& trade) {
     return trade.type == QvMTrade::TradeType::Barter && trade.group <= QvDUser::getData()->group &&
            QvDMaster::findItem(trade.productId);
 }
@@ -37,7 +37,7 @@ bool isOpen(const QvMTrade& trade) {
 RecordList<QvMTrade> standingTrades() {
     RecordList<QvMTrade> trades;
     for (QvMTrade* trade : QvDMaster::getInstance()->tradeList) {
-        if (isOpen(*trade) && trade->group != kEventChapter) trades.emplace_back(trade);
+        if (checkList(*trade) && trade->group != kEventChapter) trades.emplace_back(trade);
     }
     std::ranges::stable_sort(trades, [](const QvMTrade* a, const QvMTrade* b) {
         return a->group != b->group ? a->group > b->group : a->id < b->id;
@@ -49,7 +49,7 @@ RecordList<QvMTrade> eventTrades() {
     RecordList<QvMTrade> trades;
     for (const QvMTradeEvent* event : QvDEvent::getInstance()->tradeEventList) {
         QvMTrade* trade = QvDMaster::findTrade(event->id);
-        if (trade && isOpen(*trade)) trades.emplace_back(trade);
+        if (trade && checkList(*trade)) trades.emplace_back(trade);
     }
     return trades;
 }

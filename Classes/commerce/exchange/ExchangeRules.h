@@ -10,7 +10,7 @@ class QvOItem;
 namespace ExchangeRules {
 
 /// Whether it is a barter that the player's chapter allows, for an item that is known.
-bool isOpen(const QvMTrade& trade);
+bool checkList(const QvMTrade& trade);
 /// The open barters that need no event, the latest chapter's first.
 RecordList<QvMTrade> standingTrades();
 /// The open barters that the running events name, in the events' order.

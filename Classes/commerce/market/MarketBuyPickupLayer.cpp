@@ -76,12 +76,16 @@ void MarketBuyPickupLayer::offer(QvOMarket* listing, int count) {
         return;
     }
     confirm(MarketRules::purchaseQuestion(*listing, count, means),
-            [this, chosen = RefPtr(listing), count] { startMarketBuy(chosen, count); });
+            [this, chosen = RefPtr(listing), count] { _actionBuy(chosen, count); });
+}
+
+void MarketBuyPickupLayer::_actionBuy(const QvOMarket* listing, int count) {
+    if (getMainSceneWait()) return;
+    closeDetail();
+    startMarketBuy(listing, count);
 }
 
 void MarketBuyPickupLayer::startMarketBuy(const QvOMarket* listing, int count) {
-    if (getMainSceneWait()) return;
-    closeDetail();
     QvApiMarket::buy(listing, count, request([this](const auto&... answer) { onBought(answer...); }));
 }
 

@@ -21,6 +21,7 @@ private:
 
     void askCount(QvOMarket* listing);
     void offer(QvOMarket* listing, int count);
+    void _actionBuy(const QvOMarket* listing, int count);
     void startMarketBuy(const QvOMarket* listing, int count);
     void onBought(int code, const RecordList<QvOMarket>& remaining, const QvMMultiItem& goods);
     void showRemaining();
