@@ -56,7 +56,7 @@ def board_row():
     canvas = panels.wood.art(236, 56).paste(panels.well.art(52, 52, WOOD, 1), 4, 2)
     canvas.paste(panels.paper.art(172, 19), 59, 34)
     for x in range(64, 226, 6):
-        canvas.line([(x, 9), (x + 3, 6)], PAPER[3], 2).line([(x + 2, 9), (x + 5, 6)], PAPER[0])
+        canvas.line([(x, 9), (x + 3, 6)], WOOD[2], 2)  # Carved, and quiet: an end date may be written over it.
     return canvas
 
 

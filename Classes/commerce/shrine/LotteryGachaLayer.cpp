@@ -84,7 +84,7 @@ void LotteryGachaLayer::checkResouceGacha() {
     const auto onChecked = [this](int code) {
         if (!QvHttp::checkStatusCode(code, this, [this] { checkResouceGacha(); })) return;
         refreshView();
-        ShrineParts::reveal(scrollList, 0.15f);
+        scrollList->reveal(0.15f);
     };
     QvResouce::getInstance()->checkListAndDownload(kBannerFolder, request(onChecked));
 }

@@ -43,7 +43,7 @@ void LotteryShopLayer::onEnterAnimation(float delay) {
     getMainScene()->addTitle();
     addBackButtonTo<LotteryMenuLayer>();
     say(kShrineKeeper, Face::Calm, "我進了一些您需要的東西。\n不過……我們的貨幣是「小判」。\n嘻嘻，可不要弄錯了哦……？");
-    ShrineParts::conceal(addList({.viewWidth = 490, .cellSize = {480, 120}, .place = At::center(-255, -70, 1)}));
+    ShrineParts::conceal(addList(boardColumn()));
     startGetShop();
     ListScreen::onEnterAnimation(delay);
 }
@@ -54,7 +54,7 @@ void LotteryShopLayer::startGetShop() {
         shopList = &QvDMaster::getInstance()->shopList;
         if (shopList->empty()) return;
         scrollList->refreshView(true);
-        ShrineParts::reveal(scrollList, 0.1f);
+        scrollList->reveal(0.1f);
     }));
 }
 

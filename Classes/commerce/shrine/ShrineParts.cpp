@@ -21,10 +21,4 @@ void conceal(QvScrollLayer* list) {
     list->setTouchEnable(false);
 }
 
-void reveal(QvScrollLayer* list, float seconds) {
-    Qv::fadeIn(list, seconds);
-    Qv::addSchedule(
-        list, seconds, [list] { list->setTouchEnable(true); }, "reveal");
-}
-
 }  // namespace ShrineParts

@@ -23,9 +23,7 @@ inline constexpr ButtonLook kDeclining{"100.010.5.png", {45, 60, 110}};
 QvMenuChild* makeButton(const ButtonLook& look, const std::string& caption, std::function<void()> onTap);
 /// Stands the button on the middle of a card's lower edge, `lift` above it.
 void addToCardFoot(Node* card, QvMenu* menu, QvMenuChild* button, float lift, int z);
-/// Makes a list invisible and deaf to touches.
+/// Makes a list invisible and deaf to touches, until it is revealed.
 void conceal(QvScrollLayer* list);
-/// Fades a hidden list in, after which it takes touches.
-void reveal(QvScrollLayer* list, float seconds);
 
 }  // namespace ShrineParts
