@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/HttpInterceptor.h"
 #include "engine/platform/WhenReady.h"
 
 namespace eng::http {
@@ -168,6 +169,7 @@ struct Client {
     std::unique_ptr<Worker> worker;
     std::string trustedCertificate;
     std::function<HttpResponse(const HttpRequest&)> transport;
+    Interceptor interceptor;
     /// Every waiting callback holds a copy, and is dropped when the client has taken another since.
     std::shared_ptr<const bool> ticket = std::make_shared<bool>();
 };
@@ -190,6 +192,7 @@ std::shared_future<HttpResponse> start(HttpRequest request) {
 }  // namespace
 
 void send(HttpRequest request, Callback callback) {
+    if (client().interceptor) callback = client().interceptor(request, std::move(callback));
     const std::shared_future<HttpResponse> answer = start(std::move(request));
     whenReady(answer, [answer, callback = std::move(callback), ticket = client().ticket] {
         if (callback && ticket == client().ticket) callback(answer.get());
@@ -214,5 +217,7 @@ void shutDown() {
 void setTransport(std::function<HttpResponse(const HttpRequest&)> transport) {
     client().transport = std::move(transport);
 }
+
+void setInterceptor(Interceptor interceptor) { client().interceptor = std::move(interceptor); }
 
 }  // namespace eng::http

@@ -35,23 +35,6 @@ bool isLoadingOverlay(const Node* node) {
 
 MainScene* hub() { return QvSystem::getInstance()->mainScene; }
 
-/// Runs frames until the condition holds, tapping the first of the targets that shows.
-void tapThrough(Session& session, const std::string& goal, const std::vector<Target>& targets,
-                const std::function<bool()>& arrived) {
-    constexpr int kFramesPerLook = 15;
-    constexpr int kLooks = Session::kPatience * Session::kFramesPerSecond / kFramesPerLook;
-    for (int look = 0; !arrived(); ++look) {
-        if (look == kLooks) throw Failure("never reached " + goal);
-        for (const Target& target : targets) {
-            const std::optional<Sighting> found = screen::find(target);
-            if (!found) continue;
-            session.press(found->area.center());
-            break;
-        }
-        session.runFrames(kFramesPerLook);
-    }
-}
-
 void switchHubScreen(Session& session, Words& words) {
     const auto number = static_cast<MainScene::Layers>(words.takeNumber());
     session.settleBriefly();
@@ -96,6 +79,19 @@ bool isOnDisabledButton(const Sighting& sighting) {
                const auto* menu = dynamic_cast<const QvMenu*>(node);
                return menu && menu->getEnable() && menu->getMenuWithPosition(sighting.area.center()) == button;
            });
+}
+
+void tapThrough(Session& session, const std::string& goal, const std::vector<Target>& targets,
+                const std::function<bool()>& arrived, std::optional<Vec2> otherwise) {
+    constexpr int kFramesPerLook = 15;
+    constexpr int kLooks = 3 * Session::kPatience * Session::kFramesPerSecond / kFramesPerLook;
+    for (int look = 0; !arrived(); ++look) {
+        if (look == kLooks) throw Failure("never reached " + goal);
+        std::optional<Sighting> found;
+        for (auto target = targets.begin(); !found && target != targets.end(); ++target) found = screen::find(*target);
+        if (found || otherwise) session.press(found ? found->area.center() : *otherwise);
+        session.runFrames(kFramesPerLook);
+    }
 }
 
 void playToHome(Session& session) {

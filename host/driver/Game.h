@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "driver/Screen.h"
 
 namespace driver {
 
 class Session;
-struct Sighting;
 
 /// What the driver knows about the game itself.
 namespace game {
@@ -20,6 +24,9 @@ std::string getAccountCode();
 bool isWaiting();
 /// Whether the thing lies on a button that takes no touch just now.
 bool isOnDisabledButton(const Sighting& sighting);
+/// Runs frames until it has arrived, tapping the first of the targets that shows, or else the point.
+void tapThrough(Session& session, const std::string& goal, const std::vector<Target>& targets,
+                const std::function<bool()>& arrived, std::optional<eng::Vec2> otherwise = {});
 /// Plays from anywhere between the launch and the top screen to the home screen. Needs an account.
 void playToHome(Session& session);
 

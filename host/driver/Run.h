@@ -22,6 +22,8 @@ public:
     /// Throws `Failure`, naming the line, when a command fails.
     void play(std::istream& script, const std::filesystem::path& name);
     void playFile(const std::filesystem::path& path);
+    /// Moves the clock on between two lines.
+    void passTime(std::int64_t seconds) { time += seconds; }
 
 private:
     struct Device {

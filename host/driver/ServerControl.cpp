@@ -42,14 +42,6 @@ Document takeObject(Words& words) {
 /// A word that is not JSON stands for itself.
 Document toValue(const std::string& text) { return Document::accept(text) ? Document::parse(text) : Document(text); }
 
-/// Unless the request names a player, it is about this device's.
-Document askState(Document request) {
-    if (!request.contains("id") && !request.contains("code") && !game::getAccountCode().empty()) {
-        request["code"] = game::getAccountCode();
-    }
-    return Document::parse(post("state", request.dump()));
-}
-
 /// Follows a path such as "equipment.0.plus" or "bag.length"; null where it leads nowhere.
 Document follow(Document value, const std::string& path) {
     std::istringstream steps(path);
@@ -137,6 +129,13 @@ const CommandTable kCommands{
 };
 
 }  // namespace
+
+Document askState(Document request) {
+    if (!request.contains("id") && !request.contains("code") && !game::getAccountCode().empty()) {
+        request["code"] = game::getAccountCode();
+    }
+    return Document::parse(post("state", request.dump()));
+}
 
 eng::JsonDocument call(const std::string& route, const std::string& body) {
     sendClock();

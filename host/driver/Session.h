@@ -67,6 +67,7 @@ public:
     void setVariable(const std::string& name, const std::string& value) const;
 
     std::vector<std::string> heard;  ///< The sound files played since the last `heard` command.
+    std::function<void()> afterFrame;
 
 private:
     void launch();

@@ -1,0 +1,111 @@
+#include "soak/Network.h"
+
+#include <nlohmann/json.hpp>
+
+#include "driver/Game.h"
+#include "driver/ServerControl.h"
+#include "engine/core/MainLoop.h"
+#include "engine/platform/HttpInterceptor.h"
+#include "soak/Stage.h"
+
+using namespace eng;
+
+namespace soak {
+
+namespace {
+
+constexpr int kSlowPercent = 25;
+constexpr int kSlowestFrames = 90;
+constexpr double kOutcomeSeconds = 10;
+
+/// Those that send the game back to the title are rarer, as it takes long to come back from there.
+constexpr const char* kWays[] = {"lose", "lose", "lose", "drop",    "drop",    "drop",      "cut", "cut",
+                                 "cut",  "405",  "405",  "garbage", "garbage", "signature", "409", "500"};
+
+/// The game goes on without these, and says nothing.
+const std::set<std::string> kDispensable{"quenthal/menu.json"};
+
+bool isCarriedOut(const std::string& how) { return how != "lose" && !std::isdigit(how.front()); }
+
+/// As the server names it.
+std::string pathOf(const std::string& url) {
+    const std::size_t start = url.find('/', url.find("//") + 2) + 1;
+    std::string path = url.substr(start, url.find('?') - start);
+    path.front() = static_cast<char>(std::tolower(path.front()));
+    return path;
+}
+
+}  // namespace
+
+Network::Network(Life& life) : life(life) {
+    http::setInterceptor([this](const HttpRequest& request, http::Callback callback) {
+        return intercept(pathOf(request.url), std::move(callback));
+    });
+    life.afterFrame.emplace_back([this] {
+        lookForAlert();
+        deliverDueAnswers();
+    });
+}
+
+http::Callback Network::intercept(const std::string& path, http::Callback callback) {
+    life.ledger.note("request " + path);
+    if (fault && fault->delivered && fault->path == path) conclude("retry");
+    const bool spoiled = maybeSpoil(path);
+    const int delay = life.dice.percent(kSlowPercent) ? life.dice.between(1, kSlowestFrames) : 0;
+    ++unanswered;
+    return [=, this](const HttpResponse& response) {
+        const auto deliver = [=, this] {
+            --unanswered;
+            if (spoiled) fault = Fault{fault->path, fault->how, true, Stage::look().alerts};
+            if (callback) callback(response);
+        };
+        delay == 0 ? deliver() : lateAnswers.push_back({delay, deliver});
+    };
+}
+
+bool Network::maybeSpoil(const std::string& path) {
+    if (!spoils || fault || life.ledger.done >= life.goal) return false;
+    // The requests of every launch would otherwise take all the faults.
+    int& earlier = life.ledger.tried[path];
+    const bool inPlay = hub() || isOnFloor();
+    if (!life.dice.percent(std::max(2, (inPlay ? 80 : 15) / (1 + earlier / 2)))) return false;
+    ++earlier;
+
+    fault = Fault{path, life.dice.pick(kWays)};
+    life.ledger.note("spoil " + path + ": " + fault->how);
+    lostAnAnswer = lostAnAnswer || isCarriedOut(fault->how);
+    driver::server::call("fail", nlohmann::json{{"path", path}, {"how", fault->how}}.dump());
+    return true;
+}
+
+void Network::deliverDueAnswers() {
+    lateAnswers.remove_if([](LateAnswer& answer) {
+        if (--answer.framesLeft > 0) return false;
+        mainloop::post(answer.deliver);
+        return true;
+    });
+}
+
+void Network::lookForAlert() {
+    if (!fault || !fault->delivered) return;
+    if (!std::ranges::includes(fault->alertsBefore, Stage::look().alerts)) conclude("alert");
+}
+
+void Network::awaitOutcome() {
+    const auto isOver = [this] { return !fault || !fault->delivered; };
+    if (life.session.runUntil(isOver, kOutcomeSeconds)) return;
+    const std::string what = fault->path + " (" + fault->how + ")";
+    if (driver::game::isWaiting()) throw Failure("the game waits for ever after " + what);
+    if (!kDispensable.contains(fault->path)) life.ledger.report["SILENT: " + what]++;
+    conclude("done without");
+}
+
+void Network::conclude(const std::string& outcome) {
+    ++life.ledger.done;
+    ++life.ledger.report["endpoints: " + fault->path];
+    ++life.ledger.report["faults: " + fault->how];
+    ++life.ledger.report["outcomes: " + outcome];
+    fault.reset();
+}
+
+}  // namespace soak
