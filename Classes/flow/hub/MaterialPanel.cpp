@@ -17,6 +17,7 @@ constexpr Color3 kDimmedColor{100, 100, 100};
 constexpr Color3 kShortColor{230, 120, 120};
 /// Item icons are drawn at twice their size, and their labels would be too.
 constexpr float kOnIconScale = 0.5f;
+constexpr float kStockDigits = 2;
 
 void drop(Node* node) {
     Qv::fadeIn(node, 0.1f);
@@ -34,8 +35,11 @@ void addStock(Node* icon, int held, int needed) {
     arrow->setCascadeOpacity(true);
     arrow->setCascadeColor(true);
     const auto addNumber = [arrow](int number, TextAlign align, float x) {
-        Qv::addLabel(arrow, std::to_string(number), 29, {.align = align, .outline = kDarkOutline, .outlineWidth = 3},
-                     At::center(x, 0));
+        const std::string digits = std::to_string(number);
+        Label* label = Qv::addLabel(arrow, digits, 29, {.align = align, .outline = kDarkOutline, .outlineWidth = 3},
+                                    At::center(x, 0));
+        // A longer number would run off the screen's edge, or into the next column.
+        label->setScaleX(std::min(1.0f, kStockDigits / static_cast<float>(digits.size())));
     };
     addNumber(held, TextAlign::Right, -20);
     addNumber(std::max(held - needed, 0), TextAlign::Left, 20);
