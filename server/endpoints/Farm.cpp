@@ -6,8 +6,8 @@
 namespace server {
 namespace {
 
-/// The client's countdown may reach 0 a moment before ours.
-constexpr int kRipeGrace = 2;
+/// The client's countdown may run a moment ahead of ours.
+constexpr int kGrace = 2;
 
 std::vector<Plot>& plots(Player& player) {
     const auto owned = static_cast<size_t>(std::max(player.params(param::kPlots), 0));
@@ -62,14 +62,16 @@ void set(Call& call) {
 
 void crop(Call& call) {
     Plot& plot = chosenPlot(call);
-    require(timeLeft(call, plot) <= kRipeGrace);
+    require(timeLeft(call, plot) <= kGrace);
     harvest(call, plot);
 }
 
 void cropEarly(Call& call) {
     Plot& plot = chosenPlot(call);
     const Time secondsPerKoban = std::max(call.content.value(constant::kMinutesPerKoban), 1) * kMinute;
-    payKoban(call.player, (timeLeft(call, plot) + secondsPerKoban - 1) / secondsPerKoban);
+    // Never more than the price that the screen has just named.
+    const int charged = std::max(timeLeft(call, plot) - kGrace, 0);
+    payKoban(call.player, (charged + secondsPerKoban - 1) / secondsPerKoban);
     harvest(call, plot);
 }
 

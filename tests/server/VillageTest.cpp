@@ -155,11 +155,16 @@ TEST_F(Village, CropsGrowByTheServersClockOrForKoban) {
 
     // One koban for each block that has been started; the free ones go first.
     const Time block = world->content.value(constant::kMinutesPerKoban) * kMinute;
-    const Time planted = clientTime - number(world->content.row("crop", 604, "seed"), "seconds") + 2 * block + 1;
-    arrange({{"freeKoban", 1}, {"paidKoban", 50}, {"plots", {{{"seed", 604}, {"planted", planted}}}}});
-    const Json user = ok("farm/crop_early", {{"id", 1}})["u"];
+    const auto harvestWith = [this](Time secondsLeft) {
+        const Time planted = clientTime - number(world->content.row("crop", 604, "seed"), "seconds") + secondsLeft;
+        arrange({{"plots", {{{"seed", 604}, {"planted", planted}}}}});
+        return ok("farm/crop_early", {{"id", 1}})["u"];
+    };
+    arrange({{"freeKoban", 1}, {"paidKoban", 50}});
+    const Json user = harvestWith(2 * block + 5);
     EXPECT_EQ(user["pf"], 0);
     EXPECT_EQ(user["p"], 48);
+    EXPECT_EQ(harvestWith(2 * block + 1)["p"], 46) << "the screen may be a second ahead, and have named 2";
     ok("point/add_farm");
     EXPECT_EQ(ok("farm/get")["f"].size(), 5U);
 }
