@@ -6,6 +6,7 @@
 #include "smithy/EquipLevelUpAnimationLayer.h"
 #include "smithy/EquipLevelUpLayer.h"
 #include "smithy/EquipListLayer.h"
+#include "smithy/EquipMakeLayer.h"
 #include "smithy/EquipMixLayer.h"
 #include "smithy/EquipRejectLayer.h"
 #include "smithy/EquipRepairLayer.h"
@@ -134,6 +135,19 @@ TEST_F(SmithyTest, ListsRecipesOfTheLatestChapterFirst) {
         ids.push_back(recipe->id);
     }
     EXPECT_THAT(ids, ElementsAre(106, 107, 101, 102, 103, 104, 105));
+}
+
+TEST_F(SmithyTest, ALargeStockStaysOnTheScreen) {
+    arrange(1000, R"({"502":456})", 500);
+    QvDUser::getData()->group = 1;
+    enter<EquipMakeLayer>();
+    tap({880, 440});
+    settle();
+
+    const auto labels = findAll<Label>(scene);
+    const auto held = std::ranges::find(labels, "456", &Label::getText);
+    ASSERT_NE(held, labels.end());
+    EXPECT_GE((*held)->toWorld({}).x, -2);
 }
 
 TEST_F(SmithyTest, WhatIsCarriedStaysAsItIsDuringARescueWait) {
