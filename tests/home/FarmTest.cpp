@@ -53,4 +53,16 @@ TEST_F(FarmTest, TheCountdownGrowsTheCropAndPausesWhileTheHubWaits) {
     EXPECT_TRUE(shows("可收穫！")) << "the plot without a growing time";
 }
 
+TEST_F(FarmTest, TheShopOpenedOverASlowAnswerWaitsForIt) {
+    openFarm(R"({"x":1,"si":0,"t":0,"ct":0})");
+    requests.clear();
+    static_cast<FarmLayer*>(hub->getMainLayer())->startGetFarm();
+    hub->showPurchasePoint();
+    EXPECT_EQ(requests.size(), 1U);
+
+    runFrames(2);
+    ASSERT_GE(requests.size(), 2U);
+    EXPECT_THAT(requests[1].path, testing::StartsWith("Purchase/"));
+}
+
 }  // namespace

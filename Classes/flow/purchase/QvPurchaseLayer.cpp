@@ -53,7 +53,8 @@ auto whileShown(Node* node, Handler handler) {
     };
 }
 
-/// The store and the advert return from the background, where the hub may just have begun its account check.
+/// The store and the advert return from the background, where the hub may just have begun its account check; and the
+/// shop can be opened while the farm, whose overlay lies under the hub's buttons, waits for an answer.
 void afterOtherRequests(Node* node, std::function<void()> send) {
     QvHttp::getInstance()->whenIdle(whileShown(node, std::move(send)));
 }
@@ -105,12 +106,13 @@ void QvPurchaseLayer::addCloseButton() {
 
 void QvPurchaseLayer::startGetPurchase() {
     Qv::startLoading(this);
-    QvApiPurchase::getData(whileShown(this, [this](int code, const RecordList<QvMPurchase>& offered) {
+    const auto onAnswer = [this](int code, const RecordList<QvMPurchase>& offered) {
         menu->setEnable(true);
         if (code != ResultCode::Success) return onLoadFailed(code);
         products = offered;
         checkResouce();
-    }));
+    };
+    afterOtherRequests(this, [this, onAnswer] { QvApiPurchase::getData(whileShown(this, onAnswer)); });
 }
 
 void QvPurchaseLayer::checkResouce() {
