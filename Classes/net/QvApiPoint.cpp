@@ -28,8 +28,9 @@ void QvApiPoint::getMasterGacha(const ResultCallback& callback) {
 void QvApiPoint::buy(const QvMShop* article, const BuyCallback& callback) {
     api::call("point/buy", {{"id", article->id.get()}}, [callback](const api::Answer& answer) {
         answer.apply({api::kUser, api::kStorage, api::kAllCollectibles, api::kParams});
-        if (answer.isReadable() && answer.code != ResultCode::BadSignature)
+        if (answer.isReadable() && answer.code != ResultCode::BadSignature) {
             answer.alsoOn(answer.code).apply({kArticles});
+        }
         callback(answer.code, answer.goods("g"));
     });
 }

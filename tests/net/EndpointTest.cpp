@@ -500,6 +500,17 @@ TEST_F(EndpointTest, AResumedRunTakesTheFloorSavedOnTheDevice) {
     }
 }
 
+TEST_F(EndpointTest, ANewRunDoesNotInheritTheSaveOfAnEarlierOne) {
+    const auto resumedFloorAfterStart = [this](int code) {
+        reply(R"("qd":{"qi":1,"v":1})", code, [this] { QvApiQuest::start(QvDMaster::findQuest(1), done); });
+        reply(R"("qd":{"qi":1,"v":1})", 200, [this] { QvApiQuest::getData(done); });
+        return QvDQuest::getDungeonLevel();
+    };
+    QvDQuest::saveDungeonData();
+    EXPECT_EQ(resumedFloorAfterStart(409), 3);
+    EXPECT_EQ(resumedFloorAfterStart(200), 1);
+}
+
 TEST_F(EndpointTest, ARefusedPurchaseRenewsTheShelfUnlessForged) {
     const auto buy = [this] { QvApiPoint::buy(record<QvMShop>(R"({"i":12})"), done); };
     spoil = Spoil::Signature;
