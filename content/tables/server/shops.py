@@ -4,7 +4,8 @@ from tables import collectibles, equipment as gear, helpers, items, params
 from tables.server.goods import SEASON_END, limit, row
 from tables.wire import Reward, RewardKind, to_wire
 
-CARRIED_EQUIPMENT, MOST_FRIENDS, MOST_ITEM_LISTINGS = 21, 40, 41
+# No fourth carrying slot is sold: the floor's equipment panel shows three pieces.
+MOST_FRIENDS, MOST_ITEM_LISTINGS, MOST_EQUIPMENT_LISTINGS = 40, 41, 42
 
 
 def _raise(value, amount):
@@ -29,7 +30,7 @@ ARTICLES = [
     row(Reward.equipment(gear.FLAME_FAN, 2), i=106, p=15, l=limit(1001, 1), until=SEASON_END),
     row(Reward.helper(helpers.LUCKY_CAT), i=107, p=20),
     row(collectibles.miniature(4), i=108, p=8, until=SEASON_END),
-    row(_raise(CARRIED_EQUIPMENT, 1), i=109, p=30, l=limit(1002, 1)),
+    row(_raise(MOST_EQUIPMENT_LISTINGS, 1), i=109, p=5, l=limit(1002, 5)),
     row(_raise(MOST_FRIENDS, 5), i=110, p=5, l=limit(1003, 4)),
     row(_raise(MOST_ITEM_LISTINGS, 1), i=111, p=5, l=limit(1004, 5)),
 ]
