@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kLargestRequest = 512 * 1024;
+constexpr int kWrongMethod = 405;
 constexpr int kTooLarge = 413;
 constexpr size_t kRequestsPerConnection = 10000;
 constexpr size_t kConnections = 16;
@@ -34,6 +35,13 @@ void fill(httplib::Response& response, const HttpResponse& answer) {
     response.set_content_provider(answer.body.size(), answer.type, breakOff);
 }
 
+/// Before the body is read: the library would gather a chunked one of any size in memory.
+httplib::Server::HandlerResponse refuseOtherMethods(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "GET" || request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+    response.status = kWrongMethod;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 /// The library's default would let a second server share the port unnoticed.
 void reuseAddressOnly(socket_t socket) {
     const int yes = 1;
@@ -50,6 +58,7 @@ HttpsListener::HttpsListener(const CertificateFiles& files, int port, const Hand
     server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(kRequestsPerConnection);
     server->set_payload_max_length(kLargestRequest);
+    server->set_pre_routing_handler(refuseOtherMethods);
 
     server->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         fill(response, handler(convert(request)));

@@ -36,7 +36,8 @@ Player otherPlayer(Call& call, int codeIfUnknown) {
 void advance(Call& call, Tie from, Tie to) {
     const Player other = otherPlayer(call, status::kBadRequest);
     if (friends::tie(call.world, call.player.id, other.id) != from) refuseAsChanged(call);
-    require(friends::hasRoom(call.world, call.player));
+    // The screen checks this itself, but cannot know of requests that others have accepted meanwhile.
+    if (!friends::hasRoom(call.world, call.player)) refuseAsChanged(call);
     require(friends::hasRoom(call.world, other), status::kFriendListFull);
     friends::setTie(call.world, call.player.id, other.id, to);
     call.answer["f"] = friendList(call);

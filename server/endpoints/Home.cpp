@@ -21,7 +21,7 @@ void bankIn(Call& call) {
     const int amount = call.params.integer("money", 1);
     requireNotWaiting(call.player);
     pay(call.player.money, amount);
-    credit(call.player.bank, amount);
+    earn(call.player, amount);
     call.send({State::User});
 }
 

@@ -117,7 +117,7 @@ void payout(Call& call) {
     require(listing && listing->seller == call.player.id && listing->kind == askedKind(call), status::kBadRequest);
 
     const int64_t takings = int64_t{listing->price} * (listing->listed - listing->stock);
-    credit(call.player.bank, takings - takings * kFeePercent / 100);
+    earn(call.player, takings - takings * kFeePercent / 100);
     handOver(call, *listing, listing->stock);
     market::remove(call.world, *listing);
 

@@ -12,7 +12,6 @@ namespace {
 constexpr int kFirstSideQuest = 500;
 constexpr int kLastFreeChapter = 2;
 constexpr int kHighestIntimacy = 100;
-constexpr int kLargestPlus = 999;
 
 void master(Call& call) { call.answer["q"] = call.content.table("quest"); }
 
@@ -79,9 +78,8 @@ void adoptSaveState(Call& call) {
     for (const Params& sent : call.params.objects("equip")) {
         const int serial = sent.integer("x");
         if (std::ranges::count(player.run.equipment, serial) == 0) continue;
-        Piece& piece = player.piece(serial);
-        piece.plus = std::clamp(sent.integer("v"), -kLargestPlus, kLargestPlus);
-        piece.condition = std::clamp(sent.integer("c"), 0, kMintCondition);
+        // Nothing on a floor changes the plus value, so "v" could only be a way past the smithy.
+        player.piece(serial).condition = std::clamp(sent.integer("c"), 0, kMintCondition);
     }
     player.run.reported = true;
 }
@@ -160,8 +158,8 @@ void failure(Call& call) {
     }
     player.mob.id = player.mob.base;
     player.mob.hp = 1;
+    call.answer["e"] = runs::carriedPieces(player);
     runs::end(call);
-    call.answer["e"] = records::pieces(player.equipment);
     call.send({State::User, State::Mob, State::Bag});
 }
 

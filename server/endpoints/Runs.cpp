@@ -72,11 +72,15 @@ void end(Call& call) {
     call.player.run = {};
 }
 
+Json carriedPieces(Player& player) {
+    Json carried = Json::array();
+    for (const int serial : player.run.equipment) carried.push_back(records::piece(player.piece(serial)));
+    return carried;
+}
+
 Json record(Call& call) {
     Player& player = call.player;
     const Run& run = player.run;
-    Json carried = Json::array();
-    for (const int serial : run.equipment) carried.push_back(records::piece(player.piece(serial)));
 
     Json record = {{"s", run.waiting() ? 1 : 0},
                    {"qi", run.quest},
@@ -85,7 +89,7 @@ Json record(Call& call) {
                    {"sv", run.suspended ? 1 : 0},
                    {"m", records::mob(call.world, player)},
                    {"i", player.bag},
-                   {"h", {{"m", player.money}, {"e", carried}, {"h", run.helper}}}};
+                   {"h", {{"m", player.money}, {"e", carriedPieces(player)}, {"h", run.helper}}}};
     if (const auto request = rescues::find(call.world, run.rescueCode)) {
         record["rd"] = rescues::record(call.world, *request, request->player);
     }

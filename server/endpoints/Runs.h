@@ -21,6 +21,8 @@ void resume(Call& call);
 /// Ends the run, and with it the player's own request or attempt at a rescue.
 void end(Call& call);
 
+/// In slot order, which the client keeps when it takes them one by one.
+Json carriedPieces(Player& player);
 Json record(Call& call);
 
 }  // namespace server::runs

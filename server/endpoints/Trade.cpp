@@ -66,12 +66,14 @@ void prove(Call& call) {
 void sellItem(Call& call) {
     const std::vector<int> items = call.params.integers("item");
     require(!items.empty() && items.size() <= kLargestSale, status::kBadRequest);
+    int64_t takings = 0;
     for (const int id : items) {
         const Json& item = call.content.row("item", id);
         require(number(member(item, "eo"), "bs") != 1);
         takeFromStorage(call.player, id);
-        credit(call.player.bank, call.content.value(Tariff::SalePrice, number(item, "r")));
+        takings += call.content.value(Tariff::SalePrice, number(item, "r"));
     }
+    earn(call.player, takings);
     call.send({State::User, State::Storage});
 }
 

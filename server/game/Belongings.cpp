@@ -39,6 +39,13 @@ void credit(int& balance, int64_t amount, int limit) {
     balance += static_cast<int>(amount);
 }
 
+void earn(Player& player, int64_t amount) {
+    require(amount >= 0 && amount <= kLargestBalance);
+    const int64_t excess = std::clamp<int64_t>(player.bank + amount - kLargestBalance, 0, amount);
+    player.bank += static_cast<int>(amount - excess);
+    if (excess > 0) addPresent(player, {GoodsKind::Money, 0, static_cast<int>(excess)});
+}
+
 void payKoban(Player& player, int64_t amount) {
     const int64_t fromFree = std::min<int64_t>(amount, player.freeKoban);
     pay(player.freeKoban, fromFree);
@@ -104,7 +111,7 @@ Goods grant(const Content& content, Player& player, const Goods& goods) {
     switch (goods.t) {
         case GoodsKind::None: break;
         case GoodsKind::Param: raiseParam(player, goods.k, goods.v); break;
-        case GoodsKind::Money: credit(player.bank, goods.v); break;
+        case GoodsKind::Money: earn(player, goods.v); break;
         case GoodsKind::Item: putInStorage(player, goods.k, goods.v); break;
         case GoodsKind::Equipment: addPiece(player, {.id = goods.k, .plus = goods.v, .charms = {}}); break;
         case GoodsKind::Koban: credit(player.freeKoban, goods.v); break;

@@ -13,6 +13,8 @@ constexpr int kLargestBalance = 999'999'999;
 
 void pay(int& balance, int64_t amount);
 void credit(int& balance, int64_t amount, int limit = kLargestBalance);
+/// Into the bank. What does not fit waits as a present, since no screen knows that the bank has a limit.
+void earn(Player& player, int64_t amount);
 /// Free koban are spent first.
 void payKoban(Player& player, int64_t amount);
 

@@ -20,7 +20,7 @@ protected:
                 {"user", {{"m", 777}}},
                 {"mob", {{"i", 2}, {"e", 5000}, {"h", 9}, {"g", 50}, {"s", 3}}},
                 {"item", {501, 502}},
-                {"equip", {{{"x", 1}, {"v", 0}, {"c", 42}}, {{"x", 2}, {"v", 9}, {"c", 1}}}}};
+                {"equip", {{{"x", 1}, {"v", 99}, {"c", 42}}, {{"x", 2}, {"v", 9}, {"c", 1}}}}};
     }
 
     Json depart(int quest) { return ok("quest/start", {{"quest", quest}, {"having", {{"e", {{{"x", 1}}}}}}}); }
@@ -52,6 +52,7 @@ TEST_F(Runs, TheStoryCanBeClearedFromTheFirstQuestToTheLast) {
     EXPECT_EQ(player.bag, std::vector({501, 502}));
     EXPECT_EQ(player.mob.exp, 5000);
     EXPECT_EQ(player.piece(1).condition, 42);
+    EXPECT_EQ(player.piece(1).plus, 0) << "only the smithy enhances";
     EXPECT_EQ(player.piece(2).condition, 100) << "it stayed at home";
     EXPECT_FALSE(ok("quest/get").contains("qd"));
 }
@@ -113,6 +114,7 @@ TEST_F(Runs, GivingUpCostsPurseAndBagButNotARescuers) {
     EXPECT_EQ(answer["u"]["m"], 0);
     EXPECT_TRUE(answer["i"].empty());
     EXPECT_EQ(answer["m"]["i"], before.mob.base);
+    ASSERT_EQ(answer["e"].size(), 1U) << "only what was carried, or the client would reorder its slots";
     EXPECT_EQ(answer["e"][0]["c"], 42);
 }
 

@@ -1,4 +1,5 @@
 #include "server/ServerTest.h"
+#include "server/game/Belongings.h"
 
 namespace server {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(Village, RefusalsChangeNothing) {
              {"{}", "mission/check", R"({"id":2})", status::kMissionUnfinished},
              {"{}", "friend/search", R"({"id":"123456789"})", status::kUnknownPlayer},
              {"{}", "friend/approve", R"({"id":"200000008"})", status::kFriendListFull},
+             {R"({"params":{"40":3}})", "friend/approve", R"({"id":"200000006"})", status::kFriendshipChanged},
              {"{}", "market/put_item", R"({"item":531,"money":10,"stock":1})"},
              {"{}", "market/put_equip", R"({"id":2,"money":10})"},
              {R"({"params":{"41":2}})", "market/put_item", R"({"item":101,"money":10,"stock":1})", 302},
@@ -95,6 +97,27 @@ TEST_F(Village, MoneyAndItemsMoveWithoutLoss) {
     const Json sold = ok("trade/sell_item", {{"item", {kHerb, 201}}});
     EXPECT_EQ(sold["ib"], Json::object());
     EXPECT_EQ(sold["u"]["b"], 530 + tariff(Tariff::SalePrice, "item", kHerb) + tariff(Tariff::SalePrice, "item", 201));
+}
+
+TEST_F(Village, WhatAFullBankCannotHoldWaitsAsAPresent) {
+    const auto wealth = [this] {
+        const Player player = stored();
+        int64_t total = player.money + player.bank;
+        for (const Present& present : player.presents)
+            total += present.goods.t == GoodsKind::Money ? present.goods.v : 0;
+        return total;
+    };
+    arrange({{"money", 100}, {"bank", kLargestBalance - 30}});
+    const int64_t before = wealth();
+    EXPECT_EQ(ok("home/bank_in", {{"money", 100}})["u"]["b"], kLargestBalance);
+    ok("present/receive_p", {{"ids", {std::to_string(stored().presents.back().id)}}});
+    EXPECT_EQ(wealth(), before);
+
+    ok("trade/sell_item", {{"item", {kHerb, kHerb}}});
+    const Json sold = ok("market/get_mylist")["me"][0];
+    ok("market/payout", {{"type", 4}, {"id", sold["x"]}});
+    EXPECT_EQ(wealth(), before + 2 * tariff(Tariff::SalePrice, "item", kHerb) + number(sold, "m") * 95 / 100);
+    EXPECT_EQ(stored().bank, kLargestBalance);
 }
 
 TEST_F(Village, BathOfferingAndAppraisalTakeTheirPrice) {
