@@ -36,8 +36,7 @@ void depart(const std::string& path, ValueMap params, const QvMQuest* quest, std
     call(path, std::move(params), [chosenHelper, furtherKeys = std::move(furtherKeys), callback](const Answer& answer) {
         if (answer.accepted()) {
             if (QvOMob* mob = QvDMob::getData()) mob->resetDungeon();
-            // A game ended on the result screen leaves its save behind, which a later resumption would take for this
-            // run's.
+            // A game ended on the result screen leaves its save behind, which would pass for the new run's.
             Qv::removeFile(QvDQuest::kSaveFile);
             answer.apply({kRun});
             storeAccessKey(answer);
