@@ -64,9 +64,10 @@ void QvAlertLayer::_addMessage() {
         return;
     }
 
-    const Size window(width, 432);
-    const Size page(width, height + 200);
-    ScrollView* view = Qv::add(content, ScrollView::create(window), At::center());
+    // The window ends above the buttons.
+    const Size window(width, 312);
+    const Size page(width, height + 40);
+    ScrollView* view = Qv::add(content, ScrollView::create(window), At::center(0, 60));
     view->setDirection(ScrollView::Direction::Vertical);
     view->setAnchorPoint({0.5f, 0.5f});
     view->setIgnoreAnchor(false);
@@ -74,7 +75,7 @@ void QvAlertLayer::_addMessage() {
     view->getContainer()->setCascadeOpacity(true);
     view->setScrollSize(page);
     view->setContentOffset({0, window.height - page.height});
-    Qv::add(view->getContainer(), label, At::top(0, -50))->setAnchorPoint({0.5f, 1});
+    Qv::add(view->getContainer(), label, At::top(0, -20))->setAnchorPoint({0.5f, 1});
 }
 
 void QvAlertLayer::_addButton(AlertTapFlag flag, const std::string& frameName, float x) {

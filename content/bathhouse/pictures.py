@@ -65,10 +65,10 @@ def descent():
 def quest_card():
     """A notice on a roofed board, with fields for the place, the errand and the reward."""
     card = Canvas(250, 306).paste(panels.window.art(234, 290), 8, 16)
-    roof = Canvas(250, 22).solid([(14, 1), (235, 1), (248, 18), (1, 18)], INDIGO)
-    for x in range(16, 240, 10):
-        roof.line([(x, 3), (x + (x - 125) // 12, 17)], INDIGO[1])
-    card.paste(roof.outlined(), 0, 4)
+    roof = Canvas(250, 26).solid([(6, 3), (243, 3), (248, 22), (1, 22)], INDIGO)
+    for x in range(10, 245, 10):
+        roof.line([(x, 5), (x + (x - 125) // 24, 21)], INDIGO[1])
+    card.paste(roof.column(3, 1, 244, 5, INDIGO, lying=True).outlined())
     card.paste(panels.lacquer.art(196, 26, LACQUER, 1), 27, 27)
     card.paste(panels.well.art(204, 50), 23, 62).paste(descent(), 146, 80)
     for top, height in ((141, 49), (206, 46)):

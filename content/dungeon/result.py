@@ -24,7 +24,8 @@ def stamp(words, ramp):
         seal.centre(lettering(words, ink).scaled(2), right)
     seal.rect(24, 25, 44, 2, ink).rect(24, 65, 44, 2, ink).speckle(ramp[4], 0.05, on=ink)
     slip = Canvas(92, 92).ellipse(1, 1, 90, 90, PAPER[5]).outlined(PAPER[1])
-    return slip.paste(seal).scaled(2).rotated(12)
+    # It stands right of the middle, clear of the card's floor numbers.
+    return Canvas(224, 184).paste(slip.paste(seal).scaled(2).rotated(12), 36)
 
 
 def build(out):

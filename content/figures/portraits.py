@@ -38,6 +38,6 @@ def build(out):
     for sheet, creatures in CREATURES.items():
         for face, (number, scale) in enumerate(creatures, 1):
             out.frame(f"090.{sheet}{face:02}.png", creature_portrait(number, scale), f"090/{sheet}")
-    out.texture("090/100", talk_box(570, 178, 160, 23))
+    out.texture("090/100", talk_box(548, 178, 160, 23))
     out.texture("090/101", talk_box(860, 200, 150, 32))
     out.bundle("090/*")  # The prologue talks before anything is downloaded.

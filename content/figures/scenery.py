@@ -1,9 +1,12 @@
 """The views behind the hub's screens, the title and the dungeon."""
 
+import numpy as np
+
 from figures import props as p
 from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, LILAC, LIME, NIGHT, ORANGE,
                              PINE, PINK, PLUM, RED, ROSE, SLATE, STEEL, STONE, STRAW, TEAL, VIOLET, WHITE, WOOD, darker)
-from figures.stage import HEIGHT, WIDTH, Stage
+from figures.stage import HEIGHT, TALL_HEIGHT, WIDTH, Stage
+from kit.canvas import Canvas
 from kit.palette import mix
 
 DUSK = (NIGHT, (72, 52, 120), (160, 82, 134), (240, 134, 112), (255, 204, 136))
@@ -386,11 +389,20 @@ def view(paint):
     return stage.canvas().scaled(2)
 
 
+def tall_view(paint):
+    """For the screens without bands above and below: the sky is mirrored upwards, and the ground runs on downwards."""
+    margin = TALL_HEIGHT - HEIGHT
+    pixels = np.pad(view(paint).array(), ((margin, 0), (0, 0), (0, 0)), "symmetric")
+    ground = np.median(pixels[-1], axis=0)
+    fade = np.minimum(np.arange(margin) // 2 / 4, 1)[:, None, None]
+    return Canvas.of(np.vstack([pixels, pixels[-1] + (ground - pixels[-1]) * fade]))
+
+
 HUB_VIEWS = {101: teahouse, 102: farm, 103: bathhouse, 104: smithy, 105: market, 106: shrine, 107: altar, 110: village}
 
 
 def build(out):
     for folder, paint in HUB_VIEWS.items():
         out.texture(f"{folder}/000", view(paint))
-    out.texture("900/001", view(title_valley))
-    out.texture("010/000", view(deep_mist))
+    out.texture("900/001", tall_view(title_valley))
+    out.texture("010/000", tall_view(deep_mist))

@@ -9,6 +9,8 @@ from figures.colours import CREAM, WHITE
 from kit.palette import mix
 
 WIDTH, HEIGHT = 568, 320
+#: What a 4:3 screen shows.
+TALL_HEIGHT = 428
 LAMPLIGHT = (255, 176, 84)
 
 

@@ -76,13 +76,13 @@ def cloud_bank():
         s.oval(FLAME, 236, 132, radius, opacity=0.1)
     s.oval(mix(CREAM, FLAME, 0.5), 236, 132, 104, flat=True)
     for left, right, y, colour in ((220, 404, 116, PINK), (64, 130, 128, PINK), (120, 408, 184, LILAC),
-                                   (86, 380, 252, lighter(LILAC))):
+                                   (86, 380, 252, mix(LILAC, PLUM, 0.7))):
         props.cloud(s, left, right, y, colour)
     return s.canvas()
 
 
 def _nudged(figure, right, down):
-    """Padded so that the figure stands off the middle, where the title would crowd it."""
+    """Padded so that the figure stands off the middle, where it would be crowded."""
     return Canvas(figure.width + 2 * abs(right), figure.height + 2 * abs(down)).centre(figure, right, down)
 
 
@@ -111,7 +111,7 @@ def title_button(words, ramp):
 
 
 def dragon(hide, mane):
-    """A long dragon that winds in from the top right."""
+    """A long dragon that winds in from the right, and stays clear of the story's lines."""
     b = Brush(300, 200)
     spine = [(296 - step * 9.2, 62 + math.sin(step / 3.1) * 34 + step * 1.7) for step in range(25)]
     for x, y in spine[::2]:
@@ -127,7 +127,7 @@ def dragon(hide, mane):
         b.star(WHITE, x - 16, y + 45, 11, 4, 0.3)
     with b.at(*spine[-1], 2.2, -18):
         monsters.dragon_head(b, Pose(), hide, mane)
-    return b.canvas()
+    return b.canvas().cropped(0, 0, 200, 200)
 
 
 def lantern_body():
@@ -172,5 +172,5 @@ def build(out):
     out.texture("900/004", emblem().scaled(2))
     out.texture("900/005", logo().scaled(2))
     out.texture("900/003", Canvas(240, 210).paste(emblem()).centre(logo()).scaled(3))
-    out.frame("900.101.1.png", dragon(GOLD, CREAM).scaled(2))
-    out.frame("900.101.2.png", dragon(lighter(VIOLET), lighter(INDIGO)).flipped().scaled(2))
+    out.frame("900.101.1.png", _nudged(dragon(GOLD, CREAM), 0, 40).scaled(2))
+    out.frame("900.101.2.png", _nudged(dragon(lighter(VIOLET), lighter(INDIGO)), 0, -27).flipped().scaled(2))

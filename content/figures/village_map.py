@@ -2,13 +2,16 @@
 
 import math
 
+import numpy as np
+
 from figures import people, props, scenery
 from figures.colours import (BARK, BLUE, COAL, CREAM, GOLD, GREEN, ICE, INDIGO, LILAC, LIME, ORANGE, PINE, PINK, PLUM,
                              RED, SLATE, STEEL, STONE, STRAW, TEAL, WHITE)
-from figures.stage import HEIGHT, WIDTH, Stage
+from figures.stage import HEIGHT, TALL_HEIGHT, WIDTH, Stage
 from kit import palette, panels
 from kit.palette import mix
 
+HORIZON = TALL_HEIGHT - 120
 LAND_LIGHT = (0.56, 0.54, 0.72)
 BUILDING_LIGHT = (0.88, 0.82, 0.9)
 
@@ -62,10 +65,18 @@ def land():
     return s.canvas()
 
 
+def valley():
+    """The land before its hills. The hub shows through the drifting sky behind, so this one lets little of it by."""
+    s = Stage("valley", WIDTH, TALL_HEIGHT)
+    scenery.valley(s, HORIZON, moon=(190, HORIZON - 148, 20))
+    s.mist(HORIZON + 56, 26, scenery.FOG)
+    s.alpha *= np.interp(s.y, (0, HORIZON - 100), (0.85, 1))
+    return s.canvas().paste(land(), 0, TALL_HEIGHT - HEIGHT)
+
+
 def sky():
-    s = Stage("sky", WIDTH + 10)
-    scenery.valley(s, 200, moon=(200, 52, 20))
-    s.mist(256, 26, scenery.FOG)
+    s = Stage("sky", WIDTH + 10, TALL_HEIGHT)
+    s.sky(scenery.DUSK, HORIZON)
     return s.canvas()
 
 
@@ -167,7 +178,7 @@ def building(draw, height, phase, name, sign_x):
 
 
 def build(out):
-    out.texture("190/000", land())
+    out.texture("190/000", valley())
     out.texture("190/001", sky())
     for screen, (draw, frames, height, name, sign_x, keeper) in DESTINATIONS.items():
         for index in range(frames):

@@ -17,7 +17,7 @@ def tray(ramp, emblem):
     """Two rows of five slots under the heading, and a hint that the start button covers. It hangs off the screen at
     the left, reaches down to the item board, and ends short of the buttons at the right, which lie beneath it."""
     canvas = Canvas(500, 157).paste(panels.window.art(500, 173, WOOD, parts.DYED, 2), 0, -16)
-    canvas.text(340, 57, "點兩下道具，", NIGHT[5]).text(340, 76, "放上托盤吧。", NIGHT[5])
+    canvas.text(340, 57, "點兩下道具", NIGHT[5]).text(340, 76, "放上托盤吧", NIGHT[5])
     canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2, 27 - emblem.height // 2)
     for row in range(2):
         for column in range(5):

@@ -3,7 +3,7 @@
 from interface import icons, parts
 from kit import panels
 from kit.canvas import Canvas, chance
-from kit.palette import EMBER, GOLD, INK, LACQUER, NIGHT, PAPER, SAKURA, WOOD, alpha, mix
+from kit.palette import EMBER, GOLD, INDIGO, INK, LACQUER, NIGHT, PAPER, SAKURA, WOOD, alpha, mix
 
 SCREEN_WIDTH = 568
 
@@ -56,7 +56,7 @@ def build(out):
         "100/100": item_board(163),
         "100/101": item_board(163),
         "100/125": parts.dyed_window(SCREEN_WIDTH, 220),
-        "100/126": parts.signboard(140, 32, LACQUER),
+        "100/126": parts.signboard(140, 32, INDIGO),
     }
     for path, art in textures.items():
         out.texture(path, art.scaled(panels.PIXEL))

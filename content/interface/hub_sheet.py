@@ -22,9 +22,9 @@ def purse(width, emblem):
 
 def buy_tag():
     """Hangs below the koban count, whose digits the clear top rows spare. Its lettering is in screen pixels."""
-    tag = Canvas(48, 20).rect(0, 4, 48, 16, INK, 4).block(1, 5, 46, 14, LACQUER, 3)
-    tag.rect(6, 11, 8, 2, GOLD[5]).rect(9, 8, 2, 8, GOLD[5])
-    return tag.scaled(panels.PIXEL).paste(parts.caption("購 買", WHITE, LACQUER[1]), 38, 15)
+    tag = Canvas(44, 20).rect(0, 4, 44, 16, INK, 4).block(1, 5, 42, 14, LACQUER, 3)
+    tag.rect(5, 11, 8, 2, GOLD[5]).rect(8, 8, 2, 8, GOLD[5])
+    return tag.scaled(panels.PIXEL).paste(parts.caption("購 買", WHITE, LACQUER[1]), 34, 15)
 
 
 def title_plate():
@@ -108,7 +108,7 @@ def build(out):
         **{f"100.015.1_{step + 1}.png": map_button(step) for step in range(len(TWINKLES))},
         "100.015.2.png": title_plate(),
         "100.015.3.png": purse(116, icons.coin(20)),
-        "100.015.4.png": purse(92, icons.koban(22)),
+        "100.015.4.png": purse(72, icons.koban(22)),
         "100.015.10.png": badge(),
         "100.015.11.png": parts.medallion(48, PLUM, icons.notice_board()),
         "100.015.12.png": parts.medallion(48, JADE, icons.gift()),

@@ -39,7 +39,7 @@ def dyed_window(width, height, frame=WOOD):
     pattern = waves(width - 16, band, 28, 8, alpha(DYED[4], 0), alpha(DYED[4], 255)).array().astype(float)
     pattern[..., 3] *= np.linspace(0, 0.32, band)[:, None]
     canvas.paste(Canvas.of(pattern), 8, height - 8 - band)
-    return canvas.paste(Canvas(width, height).border(9, 9, width - 18, height - 18, alpha(GOLD[2], 90), 3))
+    return canvas.paste(Canvas(width, height).border(6, 6, width - 12, height - 12, alpha(GOLD[2], 110), 3))
 
 
 def medallion(size, ramp, emblem):

@@ -25,19 +25,20 @@ def rack():
 
 
 def lantern(flame):
-    """An iron lantern whose flame is `flame` pixels high."""
+    """An iron lantern whose flame is `flame` pixels high. It stands left of the middle, as the rack's right post is
+    off the screen."""
     body = Canvas(18, 26).rect(4, 7, 10, 13, EMBER[2]).ellipse(4, 19 - flame - 1, 10, flame + 2, EMBER[3])
     body.ellipse(6, 19 - flame, 6, flame, EMBER[4]).ellipse(8, 21 - flame, 2, flame - 3, EMBER[5])
     body.rect(3, 7, 1, 13, STONE[3]).rect(14, 7, 1, 13, STONE[2]).block(2, 19, 14, 3, STONE)
     body.solid([(1, 7), (6, 3), (11, 3), (16, 7)], STONE).rect(8, 1, 2, 2, GOLD[3])
-    return Canvas(40, 40).glow(20, 20, 11 + flame, EMBER[4], 90).centre(body.outlined())
+    return Canvas(52, 40).glow(20, 20, 11 + flame, EMBER[4], 90).centre(body.outlined(), -6)
 
 
 def tray():
     """Large enough to hide the talk box, with room for five icons in a row."""
-    width, height = 296, 84
+    width, height = 288, 84
     canvas = panels.wood.art(width + 6, height + 4, WOOD, 2)
-    canvas.paste(panels.well.art(width + 4, height - 8, NIGHT, 1), -4, 6)
+    canvas.paste(panels.well.art(width + 6, height - 6, NIGHT, 1), -4, 4)
     return canvas.cropped(6, 0, width, height)
 
 

@@ -7,10 +7,9 @@ from kit.palette import GOLD, INK, JADE, PAPER, WOOD
 
 
 def balloon():
-    """440 x 160. The paper fills the top 128, with its middle 16 above the picture's."""
-    canvas = Canvas(220, 80).paste(panels.paper.art(220, 64)).border(0, 0, 220, 64, WOOD[1], 3)
-    canvas.border(1, 1, 218, 62, WOOD[3], 2)
-    canvas.polygon([(19, 62), (40, 62), (13, 78)], WOOD[1]).polygon([(23, 60), (38, 60), (18, 72)], PAPER[4])
+    """440 x 136. The paper fills the top 104, with its middle 16 above the picture's."""
+    canvas = Canvas(220, 68).paste(panels.paper.art(220, 52)).border(1, 1, 218, 50, WOOD[3], 2)
+    canvas.polygon([(9, 50), (26, 50), (4, 60)], WOOD[1]).polygon([(12, 48), (26, 48), (8, 56)], PAPER[4])
     return canvas.scaled(panels.PIXEL)
 
 

@@ -5,6 +5,7 @@ from functools import partial
 from . import summons
 from .actions import Signal, raise_signal
 from .options import Effect
+from .prose import two_lines
 from .wire import Crop, Item, ItemMix, ItemType, records_of
 
 # An item's kind picks its picture on a dungeon floor; it also marks the tool that ends a run and the absorbed wisp.
@@ -15,7 +16,7 @@ WISP, DEW, BELL = 1, 2, 3
 
 
 def _item(type, id, name, rarity, description, value=0, *options, **more):
-    return Item(id, name, type, rarity, description, value, options=options, **more)
+    return Item(id, name, type, rarity, two_lines(description), value, options=options, **more)
 
 
 _medicine = partial(_item, ItemType.MEDICINE)

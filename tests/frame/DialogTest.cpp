@@ -82,7 +82,7 @@ TEST_F(DialogTest, ALongMessageScrollsFromItsTop) {
     runSeconds(1);
     const auto views = findAll<ScrollView>(scene);
     ASSERT_EQ(views.size(), 1u);
-    EXPECT_EQ(views[0]->getContainer()->getBoundingBox().maxY(), 432);
+    EXPECT_EQ(views[0]->getContainer()->getBoundingBox().maxY(), views[0]->getContentSize().height);
     tapText("確定");
     runSeconds(1);
     EXPECT_EQ(heard, "ok ");

@@ -25,9 +25,10 @@ void DungeonOtherLog::addList() {
         return;
     }
 
-    const float viewHeight = frame->getContentSize().height;
+    constexpr float kBorder = 20;
+    const float viewHeight = frame->getContentSize().height - 2 * kBorder;
     const float listHeight = std::max(kLinePitch * entries.size(), viewHeight) + 30;
-    ScrollView* view = Qv::add(frame, ScrollView::create({750, viewHeight}), At::bottom(-400, 0));
+    ScrollView* view = Qv::add(frame, ScrollView::create({750, viewHeight}), At::bottom(-400, kBorder));
     view->setDirection(ScrollView::Direction::Vertical);
     view->setScrollSize({800, listHeight});
     view->setContentOffset({0, viewHeight - listHeight});

@@ -256,8 +256,10 @@ bool QvTalkLayer::_endOption(const std::vector<TL_Option>& options) {
 }
 
 void QvTalkLayer::_startBranch(const std::vector<TL_Option>& branches) {
-    constexpr float kSpacing = 180;
-    float y = kSpacing * static_cast<float>(branches.size() - 1) / 2;
+    // Three choices move up and closer together, or the last would lie on the talk box.
+    const bool crowded = branches.size() > 2;
+    const float spacing = crowded ? 150 : 180;
+    float y = spacing * static_cast<float>(branches.size() - 1) / 2 + (crowded ? 60 : 0);
     for (const TL_Option& branch : branches) {
         QvMenuChild* button = Qv::addButton(this, menu, "101/202.pvr.ccz", At::center(0, y), kBranchZ,
                                             [this, branch] { chooseBranch(branch); });
@@ -265,7 +267,7 @@ void QvTalkLayer::_startBranch(const std::vector<TL_Option>& branches) {
         button->setOpacity(0);
         button->runActionSafe(act::fadeIn(0.2f));
         Qv::addLabel(button, branch.text, 28, {.color = {75, 45, 40}, .align = TextAlign::Left}, At::center(50, 20, 0));
-        y -= kSpacing;
+        y -= spacing;
     }
 }
 
