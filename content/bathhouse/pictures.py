@@ -3,7 +3,7 @@
 from interface import icons
 from interface.parts import caption, emit, waves
 from kit import panels
-from kit.canvas import Canvas, chance
+from kit.canvas import Canvas, chance, lettering
 from kit.palette import CLEAR, GOLD, INDIGO, INK, LACQUER, NIGHT, PAPER, SNOW, SPIRIT, WHITE, WOOD, alpha, mix
 
 
@@ -42,7 +42,7 @@ def brush_stroke():
 
 
 def side_quest_mark():
-    return Canvas(30, 30).ring(0, 0, 30, 30, WHITE, 2).centre(icons.paw().tinted(WHITE))
+    return Canvas(30, 30).ring(0, 0, 30, 30, WHITE, 2).centre(lettering("支", WHITE))
 
 
 def story_mark():

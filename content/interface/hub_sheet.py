@@ -108,7 +108,7 @@ def build(out):
         **{f"100.015.1_{step + 1}.png": map_button(step) for step in range(len(TWINKLES))},
         "100.015.2.png": title_plate(),
         "100.015.3.png": purse(116, icons.coin(20)),
-        "100.015.4.png": purse(72, icons.koban(22)),
+        "100.015.4.png": purse(72, icons.koban(20)),
         "100.015.10.png": badge(),
         "100.015.11.png": parts.medallion(48, PLUM, icons.notice_board()),
         "100.015.12.png": parts.medallion(48, JADE, icons.gift()),

@@ -34,5 +34,6 @@ void ItemDetailView::onEnter() {
     Label* text = Qv::addLabel(this, item->description, 20, {.align = TextAlign::Left}, At::top(165, -85, 0), 7);
     text->setAnchorPoint({0, 1});
     text->setDimensions(310);
-    CardParts::addStars(this, item->rarity, {43, -160});
+    // Far enough left that a fifth star stays clear of the button.
+    CardParts::addStars(this, item->rarity, {30, -160});
 }

@@ -77,7 +77,8 @@ void addTradeCost(Node* panel, const QvMTrade& trade, const std::string& feeCapt
         const QvMItem* item = QvDMaster::findItem(material.itemId);
         Sprite* icon = item ? item->createSprite() : nullptr;
         if (!icon) continue;
-        dropIn(panel, icon, column(panel, index), count - index);
+        // The margin keeps a stock of three digits on the screen.
+        dropIn(panel, icon, column(panel, index, 18), count - index);
         if (stock == Stock::Shown) {
             addCount(icon, material.count, Qv::getDefaultColor(), kGreyOutline, 10);
             addStock(icon, QvDItem::getInstance()->getCountItemBox(material.itemId), material.count);

@@ -16,7 +16,7 @@ void addHeader(Node* panel, const std::string& text);
 /// Adds the node by its left edge, and lets it fade in and drop to 20 below the place. Does nothing for null.
 void dropIn(Node* panel, Node* node, At at, int z = 0);
 /// Where the icon in one of the five columns drops from.
-At column(const Node* panel, int index, float margin = 0);
+At column(const Node* panel, int index, float margin);
 
 /// The trade's materials and its fee. With the stock shown, what the player is short of is tinted.
 void addTradeCost(Node* panel, const QvMTrade& trade, const std::string& feeCaption, Stock stock = Stock::Shown);
