@@ -1,6 +1,7 @@
 # Compiler settings, and the functions that the folders' own lists use.
 
 option(QUENTHAL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUENTHAL_FUZZ "Build with libFuzzer's coverage" OFF)
 option(QUENTHAL_WERROR "Treat warnings as errors" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -25,6 +26,10 @@ if(QUENTHAL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(QUENTHAL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # With these settings, clones of the project share their cached objects.

@@ -1,0 +1,97 @@
+// usage: fuzzer --target=NAME [LIBFUZZER OPTION...] [CORPUS FOLDER... | INPUT...]
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "fuzz/targets/Sandbox.h"
+#include "fuzz/targets/Target.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace {
+
+const fuzz::Target* target = nullptr;
+
+constexpr const char* kOddValues[] = {
+    "0",          "1",           "-1",           "-2",           "2",
+    "3",          "4",           "9",            "100",          "1000",
+    "65536",      "16777217",    "1073741824",   "2147483646",   "2147483647",
+    "-65536",     "-2147483647", "-2147483648",  "0.5",          "1e-30",
+    "3e38",       "-3e38",       "1e300",        "null",         "true",
+    "[]",         "{}",          "[{}]",         "[null]",       "[2147483647,2147483647]",
+    R"("")",      R"("7")",      R"("%s%d%n")",  R"("../x")",    R"("\u0000\n")",
+    "\"\xE9\xAD\""};
+
+struct Span {
+    std::size_t start;
+    std::size_t length;
+};
+
+/// Where the members' values and the elements stand in what may be JSON. The byte that picks the kind is passed over.
+[[clang::no_sanitize("coverage")]] std::vector<Span> findValues(std::string_view text) {
+    std::vector<Span> values;
+    std::vector<std::size_t> starts;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char byte = text[at];
+        if (quoted && byte == '\\') ++at;
+        if (byte == '"' && at > 0) quoted = !quoted;
+        if (quoted) continue;
+        if (byte == '{' || byte == '[') starts.push_back(at + 1);
+        if (starts.empty()) continue;
+        if (byte == ',' || byte == '}' || byte == ']') values.push_back({starts.back(), at - starts.back()});
+        if (byte == ',' || byte == ':') starts.back() = at + 1;
+        if (byte == '}' || byte == ']') starts.pop_back();
+    }
+    return values;
+}
+
+/// Changes one value and keeps the syntax, which changes of single bytes rarely do. False when there is no value.
+bool changeValue(std::string& text, std::minstd_rand& random) {
+    const std::vector<Span> values = findValues(text);
+    if (values.empty()) return false;
+    const Span changed = values[random() % values.size()];
+    const Span other = values[random() % values.size()];
+    const std::string own = text.substr(changed.start, changed.length);
+    const std::string odd = kOddValues[random() % std::size(kOddValues)];
+    // What follows an array's element is a second element; after a member's value, a further member is needed.
+    const std::string added = text[changed.start - 1] == ':'
+                                  ? fmt::format(R"({},"{:c}":{})", own, static_cast<char>('a' + random() % 26), odd)
+                                  : own + "," + own;
+    const std::string choices[] = {odd, odd, odd, added, std::to_string(random() % 64),
+                                   text.substr(other.start, other.length)};
+    text.replace(changed.start, changed.length, choices[random() % std::size(choices)]);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    constexpr std::string_view kOption = "--target=";
+    const std::string_view first = *argc > 1 ? (*argv)[1] : "";
+    target = &fuzz::targetNamed(first.starts_with(kOption) ? first.substr(kOption.size()) : "");
+    static const fuzz::Sandbox sandbox;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    target->read({reinterpret_cast<const char*>(data), size});
+    fuzz::resetGame();
+    return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    // Changes pile up on one input, and a single one that breaks the syntax wastes those that follow.
+    constexpr unsigned kBytewiseOneIn = 8;
+    std::minstd_rand random(seed);
+    std::string text(data, data + size);
+    const bool mayBeJson = text.ends_with('}') || text.ends_with(']');
+    if (!mayBeJson || random() % kBytewiseOneIn == 0 || !changeValue(text, random) || text.size() > maxSize) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    std::ranges::copy(text, data);
+    return text.size();
+}

@@ -1,0 +1,281 @@
+// The server's answers, through the request layer and each endpoint's handler.
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainLoop.h"
+#include "engine/platform/Files.h"
+#include "frame/QvCodec.h"
+#include "frame/QvSettings.h"
+#include "fuzz/targets/Player.h"
+#include "fuzz/targets/Sandbox.h"
+#include "fuzz/targets/Target.h"
+#include "process/LocalServer.h"
+#include "support/Paths.h"
+
+namespace fuzz {
+namespace {
+
+using Kind = QvMMultiItem::MultiItemType;
+
+constexpr int kHerb = 101;
+constexpr int kHerbSeed = 601;
+constexpr int kDustyBundle = 901;
+
+/// What earlier answers brought and later calls name.
+struct Known {
+    std::tuple<RefPtr<QvOFarm>, RefPtr<QvOMarket>, RefPtr<QvORescue>, RefPtr<QvOFriend>, RefPtr<QvMShop>> records;
+    int code = 0;
+};
+
+Known& known() {
+    static auto& instance = *new Known;
+    return instance;
+}
+
+template <class T>
+T* blank() {
+    return readRecord<T>(json::parse("{}").get());
+}
+
+template <class T>
+T* last() {
+    T* record = std::get<RefPtr<T>>(known().records);
+    return record ? record : blank<T>();
+}
+
+/// The callback of every call.
+struct Done {
+    template <class... Values>
+    void operator()(int code, const Values&... values) const {
+        known().code = code;
+        (take(values), ...);
+    }
+
+    static void take(int) {}
+    static void take(const std::string&) {}
+    static void take(const QvMMultiItem& goods) { use(goods); }
+    template <class T>
+    static void take(const RefPtr<T>& record) {
+        take(record.get());
+    }
+    template <class T>
+    static void take(T* record) {
+        use(record);
+        std::apply([record](auto&... kept) { (keepIfOfKind(kept, record), ...); }, known().records);
+    }
+    /// Backwards, so that the first is the one kept.
+    template <class T>
+    static void take(const std::vector<T>& list) {
+        for (std::size_t left = list.size(); left > 0; --left) take(list[left - 1]);
+    }
+    template <class Kept, class T>
+    static void keepIfOfKind(RefPtr<Kept>& kept, T* record) {
+        if constexpr (std::is_same_v<Kept, T>) kept = record;
+    }
+};
+
+constexpr Done done;
+
+QvOEquip* piece(int serial) {
+    QvOEquip* owned = QvDEquip::getInstance()->getEquipWithID(serial);
+    return owned ? owned : QvDEquip::getInstance()->getEquip().front().get();
+}
+
+template <class T>
+T* firstOf(const RecordList<T>& records) {
+    return records.empty() ? blank<T>() : records.front().get();
+}
+
+RecordList<QvOItem> herb() { return {QvOItem::create(kHerb)}; }
+
+std::string serverSetting(const char* key) {
+    return json::getString(json::member(json::parseFile(paths::kSettings).get(), "server"), key);
+}
+
+struct Call {
+    void (*send)();
+    /// The master table that the answer fills.
+    const char* table = "";
+};
+
+#define CALL(call) [] { call; }
+
+/// In an order in which the server accepts them from its veteran.
+const Call kCalls[] = {
+    {CALL(QvApiAuth::regist(1, done))},
+    {CALL(QvApiAuth::replace(serverSetting("veteranTransferId"), serverSetting("veteranTransferPassword"), done))},
+    {CALL(QvApiAuth::check(done, true))},
+    {CALL(QvResouce::getInstance()->checkPackage(done))},
+    {CALL(QvResouce::getInstance()->checkVersion(done))},
+    {CALL(QvResouce::getInstance()->checkListAndDownload("011", done))},
+    {CALL(QvResouce::getInstance()->checkPatch(done))},
+    {CALL(QvApiMaster::getVersion(done))},
+    {CALL(WqVersion version; version.name = "map"; QvApiMaster::get(version, done))},
+    {CALL(QvApiMap::getMaster(done)), "map"},
+    {CALL(QvApiMaster::getOption(done)), "option"},
+    {CALL(QvApiMob::getMaster(done)), "mob"},
+    {CALL(QvApiItem::getMaster(done)), "item"},
+    {CALL(QvApiItem::getMasterSummon(done)), "summon"},
+    {CALL(QvApiItem::getMasterSub(done)), "item"},
+    {CALL(QvApiEquip::getMaster(done)), "equip"},
+    {CALL(QvApiHelper::getMaster(done)), "helper"},
+    {CALL(QvApiQuest::getMaster(done)), "quest"},
+    {CALL(QvApiTrade::getMaster(done)), "trade"},
+    {CALL(QvApiAuth::start(done))},
+    {CALL(QvApiMaster::getParam(done))},
+    {CALL(QvApiMob::getData(done))},
+    {CALL(QvApiItem::getData(done))},
+    {CALL(QvApiEquip::getData(done))},
+    {CALL(QvApiHelper::getData(done))},
+    {CALL(QvApiQuest::getData(done))},
+    {CALL(QvApiQuest::getEvent(done))},
+    {CALL(QvApiTrade::getData(done))},
+    {CALL(QvApiTrade::getMasterEvent(done))},
+    {CALL(QvApiFriend::getData(done))},
+    {CALL(QvApiMission::getData(done))},
+
+    {CALL(QvApiHome::bankIn(10, done))},
+    {CALL(QvApiHome::bankOut(10, done))},
+    {CALL(QvApiHome::getLoginBonus(done))},
+    {CALL(QvApiHome::setProfile({{"message", "你好"}}, done))},
+    {CALL(QvApiHome::rename("阿霧", done))},
+    {CALL(QvApiHome::renameMob("小丸", done))},
+    {CALL(QvApiHome::getGreet(done))},
+    {CALL(QvApiHome::setReplace("654321", done))},
+    {CALL(QvApiHome::getReplace(done))},
+    {CALL(QvApiHome::bathTime(done))},
+    {CALL(QvApiFriend::search("200000005", done))},
+    {CALL(QvApiHome::sendGreet(last<QvOFriend>(), 10, done))},
+    {CALL(QvApiFriend::send(last<QvOFriend>(), done))},
+    {CALL(QvApiFriend::cancel(last<QvOFriend>(), done))},
+    {CALL(QvApiFriend::search("200000006", done))},
+    {CALL(QvApiFriend::approve(last<QvOFriend>(), done))},
+
+    {CALL(QvApiItem::moveBoxItem(herb(), {}, done))},
+    {CALL(QvApiItem::useBoxItem(QvDMaster::findItem(kHerb), done))},
+    {CALL(QvApiHelper::eatItem(QvDHelper::getInstance()->getHelper().back(), herb(), done))},
+    {CALL(QvApiTrade::sellItem(herb(), done))},
+    {CALL(QvApiTrade::prove(QvOItem::create(kDustyBundle), done))},
+    {CALL(QvApiFarm::getData(done))},
+    {CALL(QvApiFarm::crop(last<QvOFarm>(), done))},
+    {CALL(QvApiFarm::setSeed(last<QvOFarm>(), QvOItem::create(kHerbSeed), done))},
+    {CALL(QvApiFarm::cropEarly(last<QvOFarm>(), done))},
+    {CALL(QvApiMission::check(firstOf(QvDMission::getInstance()->getVisibleData()), done))},
+    {CALL(QvApiPresent::getData(done))},
+    {CALL(QvApiPresent::receive(QvOPresent::PresentType::Common, {firstOf(QvDPresent::getInstance()->getGlobal())},
+                                done))},
+    {CALL(QvApiPresent::receive(QvOPresent::PresentType::Personal, {firstOf(QvDPresent::getInstance()->getPrivate())},
+                                done))},
+
+    {CALL(QvApiEquip::repair(piece(2), done))},
+    {CALL(QvApiEquip::levelup(piece(1), done))},
+    {CALL(QvApiEquip::reject(piece(4), piece(4)->options.empty() ? QvOOption() : piece(4)->options.front(), done))},
+    {CALL(QvApiEquip::mix(piece(4), piece(3), done))},
+    {CALL(QvApiEquip::recycle(piece(2), done))},
+    {CALL(QvApiTrade::go(QvDMaster::findTrade(101), done))},
+    {CALL(QvApiMarket::getData(done))},
+    {CALL(QvApiMarket::getItem(done))},
+    {CALL(QvApiMarket::getEquip(done))},
+    {CALL(QvApiMarket::getList(Kind::Item, kHerb, done))},
+    {CALL(QvApiMarket::buy(last<QvOMarket>(), 1, done))},
+    {CALL(QvApiMarket::putItem(QvDMaster::findItem(kHerb), 500, 2, done))},
+    {CALL(QvApiMarket::putEquip(piece(4), 50000, done))},
+    {CALL(QvApiMarket::getMyList(done))},
+    {CALL(QvApiMarket::payout(last<QvOMarket>(), done))},
+    {CALL(QvApiMarket::history(done))},
+
+    {CALL(QvApiPoint::getMasterShop(done))},
+    {CALL(QvApiPoint::getMasterShopOne(12, done))},
+    {CALL(QvApiPoint::buy(last<QvMShop>(), done))},
+    {CALL(QvApiPoint::addFarm(done))},
+    {CALL(QvApiPoint::getMasterGacha(done))},
+    {CALL(QvApiPoint::gacha(firstOf(QvDEvent::getInstance()->gachaList), 1, done))},
+    {CALL(QvApiPurchase::getData(done))},
+    {CALL(QvApiPurchase::finishAdchage(done))},
+    {CALL(QvApiPurchase::finish("{}", "unsigned", done))},
+
+    {CALL(QvApiQuest::start(QvDMaster::findQuest(2), done))},
+    {CALL(QvApiMap::getAll([](int code) { done(code, WqDungeonManager::getInstance()->getDungeon()); }))},
+    {CALL(QvApiMap::get(done))},
+    {CALL(QvApiMap::error({{"code", 101}}, done))},
+    {CALL(QvApiQuest::next(nullptr, done, 1))},
+    {CALL(QvApiQuest::getData(done))},
+    {CALL(QvApiQuest::continue2(done))},
+    {CALL(QvApiQuest::result(nullptr, done))},
+    {CALL(QvApiQuest::restore(done))},
+    {CALL(QvApiRescue::getDataFriend(done))},
+    {CALL(QvApiRescue::getData(done))},
+    {CALL(QvApiRescue::getDataWithCode(last<QvORescue>()->rescueCode, done))},
+    {CALL(QvApiRescue::start(last<QvORescue>(), done))},
+    {CALL(QvDQuest::getInstance()->getData()->floor = last<QvORescue>()->floor; QvApiRescue::success(nullptr, done))},
+    {CALL(QvApiQuest::escape(nullptr, done))},
+    {CALL(QvApiQuest::start(QvDMaster::findQuest(9), done))},
+    {CALL(QvApiQuest::rescue(done, 0))},
+    {CALL(QvApiRescue::check(done))},
+    {CALL(QvApiRescue::comeback(done))},
+    {CALL(QvApiRescue::history(done))},
+    {CALL(QvApiQuest::failure(done))},
+};
+
+/// Makes the call. Its first request gets this answer, and any other none.
+void exchange(const Call& call, const std::function<std::string(const HttpRequest&)>& answerTo) {
+    constexpr int kLongestChain = 20;
+    known().code = 0;
+    const auto serve = [&answerTo](const HttpRequest& request) {
+        const std::string answer = answerTo(request);
+        cutOffNetwork();
+        return HttpResponse{true, 200, Qv::XOR(answer, QvSettings::get().request.responseKey)};
+    };
+    // By reference, because it replaces itself.
+    http::setTransport(std::cref(serve));
+    call.send();
+    for (int step = 0; step < kLongestChain && known().code == 0; ++step) {
+        mainloop::runPosted();
+    }
+    require(known().code != 0 || !QvHttp::getInstance()->isBusy(), "a call does not end");
+    cutOffNetwork();
+}
+
+/// Of two members of one name the first counts.
+std::string signedFor(const HttpRequest& request, std::string_view answer) {
+    if (!answer.starts_with('{')) return std::string(answer);
+    const std::string& header = request.headers.at(1);
+    const std::string proof = header.substr(header.find(' ') + 1) + "||" + QvSettings::get().request.responseSalt;
+    return fmt::format(R"({{"xa":"{}",{})", Qv::MD5(proof), answer.substr(1));
+}
+
+}  // namespace
+
+Inputs answerSeeds() {
+    const std::string home = files::getWritablePath();
+    wallclock::setVirtual(std::time(nullptr));
+    const LocalServer server(home + "server", 1, home + "settings.json");
+    QvSettings::load(home + "settings.json");
+    http::setTrustedCertificate(QvSettings::get().address.trustedCertificate);
+
+    Inputs seeds;
+    for (const Call& call : kCalls) {
+        exchange(call, [&](const HttpRequest& request) {
+            http::setTransport({});
+            const std::string answer = QvHttp::responseDecrypt(http::sendAndWait(request).body);
+            if (getenv("DBG")) fmt::print(stderr, "{} {} {}\n", &call - kCalls, request.url, json::getInt(json::parse(answer).get(), "stat"));
+            // A floor needs all of its enemies and items.
+            seeds.push_back(withKind(&call - kCalls, request.url.ends_with("get_all") ? answer : thinned(answer)));
+            return answer;
+        });
+    }
+    known() = {};
+    return seeds;
+}
+
+bool readAnswer(std::string_view input) {
+    const Call& call = kCalls[takeKind(input, std::size(kCalls))];
+    logIn();
+    startRun();
+    exchange(call, [input](const HttpRequest& request) { return signedFor(request, input); });
+    useTable(call.table);
+    usePlayer();
+    const int code = std::exchange(known(), {}).code;
+    return code != ResultCode::Unreadable && code != ResultCode::BadSignature;
+}
+
+}  // namespace fuzz

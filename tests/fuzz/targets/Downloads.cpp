@@ -1,0 +1,131 @@
+// The readers of the other downloaded files: packages, talks and room patterns.
+
+#include <minizip/zip.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/master/QvMMap.h"
+#include "engine/platform/Files.h"
+#include "flow/talk/QvTalkLayer.h"
+#include "frame/QvCodec.h"
+#include "frame/QvMenuChild.h"
+#include "frame/QvSettings.h"
+#include "fuzz/targets/Player.h"
+#include "fuzz/targets/Sandbox.h"
+#include "fuzz/targets/Target.h"
+#include "net/QvResouce.h"
+#include "support/SampleRun.h"
+
+namespace fuzz {
+namespace {
+
+using TalkEvent = QvTalkLayer::TalkLayerEvent;
+using TalkOption = QvTalkLayer::TL_Option;
+
+constexpr char kPackage[] = "tmp/input.zip";
+
+std::string scrambled(std::string_view text, std::string_view key) { return Qv::base64encode(Qv::XOR(text, key)); }
+
+std::string unscrambledFile(const std::string& path, std::string_view key) {
+    return Qv::XOR(Qv::base64decode(files::readText(path)), key);
+}
+
+/// The packer's own archives are too large to change with any effect.
+std::string smallPackage(int method, const std::vector<std::string>& entryNames) {
+    const std::string path = files::getWritablePath() + "seed.zip";
+    const std::string content = files::readText("001/1.qvs").substr(0, 200);
+    zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (const std::string& name : entryNames) {
+        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, Z_BEST_SPEED);
+        zipWriteInFileInZip(archive, content.data(), content.size());
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+    return files::readText(path);
+}
+
+bool leadsElsewhere(const QvTalkLayer::TL_Data& page) {
+    return TalkOption::isExist(page.options, TalkOption::OptionType::Jump) ||
+           TalkOption::isExist(page.branches, TalkOption::OptionType::Jump);
+}
+
+/// Taps the last branch when there is a choice, and else the page.
+void tapOn(Node* talk) {
+    Vec2 point(20, 20);
+    for (Node* child : talk->getChildren()) {
+        if (dynamic_cast<QvMenuChild*>(child) && child->getPosition().y > 0) point = child->getPosition();
+    }
+    touches::begin(point);
+    touches::end(point);
+}
+
+}  // namespace
+
+Inputs packageSeeds() {
+    return {files::readText("server/packages/story.zip"), smallPackage(0, {"001:1.qvs", "002/1.qvs"}),
+            smallPackage(Z_DEFLATED, {"008:Png:a.png", "..:outside", "001/../../outside", "200/s001"})};
+}
+
+bool readPackage(std::string_view input) {
+    QvResouce::createDirectoryAll();
+    writeFile(kPackage, input);
+    int written = 0;
+    QvResouce::getInstance()->packageList = {kPackage};
+    QvResouce::getInstance()->openPackage(0, [&written](int, int count) { written = count; });
+    const std::filesystem::directory_iterator besideHome(files::getWritablePath() + "..");
+    require(std::distance(begin(besideHome), end(besideHome)) == 1, "a package wrote outside the writable folder");
+    return written > 0;
+}
+
+Inputs talkSeeds() {
+    Inputs seeds;
+    for (const char* folder : {"data", "server/resources"}) {
+        for (const std::string& path : sampleFiles(folder, ".qvt")) {
+            seeds.push_back(thinned(unscrambledFile(path, QvSettings::get().asset.talkKey)));
+        }
+    }
+    return seeds;
+}
+
+bool readTalk(std::string_view input) {
+    constexpr std::size_t kFramesAround = 90;
+    constexpr std::size_t kFramesPerPage = 30;
+    writeFile(QvTalkLayer::getTalkFilePath(TalkEvent::Hub, 0, 0, 1, 0),
+              scrambled(input, QvSettings::get().asset.talkKey));
+    const RefPtr<QvTalkLayer> layer = QvTalkLayer::create(TalkEvent::Hub, 1, 0);
+    if (!layer) return false;
+    stage()->addChild(layer.get());
+
+    const auto pages = QvTalkLayer::TL_Talk::create(json::parse(input).get()).pages;
+    for (std::size_t frame = 0; frame < kFramesAround + kFramesPerPage * pages.size() && layer->getParent(); ++frame) {
+        tapOn(layer);
+        runFrames(1);
+    }
+    // A talk may jump back to its own start.
+    require(!layer->getParent() || std::ranges::any_of(pages, leadsElsewhere), "a talk does not end");
+    return true;
+}
+
+Inputs roomSeeds() {
+    Inputs seeds;
+    for (const std::string& path : sampleFiles("server/resources/011", "")) {
+        const std::string patterns = unscrambledFile(path, QvSettings::get().asset.roomKey);
+        seeds.push_back(withKind(3, patterns));
+        seeds.push_back(withKind(1, thinned(patterns)));
+    }
+    return seeds;
+}
+
+// The first byte is the floor's number of rooms.
+bool readRooms(std::string_view input) {
+    constexpr std::size_t kRoomLimits = 5;
+    const std::size_t roomLimit = takeKind(input, kRoomLimits);
+    writeFile("011/" + QvMMap::getPatternFileName("1"), scrambled(input, QvSettings::get().asset.roomKey));
+    logIn();
+    startRun();
+    return playFloor(sample::floorRecord(fmt::format(R"("fs": {}, "ec": [2, 2], "tc": [1, 1])", roomLimit),
+                                         R"([{"n": 1, "m": 1, "i": 1, "p": 1}])"));
+}
+
+}  // namespace fuzz
