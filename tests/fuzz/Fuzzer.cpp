@@ -1,5 +1,7 @@
 // usage: fuzzer --target=NAME [LIBFUZZER OPTION...] [CORPUS FOLDER... | INPUT...]
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,7 @@ const fuzz::Target* target = nullptr;
 
 constexpr const char* kOddValues[] = {
     "0",          "1",           "-1",           "-2",           "2",
-    "3",          "4",           "9",            "100",          "1000",
+    "3",          "4",           "9",            "100", "200",          "1000",
     "65536",      "16777217",    "1073741824",   "2147483646",   "2147483647",
     "-65536",     "-2147483647", "-2147483648",  "0.5",          "1e-30",
     "3e38",       "-3e38",       "1e300",        "null",         "true",

@@ -2,6 +2,8 @@
 // Writes the seeds of each target to FOLDER/TARGET. Fails when a reader refuses one: a target that no longer gets past
 // its envelope would find nothing, however long it ran.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 // The server's answers, through the request layer and each endpoint's handler.
 
+#include <ctime>
+
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
 #include "engine/platform/Files.h"
@@ -257,7 +259,6 @@ Inputs answerSeeds() {
         exchange(call, [&](const HttpRequest& request) {
             http::setTransport({});
             const std::string answer = QvHttp::responseDecrypt(http::sendAndWait(request).body);
-            if (getenv("DBG")) fmt::print(stderr, "{} {} {}\n", &call - kCalls, request.url, json::getInt(json::parse(answer).get(), "stat"));
             // A floor needs all of its enemies and items.
             seeds.push_back(withKind(&call - kCalls, request.url.ends_with("get_all") ? answer : thinned(answer)));
             return answer;

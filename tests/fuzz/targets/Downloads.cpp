@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "data/master/QvMMap.h"
 #include "engine/platform/Files.h"
@@ -48,6 +49,19 @@ std::string smallPackage(int method, const std::vector<std::string>& entryNames)
 bool leadsElsewhere(const QvTalkLayer::TL_Data& page) {
     return TalkOption::isExist(page.options, TalkOption::OptionType::Jump) ||
            TalkOption::isExist(page.branches, TalkOption::OptionType::Jump);
+}
+
+/// Hides the portrait sheets behind ones of a pixel a frame: decoding the real ones would take nearly all the time.
+void shrinkPortraits() {
+    static const std::string texture = files::readText("001/1.pvr.ccz");
+    static std::map<std::string, std::string> atlases;
+    for (const std::string& sheet : QvTalkLayer::getFileList()) {
+        if (!atlases.contains(sheet)) {
+            atlases[sheet] = std::regex_replace(files::readText(sheet + "plist"), std::regex(R"(>[\d ]+<)"), ">0 0 1 1<");
+        }
+        writeFile(sheet + "plist", atlases[sheet]);
+        writeFile(sheet + "pvr.ccz", texture);
+    }
 }
 
 /// Taps the last branch when there is a choice, and else the page.
@@ -95,6 +109,7 @@ bool readTalk(std::string_view input) {
               scrambled(input, QvSettings::get().asset.talkKey));
     const RefPtr<QvTalkLayer> layer = QvTalkLayer::create(TalkEvent::Hub, 1, 0);
     if (!layer) return false;
+    shrinkPortraits();
     stage()->addChild(layer.get());
 
     const auto pages = QvTalkLayer::TL_Talk::create(json::parse(input).get()).pages;
@@ -111,8 +126,8 @@ Inputs roomSeeds() {
     Inputs seeds;
     for (const std::string& path : sampleFiles("server/resources/011", "")) {
         const std::string patterns = unscrambledFile(path, QvSettings::get().asset.roomKey);
-        seeds.push_back(withKind(3, patterns));
-        seeds.push_back(withKind(1, thinned(patterns)));
+        if (path.ends_with(QvMMap::getPatternFileName("1"))) seeds.push_back(withKind(3, thinned(patterns)));
+        seeds.push_back(withKind(1, thinned(patterns, Keep::First)));
     }
     return seeds;
 }

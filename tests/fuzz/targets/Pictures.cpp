@@ -158,7 +158,8 @@ bool readLayout(std::string_view input) {
 Inputs animationSeeds() {
     Inputs seeds;
     for (const std::string& path : sampleFiles("server/resources", ".ssbp")) {
-        seeds.push_back(thinned(files::readText(path)));
+        // A part names its parent by position.
+        seeds.push_back(thinned(files::readText(path), Keep::First));
     }
     return seeds;
 }

@@ -18,15 +18,15 @@ constexpr std::size_t kKeptObjects = 6;
 /// The step through `count` things that takes at most `wanted`.
 std::size_t strideFor(std::size_t count, std::size_t wanted) { return (count + wanted - 1) / wanted; }
 
-void thin(nlohmann::ordered_json& value) {
+void thin(nlohmann::ordered_json& value, Keep keep) {
     if (value.is_array() && !value.empty() && value.front().is_object()) {
         auto kept = nlohmann::ordered_json::array();
-        for (std::size_t at = 0; at < value.size(); at += strideFor(value.size(), kKeptObjects)) {
-            kept.push_back(value[at]);
-        }
+        const std::size_t stride = keep == Keep::Spread ? strideFor(value.size(), kKeptObjects) : 1;
+        for (std::size_t at = 0; at < value.size() && kept.size() < kKeptObjects; at += stride) kept.push_back(value[at]);
         value = kept;
     }
-    if (value.is_structured()) std::for_each(value.begin(), value.end(), thin);
+    if (!value.is_structured()) return;
+    for (auto& child : value) thin(child, keep);
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ std::vector<std::string> sampleFiles(const std::string& folder, std::string_view
     return sample;
 }
 
-std::string thinned(std::string_view text) {
+std::string thinned(std::string_view text, Keep keep) {
     auto document = nlohmann::ordered_json::parse(text);
-    thin(document);
+    thin(document, keep);
     return document.dump();
 }
 

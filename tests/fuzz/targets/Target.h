@@ -58,8 +58,9 @@ std::size_t takeKind(std::string_view& input, std::size_t count);
 std::string withKind(std::size_t kind, std::string_view text);
 /// Some of the packed files below the folder whose names end so, evenly spread, as paths.
 std::vector<std::string> sampleFiles(const std::string& folder, std::string_view ending);
+enum class Keep { Spread, First };
 /// The JSON with every long list of objects cut to a few: a short seed runs faster, and its changes count for more.
-std::string thinned(std::string_view text);
+std::string thinned(std::string_view text, Keep keep = Keep::Spread);
 /// Reports a finding that no sanitizer would see.
 void require(bool condition, const char* complaint);
 
