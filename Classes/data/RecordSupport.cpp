@@ -1,15 +1,27 @@
 #include "data/RecordSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Files.h"
 #include "frame/QvSprite.h"
 
 namespace records {
 
+int readDrawnCount(const Json* item, std::string_view name) {
+    constexpr int kMost = 99;
+    return std::min(QvInt::JtoI(item, name), kMost);
+}
+
+Vec2 readCell(const Json& x, const Json& y) {
+    constexpr int kFarthest = 10000;
+    return {std::clamp(x.intValue, -kFarthest, kFarthest), std::clamp(y.intValue, -kFarthest, kFarthest)};
+}
+
 Vec2 readPosition(const Json* item, std::string_view name) {
     const auto pair = json::items(item, name);
-    return pair.size() == 2 ? Vec2(pair[0].intValue, pair[1].intValue) : Vec2();
+    return pair.size() == 2 ? readCell(pair[0], pair[1]) : Vec2();
 }
 
 std::vector<QvInt> readNumbers(const Json* item, std::string_view name) {
@@ -30,6 +42,11 @@ int truncated(float value) {
     QvInt whole;
     if (!std::isnan(value)) whole = value;
     return whole;
+}
+
+int saturated(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
 int experienceAtLevel(int level, float steepness) {

@@ -11,6 +11,10 @@ namespace records {
 
 // Reading.
 
+/// A number of things to draw, such as stars or slots: never more than a loop can make in a frame.
+int readDrawnCount(const Json* item, std::string_view name);
+/// A cell or room position, held far outside any floor but near enough for distances to fit an int.
+Vec2 readCell(const Json& x, const Json& y);
 /// The member's [x, y]; (0, 0) unless it has exactly two items.
 Vec2 readPosition(const Json* item, std::string_view name);
 /// The numbers of an array member.
@@ -23,6 +27,8 @@ void readIfPresent(std::string& field, const Json* item, std::string_view name);
 
 /// Towards zero, held within the range of int; 0 for what is not a number.
 int truncated(float value);
+/// Held within the range of int.
+int saturated(std::int64_t value);
 /// The quadratic experience curve of mobs and helpers.
 int experienceAtLevel(int level, float steepness);
 int levelAtExperience(int experience, float steepness);

@@ -157,7 +157,7 @@ public:
         while (timesLeft != 0) {
             const std::optional<float> rest = parts.front()->step(seconds);
             if (!rest || wasStopped()) return std::nullopt;
-            const bool tookNoTime = *rest >= seconds;
+            const bool tookNoTime = *rest >= seconds - FrameTasks::kTimeTolerance;
             seconds = *rest;
             if (timesLeft != kForever && --timesLeft == 0) break;
             parts.front()->start(target, root);

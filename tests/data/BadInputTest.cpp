@@ -21,6 +21,7 @@
 #include "data/owned/QvOQuestClear.h"
 #include "data/owned/QvOTradeLog.h"
 #include "data/owned/QvOUser.h"
+#include "data/store/QvDQuest.h"
 
 namespace {
 
@@ -68,6 +69,30 @@ TEST_F(BadInputTest, PlainRecordsReadAnythingAndLinkedOnesAreDropped) {
             EXPECT_EQ(countLinkedRecords(item), 0) << value;
         }
     }
+}
+
+TEST_F(BadInputTest, HugeCountsAndPositionsAreHeldWithinWhatTheGameCanBuild) {
+    const auto equip = read<QvMEquip>(R"({"r":2147483647,"s":2147483647})");
+    EXPECT_LT(std::max({equip->rarity.get(), equip->optionSlots.get(), read<QvMItem>(R"({"r":1e9})")->rarity.get(),
+                        read<QvMHelper>(R"({"r":1e9})")->rarity.get()}),
+              100);
+
+    const auto floor = read<QvMDungeon>(R"({"ec":[1e9,2e9],"rs":2e9,"o":{"mp":[3e9,-3e9],"o":[[-3e9,7,1]]}})");
+    EXPECT_EQ(floor->enemyCount.draw(), 200);
+    EXPECT_EQ(floor->roomSize, 1000);
+    EXPECT_EQ(floor->startPosition, Vec2(10000, -10000));
+    EXPECT_EQ(floor->fixedRooms.at(0).mapPosition, Vec2(-10000, 7));
+}
+
+TEST_F(BadInputTest, SumsOfHugeAmountsDoNotWrapAround) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(read<QvOUser>(R"({"p":2147483647,"pf":5})")->getPoint(), kMost);
+    EXPECT_EQ(read<QvMGacha>(R"({"p":1e9})")->getCost(10), kMost);
+    EXPECT_EQ(read<QvMGacha>(R"({"p":1,"o":{"c":2147483647}})")->getCount(10), kMost);
+
+    QvDQuest::getInstance()->setData(parse(R"({"qi":12,"v":2147483647})"));
+    QvDQuest::countupDungeonLevel();
+    EXPECT_EQ(QvDQuest::getDungeonLevel(), 5);
 }
 
 TEST_F(BadInputTest, AnUnknownMasterDropsOnlyThePartThatNamesIt) {

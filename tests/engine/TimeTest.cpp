@@ -106,6 +106,11 @@ TEST_F(TimeTest, AnEndlessInstantActionRunsOnceAFrameUntilItsTagIsStopped) {
     node->stopActionByTag(3);
     runFrames(4);
     EXPECT_EQ(diary.size(), 4U);
+
+    // A sprite's description may give such a delay, which would fit a frame a million times.
+    node->runAction(act::forever(act::sequence({act::delay(1e-8f), act::call(note("tick"))})));
+    runFrames(1);
+    EXPECT_EQ(diary.size(), 5U);
 }
 
 TEST_F(TimeTest, EasingsFollowTheirCurvesAndEndExactly) {

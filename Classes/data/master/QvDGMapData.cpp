@@ -1,5 +1,7 @@
 #include "data/master/QvDGMapData.h"
 
+#include "data/RecordSupport.h"
+
 QvDGMapData QvDGMapData::make(const Json* item) {
     QvDGMapData data;
     data.init(item);
@@ -8,7 +10,7 @@ QvDGMapData QvDGMapData::make(const Json* item) {
 
 bool QvDGMapData::init(const Json* item) {
     if (!item || item->type != Json::Type::Array || item->children.size() < 3) return false;
-    mapPosition = {item->children[0].intValue, item->children[1].intValue};
+    mapPosition = records::readCell(item->children[0], item->children[1]);
     chipNo = item->children[2].intValue;
     return true;
 }

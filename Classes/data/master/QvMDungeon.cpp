@@ -8,11 +8,14 @@
 namespace {
 
 constexpr const char* kChipFolder = "009";
+// Both lie far beyond any real floor. They keep a damaged record from hanging the game or overflowing its positions.
+constexpr int kMostOfAKind = 200;
+constexpr int kLargestRoom = 1000;
 
 QvMDungeon::CountRange readRange(const Json* item, std::string_view name) {
     const auto bounds = json::items(item, name);
     if (bounds.size() < 2) return {};
-    return {QvInt(&bounds[0]), QvInt(&bounds[1])};
+    return {std::min(QvInt::JtoI(&bounds[0]), kMostOfAKind), std::min(QvInt::JtoI(&bounds[1]), kMostOfAKind)};
 }
 
 template <class Entry>
@@ -44,7 +47,7 @@ bool QvMDungeon::init(const Json* item) {
     itemCount = readRange(item, "ic");
     trapCount = readRange(item, "tc");
     pattern = QvInt::JtoI(item, "p");
-    roomSize = QvInt::JtoI(item, "rs");
+    roomSize = std::clamp(QvInt::JtoI(item, "rs"), -kLargestRoom, kLargestRoom);
     roomLimit = QvInt::JtoI(item, "fs");
     chipSheet = json::getString(item, "c");
     music = QvInt::JtoI(item, "b");

@@ -15,10 +15,10 @@ std::string backFrameName(int back) { return Qv::format("100.010.3%d.png", back)
 bool QvMEquip::init(const Json* item) {
     if (!QvMaster::init(item)) return false;
     type = EquipType{QvInt::JtoI(item, "t")};
-    rarity = QvInt::JtoI(item, "r");
+    rarity = records::readDrawnCount(item, "r");
     description = json::getString(item, "f");
     value = QvInt::JtoI(item, "v");
-    optionSlots = QvInt::JtoI(item, "s");
+    optionSlots = records::readDrawnCount(item, "s");
     maxLevel = QvInt::JtoI(item, "mv");
     requiredLevel = QvInt::JtoI(item, "uv");
     fixedOption = QvOOption::make(QvMOption::OptionType::Attack, item);

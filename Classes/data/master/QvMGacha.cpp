@@ -1,5 +1,7 @@
 #include "data/master/QvMGacha.h"
 
+#include "data/RecordSupport.h"
+
 #include "frame/QvFormat.h"
 
 namespace {
@@ -46,14 +48,14 @@ bool QvMGacha::init(const Json* item) {
 }
 
 int QvMGacha::getCount(int draws) const {
-    return draws >= kMultiDraw && option.bonusDraws > 0 ? draws + option.bonusDraws : draws;
+    return draws >= kMultiDraw && option.bonusDraws > 0 ? records::saturated(std::int64_t{draws} + option.bonusDraws) : draws;
 }
 
 int QvMGacha::getCost(int draws) const {
     if (draws >= kMultiDraw && option.fixedPrice > 0) return option.fixedPrice;
     switch (costType) {
-        case CostType::Point: return getCount(draws) * pointPrice;
-        case CostType::Soul: return getCount(draws) * soulPrice;
+        case CostType::Point: return records::saturated(std::int64_t{getCount(draws)} * pointPrice);
+        case CostType::Soul: return records::saturated(std::int64_t{getCount(draws)} * soulPrice);
         default: return 0;
     }
 }

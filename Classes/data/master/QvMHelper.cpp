@@ -19,7 +19,7 @@ constexpr const char* kSavedTalkFile = "6e1c0b7f42d94a53b8a7f3d2c59e8140";
 bool QvMHelper::init(const Json* item) {
     if (!QvMaster::init(item)) return false;
     type = QvInt::JtoI(item, "t");
-    rarity = QvInt::JtoI(item, "r");
+    rarity = records::readDrawnCount(item, "r");
     description = json::getString(item, "f");
     maxLevel = QvInt::JtoI(item, "mv");
     options = readValues<QvMHelperOption>(json::member(item, "o"));

@@ -9,7 +9,7 @@
 bool QvMItem::init(const Json* item) {
     if (!QvMaster::init(item)) return false;
     type = ItemType{QvInt::JtoI(item, "t")};
-    rarity = QvInt::JtoI(item, "r");
+    rarity = records::readDrawnCount(item, "r");
     description = json::getString(item, "f");
     kind = QvInt::JtoI(item, "k");
     value = QvInt::JtoI(item, "v");

@@ -18,7 +18,7 @@ bool QvOUser::init(const Json* item) {
 
 void QvOUser::addMoney(int amount) { money = std::min<std::int64_t>(std::int64_t{amount} + money, kMaxMoney); }
 
-int QvOUser::getPoint() const { return points + freePoints; }
+int QvOUser::getPoint() const { return records::saturated(std::int64_t{points} + freePoints); }
 
 bool QvOUser::checkPoint(int amount, bool paidOnly) const {
     if (points <= 0 && freePoints <= 0) return false;

@@ -120,7 +120,7 @@ int QvDQuest::getDungeonLevel() {
 
 void QvDQuest::countupDungeonLevel() {
     QvOQuest* running = getInstance()->quest;
-    if (running) running->floor = std::min(running->floor + 1, running->master->lastFloor.get());
+    if (running) running->floor = std::min<std::int64_t>(std::int64_t{running->floor} + 1, running->master->lastFloor);
 }
 
 std::string QvDQuest::getAccessKay() const {

@@ -77,7 +77,7 @@ void tapOn(Node* talk) {
 }  // namespace
 
 Inputs packageSeeds() {
-    return {files::readText("server/packages/story.zip"), smallPackage(0, {"001:1.qvs", "002/1.qvs"}),
+    return {smallPackage(0, {"001:1.qvs", "002/1.qvs"}),
             smallPackage(Z_DEFLATED, {"008:Png:a.png", "..:outside", "001/../../outside", "200/s001"})};
 }
 
@@ -126,8 +126,9 @@ Inputs roomSeeds() {
     Inputs seeds;
     for (const std::string& path : sampleFiles("server/resources/011", "")) {
         const std::string patterns = unscrambledFile(path, QvSettings::get().asset.roomKey);
-        if (path.ends_with(QvMMap::getPatternFileName("1"))) seeds.push_back(withKind(3, thinned(patterns)));
-        seeds.push_back(withKind(1, thinned(patterns, Keep::First)));
+        // The other set holds rooms that are only ever placed by their number.
+        const bool drawnAtRandom = path.ends_with(QvMMap::getPatternFileName("1"));
+        seeds.push_back(drawnAtRandom ? withKind(3, thinned(patterns)) : withKind(1, thinned(patterns, Keep::First)));
     }
     return seeds;
 }
