@@ -126,9 +126,9 @@ Inputs roomSeeds() {
     Inputs seeds;
     for (const std::string& path : sampleFiles("server/resources/011", "")) {
         const std::string patterns = unscrambledFile(path, QvSettings::get().asset.roomKey);
-        // The other set holds rooms that are only ever placed by their number.
-        const bool drawnAtRandom = path.ends_with(QvMMap::getPatternFileName("1"));
-        seeds.push_back(drawnAtRandom ? withKind(3, thinned(patterns)) : withKind(1, thinned(patterns, Keep::First)));
+        seeds.push_back(withKind(1, thinned(patterns, Keep::First)));
+        // Joining rooms takes a pattern for every set of gates.
+        if (path.ends_with(QvMMap::getPatternFileName("1"))) seeds.push_back(withKind(3, patterns));
     }
     return seeds;
 }
