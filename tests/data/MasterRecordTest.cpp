@@ -171,7 +171,10 @@ TEST_F(MasterRecordTest, AFloorDrawsItsEnemiesByWeightUnlessTheyAreFixed) {
     };
     EXPECT_THAT(drawnNumbers(R"({"ec":[5,5],"o":{"e":[3,9,2,3]}})"), ElementsAre(3, 2, 3));
 
-    const std::vector<int> drawn = drawnNumbers(R"({"ec":[1000,1000]})");
+    std::vector<int> drawn;
+    for (int floor = 0; floor < 10; ++floor) {
+        std::ranges::copy(drawnNumbers(R"({"ec":[100,100]})"), std::back_inserter(drawn));
+    }
     EXPECT_NEAR(std::ranges::count(drawn, 1), 200, 50);
     EXPECT_NEAR(std::ranges::count(drawn, 3), 600, 60);
     EXPECT_THAT(drawn, testing::Each(testing::AnyOf(1, 3)));

@@ -16,15 +16,43 @@ namespace {
 
 const fuzz::Target* target = nullptr;
 
-constexpr const char* kOddValues[] = {
-    "0",          "1",           "-1",           "-2",           "2",
-    "3",          "4",           "9",            "100", "200",          "1000",
-    "65536",      "16777217",    "1073741824",   "2147483646",   "2147483647",
-    "-65536",     "-2147483647", "-2147483648",  "0.5",          "1e-8",
-    "3e38",       "-3e38",       "1e300",        "null",         "true",
-    "[]",         "{}",          "[{}]",         "[null]",       "[2147483647,2147483647]",
-    R"("")",      R"("7")",      R"("%s%d%n")",  R"("../x")",    R"("\u0000\n")",
-    "\"\xE9\xAD\""};
+constexpr const char* kOddValues[] = {"0",
+                                      "1",
+                                      "-1",
+                                      "-2",
+                                      "2",
+                                      "3",
+                                      "4",
+                                      "9",
+                                      "100",
+                                      "200",
+                                      "1000",
+                                      "65536",
+                                      "16777217",
+                                      "1073741824",
+                                      "2147483646",
+                                      "2147483647",
+                                      "-65536",
+                                      "-2147483647",
+                                      "-2147483648",
+                                      "0.5",
+                                      "1e-8",
+                                      "3e38",
+                                      "-3e38",
+                                      "1e300",
+                                      "null",
+                                      "true",
+                                      "[]",
+                                      "{}",
+                                      "[{}]",
+                                      "[null]",
+                                      "[2147483647,2147483647]",
+                                      R"("")",
+                                      R"("7")",
+                                      R"("%s%d%n")",
+                                      R"("../x")",
+                                      R"("\u0000\n")",
+                                      "\"\xE9\xAD\""};
 
 struct Span {
     std::size_t start;
@@ -62,8 +90,8 @@ bool changeValue(std::string& text, std::minstd_rand& random) {
     const std::string added = text[changed.start - 1] == ':'
                                   ? fmt::format(R"({},"{:c}":{})", own, static_cast<char>('a' + random() % 26), odd)
                                   : own + "," + own;
-    const std::string choices[] = {odd, odd, odd, added, std::to_string(random() % 64),
-                                   text.substr(other.start, other.length)};
+    const std::string choices[] = {
+        odd, odd, odd, added, std::to_string(random() % 64), text.substr(other.start, other.length)};
     text.replace(changed.start, changed.length, choices[random() % std::size(choices)]);
     return true;
 }

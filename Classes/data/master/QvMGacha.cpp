@@ -48,7 +48,8 @@ bool QvMGacha::init(const Json* item) {
 }
 
 int QvMGacha::getCount(int draws) const {
-    return draws >= kMultiDraw && option.bonusDraws > 0 ? records::saturated(std::int64_t{draws} + option.bonusDraws) : draws;
+    return draws >= kMultiDraw && option.bonusDraws > 0 ? records::saturated(std::int64_t{draws} + option.bonusDraws)
+                                                        : draws;
 }
 
 int QvMGacha::getCost(int draws) const {

@@ -57,7 +57,8 @@ void shrinkPortraits() {
     static std::map<std::string, std::string> atlases;
     for (const std::string& sheet : QvTalkLayer::getFileList()) {
         if (!atlases.contains(sheet)) {
-            atlases[sheet] = std::regex_replace(files::readText(sheet + "plist"), std::regex(R"(>[\d ]+<)"), ">0 0 1 1<");
+            atlases[sheet] =
+                std::regex_replace(files::readText(sheet + "plist"), std::regex(R"(>[\d ]+<)"), ">0 0 1 1<");
         }
         writeFile(sheet + "plist", atlases[sheet]);
         writeFile(sheet + "pvr.ccz", texture);

@@ -22,7 +22,8 @@ void thin(nlohmann::ordered_json& value, Keep keep) {
     if (value.is_array() && !value.empty() && value.front().is_object()) {
         auto kept = nlohmann::ordered_json::array();
         const std::size_t stride = keep == Keep::Spread ? strideFor(value.size(), kKeptObjects) : 1;
-        for (std::size_t at = 0; at < value.size() && kept.size() < kKeptObjects; at += stride) kept.push_back(value[at]);
+        for (std::size_t at = 0; at < value.size() && kept.size() < kKeptObjects; at += stride)
+            kept.push_back(value[at]);
         value = kept;
     }
     if (!value.is_structured()) return;
