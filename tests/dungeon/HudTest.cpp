@@ -157,6 +157,20 @@ TEST_F(HudTest, TheBagsCloseButtonIsNoPartnerForAMix) {
     EXPECT_EQ(QvDItem::getInstance()->getCountItem(), 1);
 }
 
+TEST_F(HudTest, NoTapSlipsInBetweenTheBagAndTheUseOfItsItem) {
+    QvDItem::getInstance()->setData(json::parse("[101]").get());
+    playInHall();
+    openBag();
+    press(bagPlace(0));
+    tapText("使用");
+    for (int frame = 0; frame < 20; ++frame) {
+        tap(centerOf(element(19)));
+        runFrames(1);
+    }
+    EXPECT_EQ(QvDItem::getInstance()->getCountItem(), 0);
+    EXPECT_FALSE(bagIsOpen());
+}
+
 TEST_F(HudTest, APieceCanBeWornFromItsRequiredLevel) {
     QvOEquip* piece = QvDEquip::getInstance()->addData(json::parse(R"({"x": 1, "i": 1001, "c": 100})").get());
     QvDEquip::getInstance()->addHavingEquip(piece);

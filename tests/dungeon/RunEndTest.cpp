@@ -11,6 +11,7 @@
 #include "flow/purchase/QvPurchaseLayer.h"
 #include "frame/QvKit.h"
 #include "net/FakeServerTest.h"
+#include "net/QvApiPurchase.h"
 #include "net/ResultCode.h"
 
 using testing::Contains;
@@ -121,6 +122,19 @@ TEST_F(RunEndTest, ARevivalKeepsTheFloorAndThePurseThatTheServerDoesNotKnowYet) 
     EXPECT_EQ(QvDUser::getData()->getPoint(), 90);
 }
 
+TEST_F(RunEndTest, KobanBoughtAfterADefeatLeaveThePurseAlone) {
+    setRun(R"({"qi": 9, "v": 1})");
+    QvDUser::getData()->money = 750;
+    die();
+    answerWith(R"("u": {"m": 100, "p": 10})");
+    QvApiPurchase::finish("receipt", "signature", [](int) {});
+    settle();
+    press("委託救援");
+    press("確定");
+    EXPECT_EQ(requests.back().path, "Quest/rescue");
+    EXPECT_THAT(requests.back().params, HasSubstr(R"("user":{"m":750})"));
+}
+
 TEST_F(RunEndTest, ARevivalAfterTheEventHasEndedBecomesAnEscape) {
     die();
     answerWith(R"("qd": {"qi": 503, "v": 1, "m": {"i": 1, "e": 50000, "h": 40}})", ResultCode::EventEnded);
@@ -163,6 +177,8 @@ TEST_F(RunEndTest, AfterEveryRefusalTheDefeatedPlayerChoosesAgain) {
 TEST_F(RunEndTest, ARescueIsReportedUntilItArrivesAndOnlyThenTheResult) {
     setRun(kRescueRun);
     floor().playState = PlayState::Success;
+    QvDUser::getData()->money = 750;
+    answerWith(R"("u": {"m": 100})");
     open(DungeonSuccess::create());
     spoil = Spoil::Drop;
     press("繼續");
@@ -171,6 +187,7 @@ TEST_F(RunEndTest, ARescueIsReportedUntilItArrivesAndOnlyThenTheResult) {
     std::vector<std::string> paths;
     for (const Request& request : requests) paths.push_back(request.path);
     EXPECT_THAT(paths, testing::ElementsAre("Rescue/success", "Rescue/success", "Quest/result"));
+    EXPECT_THAT(requests.back().params, HasSubstr(R"("user":{"m":750})")) << "the money found on the way";
 }
 
 TEST_F(RunEndTest, OnlyAFirstClearShowsTheClearMessage) {

@@ -38,6 +38,16 @@ protected:
         runSeconds(0.8f);
     }
 
+    void expectArrivalAt(const std::string& title) {
+        runSeconds(3);
+        EXPECT_THAT(texts(), Contains(title));
+        EXPECT_FALSE(hub->waiting);
+        for (const Node* door : hub->getShutterLayer()->getChildren()) {
+            const float distance = std::abs(door->getPositionX() - 568);
+            EXPECT_TRUE(distance > 568 && distance < 800) << "a door rests at " << door->getPositionX();
+        }
+    }
+
     /// Of the buildings and the close button.
     std::vector<std::string> tappableOnMap() {
         openMap();
@@ -70,13 +80,15 @@ TEST_F(HubTest, AClosingMapTakesNoFurtherTap) {
     tap(kHomeBuilding);
     runFrames(7);
     tap(kBathhouseBuilding);
-    runSeconds(3);
+    expectArrivalAt("za的茶屋");
+}
 
-    EXPECT_THAT(texts(), Contains("za的茶屋"));
-    EXPECT_FALSE(hub->waiting);
-    for (const Node* door : hub->getShutterLayer()->getChildren()) {
-        EXPECT_GT(std::abs(door->getPositionX() - 568), 568);
-    }
+TEST_F(HubTest, AMapTapDoesNotDisturbTheSwitchOfARescueLink) {
+    openMap();
+    system->setReceiveRescueCode("12345678");
+    runFrames(7);
+    tap(kHomeBuilding);
+    expectArrivalAt("zov澡堂");
 }
 
 TEST_F(HubTest, TheForegroundCheckFollowsARequestInFlight) {

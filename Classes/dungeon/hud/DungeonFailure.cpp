@@ -26,6 +26,7 @@ constexpr char kContinue[] = "繼續任務";
 
 void DungeonFailure::onEnter() {
     FloorDialog::onEnter();
+    purse = QvDUser::getData()->money;
     QvAudio::fadeinMusic(Music::Defeat);
     addBand(0.15f, 200);
     openAfter(0.15f, [this] {
@@ -95,11 +96,10 @@ void DungeonFailure::offerGivingUp() {
 void DungeonFailure::startContinie() {
     Qv::startLoading(this);
     const int floor = QvDQuest::getDungeonLevel();
-    const int purse = QvDUser::getData()->money;
-    QvApiQuest::continue2([self = RefPtr(this), floor, purse](int code) {
+    QvApiQuest::continue2([self = RefPtr(this), floor](int code) {
         // The answer holds the server's records, which know nothing of what has happened since the last report.
         if (QvOQuest* run = QvDQuest::getInstance()->getData()) run->floor = floor;
-        QvDUser::getData()->money = purse;
+        self->restorePurse();
         self->onContinueAnswer(code);
     });
 }
@@ -118,7 +118,10 @@ void DungeonFailure::onContinueAnswer(int code) {
     }
 }
 
+void DungeonFailure::restorePurse() const { QvDUser::getData()->money = purse; }
+
 void DungeonFailure::startRescue() {
+    restorePurse();
     Qv::startLoading(this);
     QvApiQuest::rescue([self = RefPtr(this)](int code) { self->onRescueAnswer(code); }, 0);
 }

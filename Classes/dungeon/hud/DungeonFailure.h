@@ -23,6 +23,9 @@ private:
     void onRescueAnswer(int code);
     /// What an alert runs to let the player choose again.
     std::function<void()> chooseAgain();
+    /// A revival and a purchase of koban both bring the server's player record, whose purse is that of the last report.
+    void restorePurse() const;
 
+    int purse = 0;
     bool busy = true;  ///< A choice is being handled, and the buttons do nothing.
 };

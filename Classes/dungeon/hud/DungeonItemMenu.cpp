@@ -23,6 +23,7 @@ constexpr int kCloseTag = 1;
 constexpr int kCaptionTag = 10;
 constexpr float kRestingScale = 2;
 constexpr float kSlideSeconds = 0.1f;
+constexpr float kRemovalSeconds = 0.11f;
 /// How far above the panel an item is thrown away.
 constexpr float kTrashMargin = 30;
 
@@ -146,6 +147,7 @@ void DungeonItemMenu::use(QvOItem* item) {
     confirmation->setItem(item);
     DungeonScene::getInstance()->addChild(confirmation, FloorZ::Dialog);
     _closeItemMenu();
+    removeAfter(kRemovalSeconds);
 }
 
 bool DungeonItemMenu::beginDrag(QvOItem* item, QvMenuChild* button) {
@@ -210,7 +212,7 @@ void DungeonItemMenu::endDrag(QvOItem* item) {
 }
 
 void DungeonItemMenu::closeItemMenu(std::function<void()> done) {
-    DungeonScene::getInstance()->cameraMoveTarget(DungeonScene::getMe(), 0.15f, std::move(done));
+    returnToCharacter(kRemovalSeconds, std::move(done));
     _closeItemMenu();
 }
 
@@ -220,7 +222,6 @@ void DungeonItemMenu::_closeItemMenu() {
     hideItemDetail();
     removeChildByTag(kCloseTag);
     panel->runAction(act::moveBy(kSlideSeconds, {0, -panelHeight()}));
-    removeAfter(0.11f);
 }
 
 QvMenuChild* DungeonItemMenu::_getMenuWithItem(const QvOItem* item) const {

@@ -27,9 +27,8 @@ void DungeonMobStatus::refreshMobStatus() { layout->updateWithGroup(Group::Value
 void DungeonMobStatus::refreshMobEquip() { layout->updateWithGroup(Group::Equipment); }
 
 void DungeonMobStatus::closeMobStatus() {
-    DungeonScene::getInstance()->cameraMoveTarget(DungeonScene::getMe(), 0.15f);
+    returnToCharacter(kSlideSeconds);
     slideOut(back);
-    removeAfter(kSlideSeconds);
 }
 
 const QvDGCharMe* DungeonMobStatus::getCharacter() const { return DungeonScene::getMe(); }

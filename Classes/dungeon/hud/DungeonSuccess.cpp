@@ -1,7 +1,9 @@
 #include "dungeon/hud/DungeonSuccess.h"
 
 #include "data/master/QvMDungeon.h"
+#include "data/owned/QvOUser.h"
 #include "data/store/QvDQuest.h"
+#include "data/store/QvDUser.h"
 #include "dungeon/actors/DungeonSound.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
@@ -78,8 +80,12 @@ void DungeonSuccess::proceed() {
 
 void DungeonSuccess::startRescueSuccess() {
     Qv::startLoading(this);
-    QvApiRescue::success(DungeonScene::getInstance()->dungeon,
-                         [self = RefPtr(this)](int code) { self->onRescueAnswer(code); });
+    const int purse = QvDUser::getData()->money;
+    QvApiRescue::success(DungeonScene::getInstance()->dungeon, [self = RefPtr(this), purse](int code) {
+        // The answer's purse is that of the departure: only the result reports what was found and spent since.
+        QvDUser::getData()->money = purse;
+        self->onRescueAnswer(code);
+    });
 }
 
 void DungeonSuccess::onRescueAnswer(int code) {

@@ -46,7 +46,7 @@ void DungeonSummonMenu::describe(const QvMSummon& summon) {
 }
 
 void DungeonSummonMenu::closeMenu(std::function<void()> done) {
-    DungeonScene::getInstance()->cameraMoveTarget(DungeonScene::getMe(), 0.15f, std::move(done));
+    returnToCharacter(0.12f, std::move(done));
     DungeonScene::getMapManager()->hideAttackHit();
-    fadeAway(0.12f);
+    fadeOut();
 }

@@ -31,12 +31,29 @@ void FloorDialog::removeAfter(float seconds) {
     Qv::addSchedule(this, seconds, remove, kRemoveTimer);
 }
 
-void FloorDialog::fadeAway(float removalSeconds) {
+void FloorDialog::returnToCharacter(float removalSeconds, std::function<void()> onArrival) {
+    std::function<void()> arrive;
+    if (onArrival) {
+        arrive = [self = RefPtr(this), onArrival = std::move(onArrival)] {
+            self->removeFromParent();
+            onArrival();
+        };
+    } else {
+        removeAfter(removalSeconds);
+    }
+    DungeonScene::getInstance()->cameraMoveTarget(DungeonScene::getMe(), 0.15f, std::move(arrive));
+}
+
+void FloorDialog::fadeOut() {
     dropMenu();
     for (Node* child : getChildren()) {
         child->setCascadeOpacity(true);
         child->runAction(act::fadeOut(0.1f));
     }
+}
+
+void FloorDialog::fadeAway(float removalSeconds) {
+    fadeOut();
     removeAfter(removalSeconds);
 }
 

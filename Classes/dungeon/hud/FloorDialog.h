@@ -13,7 +13,12 @@ protected:
     /// No button reacts from now on.
     void dropMenu() { menu->removeFromParent(); }
     void removeAfter(float seconds);
-    /// Fades every child out over 0.1 s, and removes the dialog after the time.
+    /// Moves the camera back onto the character, and removes the dialog after the time. With a function the dialog
+    /// lasts until the camera has arrived, so that no touch starts another action before that one.
+    void returnToCharacter(float removalSeconds, std::function<void()> onArrival = {});
+    /// Fades every child out over 0.1 s. No button reacts from now on.
+    void fadeOut();
+    /// `fadeOut`, and removes the dialog after the time.
     void fadeAway(float removalSeconds);
 
     /// The dark band across the screen, which fades in to the opacity.

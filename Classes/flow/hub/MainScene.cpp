@@ -11,6 +11,7 @@
 #include "frame/PlatformConfigsManager.h"
 #include "frame/QvTouchEffectLayer.h"
 #include "net/QvApiPresent.h"
+#include "net/QvHttp.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ void MainScene::clearMainLayer() {
 }
 
 void MainScene::changeMenuLayer(Layers target) {
+    // The doors move by distances, so a second closing would leave them over the hub for good.
+    if (shutter->isInTheWay()) return;
     waiting = true;
     targetScreen = target;
     shutter->onClosed = [this] { onShutterClosed(); };
@@ -165,11 +168,13 @@ void MainScene::checkHomeLoading() {
     }
     Qv::startLoading(this);
     // The presents only feed a badge, so a failure is not worth an alert.
-    QvApiPresent::getData([self = RefPtr(this)](int) {
+    const auto onAnswer = [self = RefPtr(this)](int) {
         if (!self->isRunning()) return;
         Qv::finishLoading(self);
         self->shutter->actionOpenShutter();
-    });
+    };
+    // The check after a return from the background may be in flight, and would fail together with this request.
+    QvHttp::getInstance()->whenIdle([onAnswer] { QvApiPresent::getData(onAnswer); });
 }
 
 bool MainScene::leaveIfDayChanged() {

@@ -39,11 +39,15 @@ void MainShutterLayer::actionOpenShutter() {
         Action* first = panel.outer ? act::delay(0.2f) : slide(0.2f, outwards);
         getChildByTag(panel.tag)->runAction(act::sequence({first, act::delay(0.1f), slide(0.2f, outwards)}));
     }
-    Qv::addSchedule(
-        this, 0.5f, [this] { callIfSet(onOpened); }, Timer::Opened);
+    const auto report = [this] {
+        inTheWay = false;
+        callIfSet(onOpened);
+    };
+    Qv::addSchedule(this, 0.5f, report, Timer::Opened);
 }
 
 void MainShutterLayer::actionCloseShutter() {
+    inTheWay = true;
     QvAudio::playSound(Sound::ShutterClose);
     for (const Panel& panel : kPanels) {
         const float inwards = -panel.side * kPanelWidth;

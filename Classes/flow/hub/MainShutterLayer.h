@@ -10,7 +10,12 @@ public:
 
     void actionOpenShutter();
     void actionCloseShutter();
+    /// From the start of a closing to the end of the next opening.
+    bool isInTheWay() const { return inTheWay; }
 
     std::function<void()> onOpened;
     std::function<void()> onClosed;
+
+private:
+    bool inTheWay = true;
 };
