@@ -1,6 +1,7 @@
 #include "dungeon/hud/DungeonGreet.h"
 
 #include "dungeon/hud/DialogParts.h"
+#include "flow/dialogs/GreetSendLayer.h"
 #include "frame/Callback.h"
 #include "net/QvApiHome.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr char kSheet[] = "100/015.plist";
 constexpr char kPrompt[] = "請選擇要發送的印章";
 constexpr int kStampCount = 5;
-/// Also its z-order.
-constexpr int kPreviewTag = 50;
 
 }  // namespace
 
@@ -57,19 +56,9 @@ void DungeonGreet::addStampButtons() {
 
 void DungeonGreet::choose(QvMMedia* stamp) {
     if (busy || !row) return;
-    row->removeChildByTag(kPreviewTag);
     QvAudio::playSound(Sound::Tap);
     chosen = stamp;
-
-    Sprite* preview = Qv::addSprite(row, stamp->getImagePath(), At::top(-55, -5, 1), kPreviewTag, kPreviewTag);
-    preview->setOpacity(0);
-    preview->setScale(2);
-    preview->runAction(act::forever(act::sequence({
-        act::spawn({act::fadeIn(0.4f), act::easeBounceOut(act::scaleTo(0.6f, 1))}),
-        act::delay(0.75f),
-        act::fadeOut(0.1f),
-        act::scaleTo(0.01f, 2),
-    })));
+    GreetSendLayer::showPreview(row, *stamp, At::top(-55, -5, 1));
 }
 
 void DungeonGreet::onSend() {

@@ -60,9 +60,12 @@ QvMenuChild* GreetSendLayer::scrollCreateMenu(QvScrollLayer*, int index) {
 
 void GreetSendLayer::choose(QvMMedia* stamp) {
     chosen = stamp;
-    if (!row) return;
+    if (row) showPreview(row, *stamp, At::center(-55, -5, 1));
+}
+
+void GreetSendLayer::showPreview(Node* row, const QvMMedia& stamp, At at) {
     row->removeChildByTag(kPreviewTag);
-    Sprite* preview = Qv::addSprite(row, stamp->getImagePath(), At::center(-55, -5, 1), 50, kPreviewTag);
+    Sprite* preview = Qv::addSprite(row, stamp.getImagePath(), at, 50, kPreviewTag);
     preview->setOpacity(0);
     preview->setScale(2);
     Action* press = act::spawn({act::fadeIn(0.4f), act::easeBounceOut(act::scaleTo(0.6f, 1))});

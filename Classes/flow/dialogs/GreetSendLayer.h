@@ -13,6 +13,9 @@ public:
     static GreetSendLayer* create(QvOProfile* profile);
     /// The stamps that everybody has, followed by those that the player owns.
     static RecordList<QvMMedia> availableStamps();
+    /// Presses the stamp onto a player's row, over and over, in place of an earlier one.
+    static void showPreview(Node* row, const QvMMedia& stamp, At at);
+
     bool init() override;
     void onEnterAnimation(float delay) override;
     int getZorder() const override { return 110; }
