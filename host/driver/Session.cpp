@@ -92,6 +92,7 @@ void Session::runFrames(int count) {
         Director::getInstance()->step();
         embedded::endFrame();
         ++framesSinceSettled;
+        leakWatch.afterFrame();
         if (afterFrame) afterFrame();
         if (!contentFault.empty()) throw Failure(contentFault);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/LeakWatch.h"
 #include "driver/Options.h"
 #include "driver/Screen.h"
 
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<eng::Application> application;
     std::unique_ptr<eng::Runtime> runtime;
     std::string contentFault;
+    LeakWatch leakWatch;
     long framesSinceSettled = 0;
 };
 
