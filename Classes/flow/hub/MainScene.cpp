@@ -143,6 +143,7 @@ void MainScene::onShutterClosed() {
 
 void MainScene::prepareArrival(Layers number) {
     shutter->onOpened = [this, screen = RefPtr(_changeMenuLayer(number))] {
+        shutter->onOpened = nullptr;  // It would keep the screen after that has left.
         purchaseMenu->setEnable(true);
         if (!screen) return;
         addMainLayer(screen);
