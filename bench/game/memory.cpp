@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "driver/Session.h"
 #include "engine/core/Clock.h"
@@ -38,11 +39,18 @@ double allocatedMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
+/// Without the driver's line for each floor.
+void playToEnd(driver::Session& session) {
+    std::cout.setstate(std::ios::failbit);
+    session.execute("play-run");
+    std::cout.clear();
+}
+
 /// Starts and ends on the home screen.
 void playRound(driver::Session& session) {
     for (const int quest : kQuestsOfRound) {
         session.execute(fmt::format("depart {}", quest));
-        session.execute("play-run");
+        playToEnd(session);
         session.execute("tap 繼續");
         session.execute("tap 568 100 until 蛤蟆金庫");
     }

@@ -7,6 +7,7 @@
 #include "engine/platform/Http.h"
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
+#include "flow/talk/QvTalkLayer.h"
 #include "frame/QvMenu.h"
 #include "frame/QvSettings.h"
 #include "frame/QvSystem.h"
@@ -48,10 +49,22 @@ void forgetHelpPages(Session& session, Words&) {
     QvSystem::getInstance()->param.tutorial_popup.clear();
 }
 
+void readTalk(Session& session, Words&) {
+    constexpr int kMostTaps = 400;
+    const auto isTalk = [](const Node* node) { return dynamic_cast<const QvTalkLayer*>(node) != nullptr; };
+    session.settleBriefly();
+    for (int taps = 0; anyNodeOnStage(isTalk); ++taps) {
+        if (taps == kMostTaps) throw Failure("the talk does not end");
+        session.press({568, 20});
+        session.runFrames(10);
+    }
+}
+
 const CommandTable kCommands{
     {"forget-help", forgetHelpPages},
     {"home", [](Session& session, Words&) { playToHome(session); }},
     {"hub", switchHubScreen},
+    {"read-talk", readTalk},
 };
 
 }  // namespace
