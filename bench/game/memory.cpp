@@ -1,6 +1,7 @@
 // Resident memory after 200 floors and 200 hub switches, against that after 20 of each. The aim is at most 1.1.
 // The driver plays them on the real game and server, and some of the frames are drawn.
 
+#include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -58,6 +59,7 @@ void playRound(driver::Session& session) {
         session.execute(fmt::format("hub {}", left % kHubScreens + 1));
     }
     session.execute("settle");
+    session.heard.clear();  // The driver's own list.
 }
 
 void measure(benchmark::State& state, const std::filesystem::path& home) {
@@ -67,7 +69,9 @@ void measure(benchmark::State& state, const std::filesystem::path& home) {
     eng::wallclock::setVirtual(kStartTime);
     driver::Session session(setup);
     session.afterFrame = [frames = 0]() mutable {
-        if (++frames % kFramesPerDrawing == 0) eng::Director::getInstance()->draw();
+        if (++frames % kFramesPerDrawing != 0) return;
+        eng::Director::getInstance()->draw();
+        glFinish();  // In place of the swap, without which the graphics driver piles up frames.
     };
 
     playRound(session);
