@@ -5,6 +5,7 @@ from dataclasses import replace
 from . import enemies as foe, items, mobs, rooms
 from .floors import (BLOSSOM, GROVE, MANSION, PEAK, WATERWAY, at, bell_puzzle, haunted_house, lair, loot, maze,
                      paradise, set_piece)
+from .options import Charm
 from .quests import QUESTS
 from .wire import Dungeon, FloorItem, Shop, ShopArticle, ShopLevel
 
@@ -32,6 +33,9 @@ _WATERWAY_FOES = [foe.UMBRELLA, foe.BAT, foe.CRAB, foe.VINE, foe.MOUSE]
 _PEAK_FOES = [foe.DOLL, foe.IMP, foe.FLAME, foe.BAT, foe.LANTERN]
 _GHOSTS = [foe.DUMPLING, foe.UMBRELLA, foe.FLAME, foe.HAUNTED_JAR]
 _FEW_TRAPS, _MANY_TRAPS = (1, 2), (2, 4)
+
+# The bonus to an enemy's attack and hit points; the first chapter has none.
+_LAST_GENTLE_LEVEL, _PERCENT_PER_LEVEL, _LARGEST_PERCENT = 7, 5, 110
 
 # The very first floor: a herb on the way, one enemy in the next room, and the stairs behind it.
 _FIRST_STEPS = set_piece(
@@ -111,11 +115,18 @@ def _floor_of(quest, stage, group):
     return replace(stage.floor, enemy_group=group, item_group=group, bound_to_quest=quest.id if bound else 0)
 
 
+def _at_level(enemy, level):
+    """Levels alone add too little to keep up with a fairy that evolves and wears gear, so deep enemies get a bonus."""
+    percent = min(level * _PERCENT_PER_LEVEL, _LARGEST_PERCENT)
+    bonus = (Charm.ATTACK_PERCENT(percent), Charm.HP_PERCENT(percent)) if level > _LAST_GENTLE_LEVEL else ()
+    return replace(enemy, experience=mobs.experience_at(enemy.mob, level), options=(*enemy.options, *bonus))
+
+
 def _dungeon(quest):
     floors, enemies, finds = [], [], []
     for group, stage in enumerate(_STAGES[quest.id], start=quest.id * 10):
         floors.append(_floor_of(quest, stage, group))
-        enemies += [replace(enemy, group=group, number=number, experience=mobs.experience_at(enemy.mob, stage.level))
+        enemies += [replace(_at_level(enemy, stage.level), group=group, number=number)
                     for number, enemy in enumerate(stage.enemies, 1)]
         finds += [replace(find, group=group, number=number) for number, find in enumerate(stage.loot, 1)]
     levels = [ShopLevel(floor, _PEDLAR, wares) for floor, wares in _SHOP_FLOORS.get(quest.id, {}).items()]

@@ -49,7 +49,7 @@ PURSE_MOUSE = _mob(106, 250, 80, 42, 18, hit_sound=_BITE)
 CLINGING_VINE = _mob(107, 110, 150, 60, 22, Charm.WOOD(10), Charm.LONG_REACH(), hit_sound=_SLASH)
 STONE_CRAB = _mob(108, 130, 110, 68, 63, Charm.EARTH(10), hit_sound=_SLASH)
 PAPER_DOLL = _mob(109, 120, 120, 76, 22, Charm.THUNDER(10), hit_sound=_MAGIC)
-RED_IMP = _mob(110, 150, 170, 82, 31, Charm.WIDE_FRONT(), hit_sound=_SMASH)
+RED_IMP = _mob(110, 150, 140, 74, 31, Charm.WIDE_FRONT(), hit_sound=_SMASH)
 STONE_LANTERN = _mob(111, 120, 110, 56, 45, Charm.EARTH(10), hit_sound=_SMASH)
 SEALED_JAR = _mob(112, 20, 50, 7, 9)
 

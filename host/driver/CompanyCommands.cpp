@@ -6,6 +6,7 @@
 #include "data/store/QvDHelper.h"
 #include "driver/Session.h"
 #include "dungeon/floor/DungeonScene.h"
+#include "frame/QvSystem.h"
 
 namespace driver {
 namespace {
@@ -19,6 +20,13 @@ void bringPieces(Session& session, Words& words) {
         if (!piece) throw Failure("the player has no such piece");
         equipment->addHavingEquip(piece);
     }
+}
+
+void wearPieces(Session& session, Words& words) {
+    bringPieces(session, words);
+    std::vector<int>& worn = QvSystem::getInstance()->param.set_equip;
+    worn.clear();
+    QvDEquip::getInstance()->getHavingEquip([&](const QvOEquip* piece, int) { worn.push_back(piece->serial); });
 }
 
 void bringHelper(Session& session, Words& words) {
@@ -43,6 +51,7 @@ const CommandTable kCommands{
     {"bring-helper", bringHelper},
     {"bring-pieces", bringPieces},
     {"meet", meet},
+    {"wear-pieces", wearPieces},
 };
 
 }  // namespace

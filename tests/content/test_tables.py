@@ -161,46 +161,73 @@ class RoomTest(unittest.TestCase):
 
 
 class Fighter:
-    """A mob under the game's growth and damage formulas, without options."""
+    """A mob under the game's growth and damage formulas. Of all options, only those that raise a number count."""
 
-    def __init__(self, mob, experience):
-        self.mob, self.level, self.experience = mob, 0, 0
-        self.growth = mob["e"] / 10 + 2.77
-        self.gain(experience)
+    def __init__(self, mob, experience, options=()):
+        self.mob, self.experience, self.gear = mob, experience, []
+        self.percents = {option["k"]: option["v"] for option in options}
+        self.hp = self.max_hp
 
-    def gain(self, experience):
-        self.experience += experience
-        level = int((self.experience / self.growth) ** 0.5 + 1)
-        if level > self.level:
-            self.level = level
-            self.hp = self.max_hp = int(self.mob["h"] / 10 + level * self.mob["h"] / 50)
-            self.attack = int(self.mob["a"] / 7 + level * self.mob["a"] / 250)
-            self.defence = int(self.mob["d"] / 9 + level * self.mob["d"] / 235)
+    @property
+    def growth(self):
+        return self.mob["e"] / 10 + 2.77
 
-    def heal(self, amount):
-        self.hp = min(self.max_hp, self.hp + amount)
+    @property
+    def level(self):
+        return int((self.experience / self.growth) ** 0.5 + 1)
+
+    def grown(self, name, start_divisor, level_divisor, percent_option):
+        value = int(self.mob[name] / start_divisor + self.level * self.mob[name] / level_divisor)
+        return value + value * self.percents.get(percent_option, 0) // 100
+
+    def worn(self, type):
+        return sum(piece["v"] for piece in self.gear[:self.mob["q"]] if piece["t"] == type)
+
+    @property
+    def max_hp(self):
+        return self.grown("h", 10, 50, 132)
 
     def strike(self, other, chance):
+        attack = self.grown("a", 7, 250, 112) + self.worn(1)
+        defence = other.grown("d", 9, 235, 122) + other.worn(2)
         if chance.randint(0, 100) <= 90:
-            other.hp -= max(0, self.attack - other.defence) + chance.randint(1, 3)
+            other.hp -= max(0, attack - defence) + chance.randint(1, 3)
+
+    def heal(self, amount=999):
+        self.hp = min(self.max_hp, self.hp + amount)
+
+    def gain(self, experience):
+        level = self.level
+        self.experience += experience
+        if self.level > level:
+            self.heal()
+
+    def evolve(self):
+        if self.mob["ei"] and self.level >= self.mob["ev"]:
+            self.mob = MOBS[self.mob["ei"]]
+            self.heal()
+
+    def wear(self, pieces):
+        """The best weapon first, then armour."""
+        best = sorted(pieces, key=lambda piece: -piece["v"])
+        self.gear = [piece for piece in best if piece["t"] == 1][:1] + [piece for piece in best if piece["t"] == 2][:2]
 
 
-def forms_met(dungeon, floor, chance):
-    """Every enemy of a floor that fights back, as (mob, experience), the later forms of a boss included."""
+def enemies_met(dungeon, floor, chance):
+    """Every enemy of a floor that fights back, the later forms of a boss included."""
     enemies = list(members(dungeon, "e", floor["eg"]).values())
     if not extra(floor, "e") and enemies:
         enemies = chance.choices(enemies, [enemy["p"] for enemy in enemies], k=chance.randint(*floor["ec"]))
-    return [(MOBS[enemy["i"]], enemy["e"]) for enemy in enemies if enemy["m"] not in (0, 3, 5)]
+    return [Fighter(MOBS[it["i"]], it["e"], extra(it, "o")) for it in enemies if it["m"] not in (0, 3, 5)]
 
 
 def wins_quest(player, quest, chance):
     """Fights everything, one enemy at a time and struck first, healing only by 15 for each walk between fights."""
-    player.heal(player.max_hp)
+    player.heal()
     for level in range(quest["s"], quest["v"] + 1):
         floors = floors_at(DUNGEONS[quest["i"]], level)
         floor, = chance.choices(floors, [floor["pd"] or 1 for floor in floors])
-        for form in forms_met(DUNGEONS[quest["i"]], floor, chance):
-            enemy = Fighter(*form)
+        for enemy in enemies_met(DUNGEONS[quest["i"]], floor, chance):
             while enemy.hp > 0:
                 enemy.strike(player, chance)
                 if player.hp <= 0:
@@ -211,15 +238,38 @@ def wins_quest(player, quest, chance):
     return True
 
 
+def wins_story(player, chance, wears_gear):
+    """Plays the quests in order. The player evolves between them, and owns the first gear and what they give."""
+    pieces = [EQUIPMENT[1001], EQUIPMENT[2001]]
+    for quest in (quest for id, quest in QUESTS.items() if id < 500):
+        player.evolve()
+        player.wear(pieces if wears_gear else [])
+        if not wins_quest(player, quest, chance):
+            return False
+        if quest["r1"]["t"] == 4:
+            pieces.append(EQUIPMENT[quest["r1"]["k"]])
+    return True
+
+
 class BalanceTest(unittest.TestCase):
-    def test_a_plain_player_wins_the_story_without_equipment_items_or_evolution(self):
-        story = [quest for id, quest in QUESTS.items() if id < 500]
+    def assert_wins(self, percents, play):
+        """With each of the three starters, from level 1."""
         for starter in (1, 8, 15):
-            wins = 0
-            for seed in range(50):
-                player, chance = Fighter(MOBS[starter], 0), random.Random(seed)
-                wins += all(wins_quest(player, quest, chance) for quest in story)
-            self.assertGreaterEqual(wins, 45, MOBS[starter]["n"])
+            wins = sum(play(Fighter(MOBS[starter], 1), random.Random(seed)) for seed in range(100))
+            self.assertIn(wins, percents, MOBS[starter]["n"])
+
+    def test_the_first_chapter_needs_neither_gear_nor_evolution(self):
+        self.assert_wins(range(95, 101),
+                         lambda player, chance: all(wins_quest(player, QUESTS[id], chance) for id in range(1, 5)))
+
+    def test_the_story_is_won_in_order_with_the_gear_that_it_gives_and_often_lost_without(self):
+        self.assert_wins(range(90, 101), lambda player, chance: wins_story(player, chance, wears_gear=True))
+        self.assert_wins(range(85), lambda player, chance: wins_story(player, chance, wears_gear=False))
+
+    def test_a_beginner_loses_in_the_later_chapters(self):
+        for id in range(7, 13):
+            with self.subTest(quest=id):
+                self.assert_wins(range(10), lambda player, chance: wins_quest(player, QUESTS[id], chance))
 
 
 if __name__ == "__main__":
