@@ -10,10 +10,11 @@ namespace {
 
 constexpr char kSheet[] = "010/500.plist";
 constexpr int kArrowZ = 10;
+constexpr int kFixedPadMode = 1;
 
 }  // namespace
 
-bool DungeonPad::isFixedPadChosen() { return QvSystem::getInstance()->param.mode_controller == 1; }
+bool DungeonPad::isFixedPadChosen() { return QvSystem::getInstance()->param.mode_controller == kFixedPadMode; }
 
 Vec2 DungeonPad::_getTouchPosAngle(Vec2 reference, Vec2 touch) {
     if (std::isunordered(touch.x, touch.y)) return QvDGChar::ANGLE_NONE;

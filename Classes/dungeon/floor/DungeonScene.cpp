@@ -32,6 +32,8 @@ using HelperTalk = QvMHelperTalk::HelperTalkType;
 enum Timer { kStartTimer = 1, kClearTimer = 2, kDefeatTimer = 6 };
 
 constexpr int kStatusSheetTag = 19;
+constexpr int kFastMode = 1;
+constexpr Color3 kAnnouncementColor{255, 0, 0};
 
 /// How a floor of a special type greets the player.
 struct Announcement {
@@ -83,7 +85,7 @@ DungeonScene::~DungeonScene() {
 
 bool DungeonScene::init() {
     instance = this;
-    if (QvSystem::getInstance()->param.mode_speed == 1) speed = kFastSpeed;
+    if (QvSystem::getInstance()->param.mode_speed == kFastMode) speed = kFastSpeed;
     return true;
 }
 
@@ -197,7 +199,7 @@ void DungeonScene::announceFloor() {
     if (special != std::end(kAnnouncements)) {
         QvAudio::fadeinMusic(dungeon->music);
         DungeonSound::play(special->sound);
-        addHistoryLog(special->text, {255, 0, 0});
+        addHistoryLog(special->text, kAnnouncementColor);
         mainUI->actionHelperTalk(special->talk, 0);
         getMe()->actionEmotion(QvDGChar::Emotion::Surprise);
     } else if (isFirstFloor) {
