@@ -35,7 +35,7 @@ _GHOSTS = [foe.DUMPLING, foe.UMBRELLA, foe.FLAME, foe.HAUNTED_JAR]
 _FEW_TRAPS, _MANY_TRAPS = (1, 2), (2, 4)
 
 # The bonus to an enemy's attack and hit points; the first chapter has none.
-_LAST_GENTLE_LEVEL, _PERCENT_PER_LEVEL, _LARGEST_PERCENT = 7, 5, 110
+_LAST_GENTLE_LEVEL, _PERCENT_PER_LEVEL, _LARGEST_PERCENT = 7, 5, 70
 
 # The very first floor: a herb on the way, one enemy in the next room, and the stairs behind it.
 _FIRST_STEPS = set_piece(
@@ -56,8 +56,8 @@ _STAGES = {
     8: [maze(1, WATERWAY, 13, [*_WATERWAY_FOES, foe.FLAME], _WATERWAY_LOOT, 4, _FEW_TRAPS),
         lair(4, WATERWAY, 14, foe.catfish)],
     9: [maze(1, PEAK, 15, [foe.DOLL, foe.BAT, foe.FLAME, foe.TREASURE_JAR], _PEAK_LOOT, 4, _FEW_TRAPS)],
-    10: [maze(1, PEAK, 17, [foe.IMP, foe.DOLL, foe.UMBRELLA, foe.MOUSE], _PEAK_LOOT, 4, _FEW_TRAPS),
-         bell_puzzle(4, PEAK, 18, foe.IMP)],
+    10: [maze(1, PEAK, 16, [foe.IMP, foe.DOLL, foe.UMBRELLA, foe.MOUSE], _PEAK_LOOT, 4, _FEW_TRAPS),
+         bell_puzzle(4, PEAK, 16, foe.IMP)],
     11: [maze(1, PEAK, 19, _PEAK_FOES, _PEAK_LOOT, 4, _MANY_TRAPS),
          haunted_house(2, 14, _GHOSTS, _PEAK_LOOT, weight=15)],
     12: [maze(1, PEAK, 21, _PEAK_FOES, _PEAK_LOOT, 4, _FEW_TRAPS), lair(5, PEAK, 23, foe.mist_lord)],
