@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "engine/gfx/LateDecoding.h"
+
 namespace eng {
 namespace {
 
@@ -65,14 +67,20 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     return image;
 }
 
-std::optional<Image> Image::decodePacked(std::string_view bytes, const TextureKey& key) {
+std::optional<Image> measurePacked(std::string_view bytes) {
     if (bytes.size() <= kHeaderSize || !bytes.starts_with(kPackedMagic)) return std::nullopt;
     const std::uint32_t width = readLittleEndian(bytes, kWidthOffset);
     const std::uint32_t height = readLittleEndian(bytes, kHeightOffset);
     if (!isValidSize(width, height)) return std::nullopt;
+    return Image{static_cast<int>(width), static_cast<int>(height), {}};
+}
+
+std::optional<Image> Image::decodePacked(std::string_view bytes, const TextureKey& key) {
+    const std::optional<Image> size = measurePacked(bytes);
+    if (!size) return std::nullopt;
 
     const std::vector<unsigned char> compressed = decrypt(bytes, key);
-    Image image = filled(static_cast<int>(width), static_cast<int>(height), {});
+    Image image = filled(size->width, size->height, {});
     const uLongf expected = image.pixels.size() * sizeof(Color4);
     uLongf length = expected;
     const int result =

@@ -5,10 +5,19 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/LateDecoding.h"
 #include "engine/platform/Files.h"
 
 namespace eng {
 namespace {
+
+TextureKey packedKey{};
+bool decodesLate = false;
+
+std::optional<Image> decode(const std::string& name, std::string_view bytes) {
+    if (!name.ends_with(".pvr.ccz")) return Image::decodePng(bytes);
+    return decodesLate ? measurePacked(bytes) : Image::decodePacked(bytes, packedKey);
+}
 
 // Filtering between a pixel and its transparent neighbour gives no dark fringe once colours are premultiplied.
 void premultiply(Image& image) {
@@ -38,6 +47,9 @@ unsigned Texture::bind() {
     glBindTexture(GL_TEXTURE_2D, name);
     if (isNew) {
         Image image = std::exchange(unsent, {});
+        if (image.pixels.empty() && !fileName.empty()) {
+            image = Image::decodePacked(files::readText(fileName), packedKey).value_or(image);
+        }
         premultiply(image);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.empty() ? nullptr : image.pixels.data());
@@ -61,8 +73,6 @@ unsigned Texture::bind() {
 namespace textures {
 namespace {
 
-TextureKey packedKey{};
-
 std::unordered_map<std::string, RefPtr<Texture>>& cache() {
     static auto* instance = new std::unordered_map<std::string, RefPtr<Texture>>;
     return *instance;
@@ -72,6 +82,8 @@ std::unordered_map<std::string, RefPtr<Texture>>& cache() {
 
 void setKeyPart(int index, std::uint32_t part) { packedKey.at(index) = part; }
 
+void decodeLate() { decodesLate = true; }
+
 Texture* load(const std::string& name) {
     if (Texture* cached = find(name)) return cached;
     const std::optional<std::string> bytes = files::read(name);
@@ -79,8 +91,7 @@ Texture* load(const std::string& name) {
         logging::unusable("texture", name);
         return nullptr;
     }
-    std::optional<Image> image =
-        name.ends_with(".pvr.ccz") ? Image::decodePacked(*bytes, packedKey) : Image::decodePng(*bytes);
+    std::optional<Image> image = decode(name, *bytes);
     if (!image) {
         logging::unusable("texture", name, "is damaged");
         return nullptr;

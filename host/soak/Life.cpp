@@ -10,6 +10,7 @@
 #include "driver/Game.h"
 #include "driver/ServerControl.h"
 #include "dungeon/floor/DungeonScene.h"
+#include "engine/gfx/LateDecoding.h"
 #include "flow/hub/MainScene.h"
 #include "frame/QvSystem.h"
 #include "home/HomeMenuLayer.h"
@@ -36,6 +37,7 @@ driver::Command Life::command(const std::string& name, void (*play)(Life&)) {
     const auto run = [play](driver::Session& session, driver::Words& words) {
         const Dice dice(static_cast<std::uint32_t>(words.takeNumber()));
         Life life{session, dice, static_cast<int>(words.takeNumber())};
+        textures::decodeLate();
         std::signal(SIGALRM, reportHang);
         alarm(kLongestFrameSeconds);
         session.afterFrame = [&life] {

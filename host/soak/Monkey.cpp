@@ -80,7 +80,6 @@ void Monkey::watchPlace() {
     if (isOnFloor() && floor != DungeonScene::getInstance()) {
         floor = DungeonScene::getInstance();
         floorPlayer.emplace(session);
-        floorPlayer->seeksCompany = false;
         gesturesInPlace = 0;
     }
 }

@@ -22,8 +22,8 @@ constexpr double kOutcomeSeconds = 10;
 constexpr const char* kWays[] = {"lose", "lose", "lose", "drop",    "drop",    "drop",      "cut", "cut",
                                  "cut",  "405",  "405",  "garbage", "garbage", "signature", "409", "500"};
 
-/// The game goes on without these, and says nothing.
-const std::set<std::string> kDispensable{"quenthal/menu.json"};
+/// The game may go on without these and say nothing: the publisher's menu, and the count on the presents' badge.
+const std::set<std::string> kDispensable{"quenthal/menu.json", "present/get"};
 
 bool isCarriedOut(const std::string& how) { return how != "lose" && !std::isdigit(how.front()); }
 

@@ -24,7 +24,8 @@ std::string nameOf(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            std::free);
     const std::string whole = name.get();
-    return whole.starts_with('(') ? whole.substr(whole.find("::") + 2) : whole;
+    const std::size_t unnamed = whole.find(")::");
+    return unnamed == std::string::npos ? whole : whole.substr(unnamed + 3);
 }
 
 const NodeClass& classOf(const Node* node) {
