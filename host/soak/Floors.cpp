@@ -72,6 +72,7 @@ bool maybeUseItem(Life& life) {
     life.ledger.note("use item " + item->id.asString());
     ++life.ledger.report["items used: " + item->id.asString()];
     driver::FloorHands(life.session).use(item);
+    if (item->master->type == ItemType::Summon) answer(life.session, "招魂");
     return true;
 }
 

@@ -32,8 +32,7 @@ Fuse::Fuse(Life& life) : life(life) {
         if (!burn(Unit::Frame) || (diskFull && sparesFullDisk)) return;
         kill(diskFull ? "with a full disk" : "between frames");
     });
-    http::setInterceptor([this](const HttpRequest& request, const http::Callback& callback) {
-        this->life.ledger.note("request " + request.url);
+    http::setInterceptor([this](const HttpRequest&, const http::Callback& callback) {
         if (burn(Unit::Request)) kill("before a request");
         return [this, callback](const HttpResponse& response) {
             if (burn(Unit::Request)) kill("before an answer");

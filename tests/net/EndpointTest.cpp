@@ -509,6 +509,16 @@ TEST_F(EndpointTest, ANewRunDoesNotInheritTheSaveOfAnEarlierOne) {
     QvDQuest::saveDungeonData();
     EXPECT_EQ(resumedFloorAfterStart(409), 3);
     EXPECT_EQ(resumedFloorAfterStart(200), 1);
+
+    // A launch that knows of no run, and never hears that its departure was accepted.
+    runs()->getData()->floor = 3;
+    QvDQuest::saveDungeonData();
+    QvDQuest::releaseInstance();
+    spoil = Spoil::Signature;
+    reply("", 200, [this] { QvApiQuest::start(QvDMaster::findQuest(1), done); });
+    spoil = Spoil::None;
+    reply(R"("qd":{"qi":1,"v":1})", 200, [this] { QvApiQuest::getData(done); });
+    EXPECT_EQ(QvDQuest::getDungeonLevel(), 1);
 }
 
 TEST_F(EndpointTest, ARefusedPurchaseRenewsTheShelfUnlessForged) {
