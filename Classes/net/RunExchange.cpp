@@ -28,8 +28,7 @@ void storeAccessKey(const Answer& answer) {
 
 void depart(const std::string& path, ValueMap params, const QvMQuest* quest, std::vector<Key> furtherKeys,
             const ResultCallback& callback) {
-    // The game may have ended between the server's end of a run and its own. That run's save would be laid over the
-    // next run of the same quest.
+    // As below, for a departure whose answer is never heard.
     if (!QvDQuest::getInstance()->getData()) Qv::removeFile(QvDQuest::kSaveFile);
 
     const RefPtr<QvOHelper> chosenHelper = QvDHelper::getInstance()->getHavingHelper();

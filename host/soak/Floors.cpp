@@ -27,19 +27,25 @@ using ItemType = QvMItem::ItemType;
 
 constexpr int kItemsPacked = 14;
 constexpr int kPiecesCarried = 3;
+constexpr int kFairies[] = {1, 8, 15};
+constexpr int kWeakExperience = 500;
 
 bool isUsable(const QvMItem& item) {
     return item.checkFilter({ItemType::Medicine, ItemType::Food, ItemType::Summon, ItemType::Tool});
 }
 
-void packBag(Life& life) {
+/// A random fairy, now and then a weak one, with a random bag.
+void outfit(Life& life, int veteranExperience) {
     std::vector<int> usable;
     for (const QvMItem* item : QvDMaster::getInstance()->itemList) {
         if (isUsable(*item)) usable.push_back(item->id);
     }
     std::vector<int> bag(kItemsPacked);
     for (int& item : bag) item = life.dice.pick(usable);
-    driver::server::askState({{"set", {{"bag", bag}, {"mob", {{"hp", QvOMob::kFull}}}}}});
+    const int fairy = life.dice.pick(kFairies);
+    const int experience = life.dice.percent(20) ? life.dice.between(1, kWeakExperience) : veteranExperience;
+    const nlohmann::json mob{{"id", fairy}, {"base", fairy}, {"exp", experience}, {"hp", QvOMob::kFull}};
+    driver::server::askState({{"set", {{"bag", bag}, {"mob", mob}}}});
 
     const auto restored = std::make_shared<bool>(false);
     QvApiQuest::restore([restored](int) { *restored = true; });
@@ -101,10 +107,11 @@ void playRun(Life& life, int quest) {
 void playFloors(Life& life) {
     life.reachHub();
     life.reachHomeOrFloor();
+    const int experience = QvDMob::getData()->experience;
     std::vector<int> quests;
     for (const QvMQuest* quest : QvDMaster::getInstance()->questList) quests.push_back(quest->id);
     for (std::size_t turn = life.dice.nextSeed(); life.ledger.done < life.goal; ++turn) {
-        packBag(life);
+        outfit(life, experience);
         chooseCompany(life);
         playRun(life, quests[turn % quests.size()]);
     }

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/master/QvMQuest.h"
 #include "data/store/QvDMaster.h"
 #include "data/store/QvDQuest.h"
 #include "data/store/QvDUser.h"
 #include "driver/FloorPlay.h"
 #include "driver/Game.h"
+#include "driver/ServerControl.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "embedded/EmbeddedJava.h"
 #include "engine/core/Clock.h"
@@ -24,6 +27,8 @@ namespace {
 
 /// A place is a floor, or a building of the hub with all its screens. After so many gestures it counts as a trap.
 constexpr int kMostGesturesInPlace = 3000;
+/// By then every building and quest is open.
+constexpr int kLastChapter = 3;
 constexpr int kSecondFinger = 1;
 constexpr double kLongPressSeconds = 0.6;
 
@@ -48,6 +53,7 @@ const std::vector<std::string> kTexts{
 }  // namespace
 
 Monkey::Monkey(Life& life, Network& network) : life(life), network(network), session(life.session), dice(life.dice) {
+    favouriteBuilding = dice.pick({2, 3, 3, 4, 4, 5, 5, 5, 6, 6, 7});
     life.afterFrame.emplace_back([this] { watchPlace(); });
 }
 
@@ -94,13 +100,23 @@ void Monkey::noteScreens(const Stage& stage) {
 void Monkey::onArrivalAtHome() {
     if (!network.lostAnAnswer) checkAgreement();
 
-    // The way to a floor is long, and would otherwise mostly end in the first quests.
-    const bool isFree = QvSystem::getInstance()->getTutorialStep() == 0 && !QvDQuest::getInstance()->getData();
-    if (!isFree || network.lostAnAnswer || !dice.percent(4) || !Stage::look().alerts.empty()) return;
-    const RefPtr<QvMQuest> quest = dice.pick(QvDMaster::getInstance()->questList);
-    if (quest->group >= QvDUser::getData()->group + (QvDUser::getData()->group > 1 ? 1 : 0)) return;
+    const bool isFree = QvSystem::getInstance()->getTutorialStep() == 0 && !QvDQuest::getInstance()->getData() &&
+                        Stage::look().alerts.empty() && QvDUser::getData()->group >= kLastChapter;
+    if (!isFree) return;
+    // Short cuts, without which most gestures would be spent on the home screen's own menus.
+    if (dice.percent(10)) {
+        departAtRandom();
+    } else if (dice.percent(25)) {
+        life.ledger.note(fmt::format("hub {}", favouriteBuilding));
+        hub()->changeMenuLayer(static_cast<MainScene::Layers>(favouriteBuilding));
+    }
+}
+
+void Monkey::departAtRandom() {
+    // After a lost answer the server may know of a run that the game does not.
+    if (driver::server::askState(nlohmann::json::object())["run"]["quest"] != 0) return;
     const bool spoiled = std::exchange(network.spoils, false);
-    life.depart(quest->id);
+    life.depart(dice.pick(QvDMaster::getInstance()->questList)->id);
     network.spoils = spoiled;
 }
 

@@ -24,6 +24,7 @@ private:
     void watchPlace();
     void noteScreens(const Stage& stage);
     void onArrivalAtHome();
+    void departAtRandom();
     bool playTurn();
     void gesture(Stage& stage);
     void pause();
@@ -46,6 +47,7 @@ private:
     std::optional<driver::FloorPlayer> floorPlayer;
     eng::WeakRef<eng::Node> floor;
     std::set<std::string> screensBefore;
+    int favouriteBuilding = 0;  ///< A hub screen's number; those with more screens are drawn more often.
     int gesturesInPlace = 0;
     int floorTurnsLeft = 0;
     bool hubWasSwitching = false;

@@ -25,6 +25,13 @@ constexpr const char* kWays[] = {"lose", "lose", "lose", "drop",    "drop",    "
 /// The game may go on without these and say nothing: the publisher's menu, and the count on the presents' badge.
 const std::set<std::string> kDispensable{"quenthal/menu.json", "present/get"};
 
+/// Files carry no signature, and any bytes are a web page.
+bool goesUnnoticed(const std::string& path, const std::string& how) {
+    const bool isPage = path == "resouce/html";
+    const bool isFile = isPage || path == "resouce/get_master" || path == "resouce/get_package";
+    return (isFile && how == "signature") || (isPage && how == "garbage");
+}
+
 bool isCarriedOut(const std::string& how) { return how != "lose" && !std::isdigit(how.front()); }
 
 /// As the server names it.
@@ -68,10 +75,12 @@ bool Network::maybeSpoil(const std::string& path) {
     // The requests of every launch would otherwise take all the faults.
     int& earlier = life.ledger.tried[path];
     const bool inPlay = hub() || isOnFloor();
-    if (!life.dice.percent(std::max(2, (inPlay ? 80 : 15) / (1 + earlier / 2)))) return false;
+    if (!life.dice.percent(std::max(2, (inPlay ? 80 : 10) / (1 + earlier * earlier / 2)))) return false;
+    const std::string how = life.dice.pick(kWays);
+    if (goesUnnoticed(path, how)) return false;
     ++earlier;
 
-    fault = Fault{path, life.dice.pick(kWays)};
+    fault = Fault{path, how};
     life.ledger.note("spoil " + path + ": " + fault->how);
     lostAnAnswer = lostAnAnswer || isCarriedOut(fault->how);
     driver::server::call("fail", nlohmann::json{{"path", path}, {"how", fault->how}}.dump());
@@ -96,7 +105,7 @@ void Network::awaitOutcome() {
     if (life.session.runUntil(isOver, kOutcomeSeconds)) return;
     const std::string what = fault->path + " (" + fault->how + ")";
     if (driver::game::isWaiting()) throw Failure("the game waits for ever after " + what);
-    if (!kDispensable.contains(fault->path)) life.ledger.report["SILENT: " + what]++;
+    if (!kDispensable.contains(fault->path)) throw Failure("neither an alert nor a retry follows " + what);
     conclude("done without");
 }
 

@@ -119,6 +119,8 @@ void QvTalkLayer::startTalk() {
     state = State::Typing;
     typedBytes = 0;
     const TL_Data& page = talk.pages[pageIndex];
+    // A rescue link switches the hub's screen behind a talk, and the keeper who leaves releases the same sheets.
+    _loadFile();
     changePortraits(page.portraits);
     if (!page.text.name.empty() && page.text.name != nameLabel->getText()) {
         nameLabel->setText(page.text.name);
