@@ -74,7 +74,10 @@ bool maybeUseItem(Life& life) {
     const RecordList<QvOItem>& bag = QvDItem::getInstance()->getItem();
     if (!life.dice.percent(2) || bag.empty()) return false;
     const RefPtr<QvOItem> item = life.dice.pick(bag);
-    if (!isUsable(*item->master) || DungeonScene::getMe()->stateMoveBegin != StateMoveBeginType::None) return false;
+    const QvDGCharMe* me = DungeonScene::getMe();
+    if (!isUsable(*item->master) || me->stateMoveBegin != StateMoveBeginType::None) return false;
+    // A sealed fairy cannot summon: the bag offers the use but greys it out.
+    if (item->master->type == ItemType::Summon && me->checkStateMoveEnd(StateMoveEndType::Seal)) return false;
     life.ledger.note("use item " + item->id.asString());
     ++life.ledger.report["items used: " + item->id.asString()];
     driver::FloorHands(life.session).use(item);
