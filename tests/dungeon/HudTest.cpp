@@ -5,8 +5,11 @@
 #include "data/store/QvDHelper.h"
 #include "data/store/QvDItem.h"
 #include "dungeon/FloorTest.h"
+#include "dungeon/floor/DungeonHistory.h"
 #include "dungeon/hud/DungeonItemMenu.h"
 #include "dungeon/hud/DungeonMainUI.h"
+#include "dungeon/hud/DungeonOtherLog.h"
+#include "engine/ui/ScrollView.h"
 #include "frame/QvKit.h"
 
 using testing::Contains;
@@ -184,3 +187,39 @@ TEST_F(HudTest, APieceCanBeWornFromItsRequiredLevel) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, TheLogScreenOpensOnTheNewestLineWhateverTheLengthOfTheLog) {
+    playInHall();
+    const auto openLog = [] {
+        DungeonOtherLog* screen = DungeonOtherLog::create();
+        DungeonScene::getInstance()->addChild(screen, FloorZ::SubDialog);
+        runSeconds(0.2f);
+        return screen;
+    };
+    const auto lineAt = [](const ScrollView* view, const std::string& text) {
+        for (const Label* label : findAll<Label>(view->getContainer())) {
+            if (label->getText() == text) return label->getPositionY();
+        }
+        ADD_FAILURE() << "no line reads " << text;
+        return 0.0f;
+    };
+
+    DungeonScene::addHistoryLog("最新的一行");
+    DungeonOtherLog* screen = openLog();
+    const ScrollView* view = findAll<ScrollView>(screen).at(0);
+    const float frameHeight = view->getParent()->getContentSize().height;
+    ASSERT_LT(26.0f * DungeonScene::getHistory()->getLog().size(), frameHeight);
+    EXPECT_EQ(view->getContentSize().height, frameHeight);
+    EXPECT_EQ(view->getScrollSize().height, frameHeight + 30) << "a short log still fills the frame";
+    EXPECT_EQ(lineAt(view, "最新的一行"), frameHeight + 30 - 25);
+    EXPECT_EQ(view->getContentOffset().y, -30);
+    screen->removeFromParent();
+
+    for (int line = 1; line <= 40; ++line) DungeonScene::addHistoryLog(Qv::format("第%d行", line));
+    view = findAll<ScrollView>(openLog()).at(0);
+    const float listHeight = 26.0f * DungeonScene::getHistory()->getLog().size() + 30;
+    EXPECT_EQ(view->getScrollSize().height, listHeight);
+    EXPECT_EQ(lineAt(view, "第40行"), listHeight - 25);
+    EXPECT_EQ(lineAt(view, "第39行"), listHeight - 25 - 26);
+    EXPECT_EQ(view->getContentOffset().y, frameHeight - listHeight) << "the log opens at its top";
+}

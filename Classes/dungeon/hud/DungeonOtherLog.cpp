@@ -9,6 +9,10 @@
 namespace {
 
 constexpr float kLinePitch = 26;
+constexpr float kViewWidth = 750;
+constexpr float kListWidth = 800;
+/// Room below the oldest line.
+constexpr float kListMargin = 30;
 
 }  // namespace
 
@@ -25,12 +29,11 @@ void DungeonOtherLog::addList() {
         return;
     }
 
-    constexpr float kBorder = 20;
-    const float viewHeight = frame->getContentSize().height - 2 * kBorder;
-    const float listHeight = std::max(kLinePitch * entries.size(), viewHeight) + 30;
-    ScrollView* view = Qv::add(frame, ScrollView::create({750, viewHeight}), At::bottom(-400, kBorder));
+    const float viewHeight = frame->getContentSize().height;
+    const float listHeight = std::max(kLinePitch * entries.size(), viewHeight) + kListMargin;
+    ScrollView* view = Qv::add(frame, ScrollView::create({kViewWidth, viewHeight}), At::bottom(-400, 0));
     view->setDirection(ScrollView::Direction::Vertical);
-    view->setScrollSize({800, listHeight});
+    view->setScrollSize({kListWidth, listHeight});
     view->setContentOffset({0, viewHeight - listHeight});
     view->setCascadeOpacity(true);
     view->getContainer()->setCascadeOpacity(true);

@@ -31,33 +31,39 @@ void DungeonOtherMenu::onEnter() {
 
     addQuestTexts();
     addButtons();
-    for (Node* child : panel->getChildren()) Qv::fadeIn(child, kSlideSeconds);
+    for (Node* node : fadeNodes) Qv::fadeIn(node, kSlideSeconds);
+}
+
+template <typename T>
+T* DungeonOtherMenu::fading(T* node) {
+    fadeNodes.emplace_back(node);
+    return node;
 }
 
 void DungeonOtherMenu::addQuestTexts() {
     // The display's numbers would shine through behind the texts.
-    Qv::addSprite(panel, "010.291.png", At::top(0, -110));
-    Qv::addLabel(panel, runningQuestName(), 27, kQuestNameStyle, At::top(0, -55));
+    fading(Qv::addSprite(panel, "010.291.png", At::top(0, -110)));
+    fading(Qv::addLabel(panel, runningQuestName(), 27, kQuestNameStyle, At::top(0, -55)));
     const QvMQuest* quest = QvDQuest::getInstance()->getDataMaster();
     const QvORescue* rescue = QvDQuest::getInstance()->getRescueData();
     if (!quest) return;
 
     const int goal = rescue ? rescue->floor : quest->lastFloor;
     const std::string range = Qv::format("%s\n%d%s >> %d%s", mapName(quest), quest->firstFloor, "層", goal, "層");
-    Qv::addLabel(panel, range, 21, kPlaceStyle, At::top(0, -115));
+    fading(Qv::addLabel(panel, range, 21, kPlaceStyle, At::top(0, -115)));
 
     const std::string description = rescue ? Qv::format("救出%s ！", rescue->name) : quest->description;
-    Label* label = Qv::addLabel(panel, description, 19, {}, At::top(0, -160));
+    Label* label = fading(Qv::addLabel(panel, description, 19, {}, At::top(0, -160)));
     label->setAnchorPoint({0.5f, 1});
     label->setMaxLineWidth(470);
 }
 
 void DungeonOtherMenu::addButtons() {
-    Qv::addButton(panel, menu, kCloseButton, At::center(560, 260, 0), 100, [this] {
+    fading(Qv::addButton(panel, menu, kCloseButton, At::center(560, 260, 0), 100, [this] {
         dropMenu();
         QvAudio::playSound(Sound::Cancel);
         closeOtherMenu();
-    });
+    }));
     addEntry("履歷", 24, Qv::getDefaultColor(), At::top(0, -270), [] { openAbove(DungeonOtherLog::create()); });
     addEntry("設定", 24, Qv::getDefaultColor(), At::top(0, -365), [] { openAbove(DungeonOtherSetting::create()); });
     if (QvSystem::getInstance()->getTutorialStep() == TutorialStep::None) {
@@ -67,10 +73,10 @@ void DungeonOtherMenu::addButtons() {
 
 void DungeonOtherMenu::addEntry(const std::string& caption, int size, Color3 color, At at,
                                 std::function<void()> onTap) {
-    QvMenuChild* button = Qv::addButton(panel, menu, "010.290.png", at, 0, [onTap = std::move(onTap)] {
+    QvMenuChild* button = fading(Qv::addButton(panel, menu, "010.290.png", at, 0, [onTap = std::move(onTap)] {
         QvAudio::playSound(Sound::Tap);
         onTap();
-    });
+    }));
     Qv::addLabel(button, caption, size, {.color = color}, At::center());
 }
 
@@ -84,7 +90,7 @@ void DungeonOtherMenu::confirmGivingUp() {
 }
 
 void DungeonOtherMenu::closeOtherMenu() {
-    for (Node* child : panel->getChildren()) child->runAction(act::fadeOut(kSlideSeconds));
+    for (Node* node : std::exchange(fadeNodes, {})) node->runAction(act::fadeOut(kSlideSeconds));
     panel->runAction(act::spawn({act::fadeOut(kSlideSeconds), act::moveBy(kSlideSeconds, {-50, 0})}));
     removeAfter(kSlideSeconds);
 }

@@ -17,6 +17,10 @@ private:
     void addButtons();
     void addEntry(const std::string& caption, int size, Color3 color, At at, std::function<void()> onTap);
     void confirmGivingUp();
+    /// Marks the node as one that fades in with the panel and out with it.
+    template <typename T>
+    T* fading(T* node);
 
     ColorLayer* panel = nullptr;
+    std::vector<RefPtr<Node>> fadeNodes;
 };

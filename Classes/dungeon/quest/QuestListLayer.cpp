@@ -27,6 +27,11 @@ void QuestListLayer::onEnter() {
     }
 }
 
+void QuestListLayer::onExit() {
+    quests.clear();
+    QuestChoiceScreen::onExit();
+}
+
 void QuestListLayer::onEnterAnimation(float delay) {
     getMainScene()->addTitle();
     addBackButtonTo<QuestGroupLayer>();

@@ -10,6 +10,7 @@ public:
     static std::string chapterName(int chapter) { return Qv::format("第 %d 話", chapter); }
     explicit QuestListLayer(int chapter) : chapter(chapter) {}
     void onEnter() override;
+    void onExit() override;
     void onEnterAnimation(float delay) override;
     std::string getTitle() const override { return chapterName(chapter); }
 

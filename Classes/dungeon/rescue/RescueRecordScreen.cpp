@@ -3,6 +3,11 @@
 #include "dungeon/quest/Bathhouse.h"
 #include "dungeon/rescue/RescueMenuLayer.h"
 
+void RescueRecordScreen::onExit() {
+    players.clear();
+    ListScreen::onExit();
+}
+
 void RescueRecordScreen::onEnterAnimation(float delay) {
     getMainScene()->addTitle();
     addBackButtonTo<RescueMenuLayer>();

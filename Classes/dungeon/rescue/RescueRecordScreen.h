@@ -6,6 +6,7 @@
 /// A screen of the rescue menu that lists players, whom it fetches at every visit.
 class RescueRecordScreen : public ListScreen {
 public:
+    void onExit() override;
     void onEnterAnimation(float delay) override;
     int scrollMenuCount() override { return static_cast<int>(players.size()); }
     QvMenuChild* scrollCreateMenu(QvScrollLayer* list, int index) override;

@@ -27,6 +27,11 @@ void RescueSearchLayer::onEnterAnimation(float delay) {
     MainLayers::onEnterAnimation(delay);
 }
 
+void RescueSearchLayer::onExit() {
+    found.reset();
+    MainLayers::onExit();
+}
+
 void RescueSearchLayer::loadResource() { frames::addSheet(Bathhouse::kSheet); }
 
 void RescueSearchLayer::addCodeBox() {

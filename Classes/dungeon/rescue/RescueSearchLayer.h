@@ -8,6 +8,7 @@
 class RescueSearchLayer : public MainLayers, public EditBoxDelegate {
 public:
     static RescueSearchLayer* create() { return make<RescueSearchLayer>(); }
+    void onExit() override;
     void onEnterAnimation(float delay) override;
     std::string getTitle() const override { return "救援代碼搜索"; }
     void loadResource() override;
