@@ -21,17 +21,18 @@ void QvApiFarm::getData(const PlotsCallback& callback) {
 }
 
 void QvApiFarm::setSeed(const QvOFarm* plot, const QvOItem* seed, const PlotsCallback& callback) {
-    api::call("farm/set", {{"id", plot->plot.get()}, {"item", seed->id.get()}}, [callback](const api::Answer& answer) {
-        answer.apply({api::kStorage});
-        callback(answer.code, QvOFarm::makeVector(answer["f"]));
-    });
+    api::call("farm/set", {{"id", plot->plotId.get()}, {"item", seed->id.get()}},
+              [callback](const api::Answer& answer) {
+                  answer.apply({api::kStorage});
+                  callback(answer.code, QvOFarm::makeVector(answer["f"]));
+              });
 }
 
 void QvApiFarm::crop(const QvOFarm* plot, const CropCallback& callback) {
-    api::call("farm/crop", {{"id", plot->plot.get()}}, harvesting({api::kStorage, api::kParams}, callback));
+    api::call("farm/crop", {{"id", plot->plotId.get()}}, harvesting({api::kStorage, api::kParams}, callback));
 }
 
 void QvApiFarm::cropEarly(const QvOFarm* plot, const CropCallback& callback) {
-    api::call("farm/crop_early", {{"id", plot->plot.get()}},
+    api::call("farm/crop_early", {{"id", plot->plotId.get()}},
               harvesting({api::kUser, api::kStorage, api::kParams}, callback));
 }

@@ -70,9 +70,9 @@ void Life::depart(int quest) {
     ledger.note("depart " + std::to_string(quest));
     const QvMQuest* master = QvDMaster::findQuest(quest);
     nlohmann::json permits = nlohmann::json::object();
-    if (master->prerequisiteId > 0) permits["clears"][master->prerequisiteId.asString()] = 1;
-    if (master->keyItemId > 0) permits["storage"][master->keyItemId.asString()] = 1;
-    if (master->dayLimit) permits["params"][master->dayLimit->key.asString()] = 0;
+    if (master->prerequisiteQuestId > 0) permits["clears"][master->prerequisiteQuestId.asString()] = 1;
+    if (master->requiredItemId > 0) permits["storage"][master->requiredItemId.asString()] = 1;
+    if (master->dailyLimit) permits["params"][master->dailyLimit->key.asString()] = 0;
     driver::server::askState({{"set", permits}});
     session.execute("depart " + std::to_string(quest) + " no-wait");
 }

@@ -121,7 +121,7 @@ TEST_F(OwnedRecordTest, GrowthStages) {
     const auto plot = read<QvOFarm>(R"({"ct":100})");
     const std::pair<int, int> stages[] = {{100, 1}, {71, 1}, {70, 2}, {37, 2}, {36, 3}, {4, 3}, {3, 4}, {0, 4}};
     for (const auto& [secondsLeft, stage] : stages) {
-        plot->timeLeft = secondsLeft;
+        plot->remainSeconds = secondsLeft;
         EXPECT_EQ(plot->getStatus(), stage) << secondsLeft;
     }
     EXPECT_EQ(read<QvOFarm>(R"({"t":5,"ct":0})")->getStatus(), QvOFarm::kStageRipe);

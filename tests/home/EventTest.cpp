@@ -9,8 +9,8 @@ using EventTest = HubDialogTest;
 TEST_F(EventTest, AKeyItemWithoutAMasterHasNoNameAndGoesBeforeTheDailyLimit) {
     QvSystem::getInstance()->setTutorialPopup(10);
     QvMQuest* limited = QvDMaster::findQuest(602);
-    limited->keyItemId = 7777;
-    limited->dayLimit->value = 0;
+    limited->requiredItemId = 7777;
+    limited->dailyLimit->value = 0;
     answerWith(R"("q":[{"i":1,"n":"燈籠祭","et":"明天"}])");
     hub->addMainLayer(EventMenuLayer::create());
     settle();

@@ -238,7 +238,7 @@ TEST_F(LiveVeteranTest, ItemsFarmAndPresents) {
     SUCCEEDS(QvApiFarm::getData(keeping(plots)));
     SUCCEEDS(QvApiFarm::crop(plots[0], done));
     SUCCEEDS(QvApiFarm::setSeed(plots[0], QvOItem::create(kHerbSeed), keeping(plots)));
-    EXPECT_EQ(plots[0]->seedId, kHerbSeed);
+    EXPECT_EQ(plots[0]->seedItemId, kHerbSeed);
     const int koban = player().getPoint();
     SUCCEEDS(QvApiFarm::cropEarly(plots[0], done));
     EXPECT_LT(player().getPoint(), koban);

@@ -55,17 +55,17 @@ bool QvMQuest::init(const Json* item) {
     condition = readRecord<QvMParam>(json::member(item, "c"));
     firstReward.init(json::member(item, "r1"));
     repeatReward.init(json::member(item, "r2"));
-    keyItemId = QvInt::JtoI(item, "ul");
+    requiredItemId = QvInt::JtoI(item, "ul");
     map = QvDMaster::findMap(QvInt::JtoI(item, "m"));
     firstFloor = QvInt::JtoI(item, "s");
     lastFloor = QvInt::JtoI(item, "v");
 
     const Json* extras = json::member(item, "o");
-    prerequisiteId = QvInt::JtoI(extras, "c");
+    prerequisiteQuestId = QvInt::JtoI(extras, "c");
     clearMessage = json::getString(extras, "cm");
     lentHelper = readRecord<QvOHelper>(json::member(extras, "h"));
     noRescue = QvInt::JtoI(extras, "r");
-    dayLimit = readRecord<QvMParam>(json::member(extras, "dl"));
+    dailyLimit = readRecord<QvMParam>(json::member(extras, "dl"));
     if (const auto rgb = json::items(extras, "cl"); rgb.size() == 3) {
         color = {rgb[0].intValue, rgb[1].intValue, rgb[2].intValue};
     }
@@ -78,9 +78,9 @@ QvMMultiItem QvMQuest::getReward() const { return isCleared() ? repeatReward : f
 
 QvMenuChild* QvMQuest::createListMenu() const {
     QvMenuChild* row = QvMQuestNode::createListMenu();
-    addRowLine(row, dayLimit ? Qv::format("每天限制　%d/%d 次", dayLimit->getPlayerValue(), dayLimit->value)
-                             : Qv::format("完成報酬　%s", getReward().getName()));
-    if (keyItemId > 0) addKeyItemBadge(row, keyItemId);
+    addRowLine(row, dailyLimit ? Qv::format("每天限制　%d/%d 次", dailyLimit->getPlayerValue(), dailyLimit->value)
+                               : Qv::format("完成報酬　%s", getReward().getName()));
+    if (requiredItemId > 0) addKeyItemBadge(row, requiredItemId);
     return row;
 }
 

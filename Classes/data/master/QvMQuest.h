@@ -35,13 +35,13 @@ public:
     RefPtr<QvMParam> condition;    ///< "c": may be null
     QvMMultiItem firstReward;      ///< "r1"
     QvMMultiItem repeatReward;     ///< "r2"
-    QvInt keyItemId;               ///< "ul": the item that opens the quest, 0 for none
+    QvInt requiredItemId;          ///< "ul": the item that opens the quest, 0 for none
     RefPtr<QvMMap> map;            ///< "m": null for an unknown id
     QvInt firstFloor;              ///< "s"
     QvInt lastFloor;               ///< "v"
-    QvInt prerequisiteId;          ///< "o.c": the quest to clear first, 0 for none
+    QvInt prerequisiteQuestId;     ///< "o.c": the quest to clear first, 0 for none
     std::string clearMessage;      ///< "o.cm"
     RefPtr<QvOHelper> lentHelper;  ///< "o.h": replaces the helper taken along; may be null
     QvInt noRescue;                ///< "o.r"
-    RefPtr<QvMParam> dayLimit;     ///< "o.dl": may be null
+    RefPtr<QvMParam> dailyLimit;   ///< "o.dl": may be null
 };

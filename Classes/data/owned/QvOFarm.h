@@ -14,9 +14,9 @@ public:
     /// The growth stage of a planted plot. What needs no time to grow is ripe.
     int getStatus() const;
 
-    QvInt plot;                   ///< "x"
-    QvInt seedId;                 ///< "si": 0 for an empty plot
-    QvInt timeLeft;               ///< "t": in seconds
-    QvInt growingTime;            ///< "ct": in seconds
-    int shownState = kStageSown;  ///< The stage that the farm screen last drew.
+    QvInt plotId;                 ///< "x"
+    QvInt seedItemId;             ///< "si": 0 for an empty plot
+    QvInt remainSeconds;          ///< "t": in seconds
+    QvInt growSeconds;            ///< "ct": in seconds
+    int shownStage = kStageSown;  ///< The stage that the farm screen last drew.
 };

@@ -58,16 +58,20 @@ void showPiece(Node* holder, const QvOEquip* piece) {
 
 void appendIcon(Node* row, Sprite* icon) { Qv::add(row, icon, At::point(kOptionPitch * row->getChildren().size(), 0)); }
 
-/// The charm swings to rest.
-void appendOption(Node* row, const QvOOption& option) {
+/// A charm that swings to rest. Null without an icon.
+Sprite* _createOptionIcon(const QvOOption& option) {
     Sprite* icon = option.createIcon();
-    if (!icon) return;
-    appendIcon(row, icon);
+    if (!icon) return nullptr;
     icon->setRotation(rng::between(0, 40) - 35);
     icon->runAction(act::easeBackOut(act::rotateTo(rng::between(30, 60) / 100.0f, 0)));
+    return icon;
 }
 
-void showPieceOptions(Node* row, const QvOEquip* piece) {
+void appendOption(Node* row, const QvOOption& option) {
+    if (Sprite* icon = _createOptionIcon(option)) appendIcon(row, icon);
+}
+
+void _updateEquipOptions(Node* row, const QvOEquip* piece) {
     row->removeAllChildren();
     if (!piece) return;
     if (!piece->master->fixedOption.empty()) appendOption(row, piece->master->fixedOption);
@@ -80,11 +84,14 @@ void showPieceOptions(Node* row, const QvOEquip* piece) {
     }
 }
 
-void showFormOptions(Node* row, const QvDGCharMe* me) {
+void _updateOptions(Node* row, const std::vector<QvOOption>& options) {
     row->removeAllChildren();
-    const std::vector<QvOOption>& options = me->mob->options;
     for (const QvOOption& option : options) appendOption(row, option);
-    if (!options.empty()) QvAudio::playSound(Sound::Charms);
+}
+
+void showFormOptions(Node* row, const QvDGCharMe* me) {
+    _updateOptions(row, me->mob->options);
+    if (!me->mob->options.empty()) QvAudio::playSound(Sound::Charms);
 }
 
 void showExperience(ProgressBar* gauge, const QvDGCharMe* me) {
@@ -130,9 +137,9 @@ void MobSheet::updateNode(const QvLayout::Data& data, Node* node) {
     switch (data.id) {
         case ExperienceGauge: return showExperience(dynamic_cast<ProgressBar*>(node), me);
         case FirstPiece: return showPiece(node, wornPiece(me, 0));
-        case FirstPieceOptions: return showPieceOptions(node, wornPiece(me, 0));
+        case FirstPieceOptions: return _updateEquipOptions(node, wornPiece(me, 0));
         case SecondPiece: return showPiece(node, wornPiece(me, 1));
-        case SecondPieceOptions: return showPieceOptions(node, wornPiece(me, 1));
+        case SecondPieceOptions: return _updateEquipOptions(node, wornPiece(me, 1));
         case FormOptions: return showFormOptions(node, me);
         case ElementValues: return updateElementRow(node, me);
         default: return;

@@ -40,10 +40,10 @@ void showRescueCard(MainLayers& screen, QvORescue* rescue) {
 
 void challenge(MainLayers& screen, QvMQuest* quest) {
     const auto confirm = [&screen, held = RefPtr(quest)] { screen.addModalLayer(QuestConfirmLayer::create(held)); };
-    if (quest->keyItemId < 1) return confirm();
+    if (quest->requiredItemId < 1) return confirm();
 
-    const QvMItem* key = QvDMaster::findItem(quest->keyItemId);
-    const int stored = QvDItem::getInstance()->getCountItemBox(quest->keyItemId);
+    const QvMItem* key = QvDMaster::findItem(quest->requiredItemId);
+    const int stored = QvDItem::getInstance()->getCountItemBox(quest->requiredItemId);
     const std::string need = Qv::format("這個任務需要\n1個「%s」。", key ? key->name : "") + "\n\n";
     const std::string stock = "(" + Qv::format("持有數　%d 個", stored) + ")";
     if (stored > 0) {

@@ -14,7 +14,9 @@ bool isOffered(const QvMQuest& quest) {
     switch (quest.nodeKind) {
         case QvMQuest::NodeKind::Story: return quest.id == QvDUser::getData()->latestQuestId;
         case QvMQuest::NodeKind::Event: return false;
-        default: return quest.prerequisiteId < 1 || QvDQuest::getInstance()->getClearCount(quest.prerequisiteId) > 0;
+        default:
+            return quest.prerequisiteQuestId < 1 ||
+                   QvDQuest::getInstance()->getClearCount(quest.prerequisiteQuestId) > 0;
     }
 }
 

@@ -18,7 +18,9 @@ public:
     void setDetailView(QvMQuest* quest);
 
 private:
-    void challenge(QvMQuest* quest);
+    /// Of `selectedQuest`.
+    void challenge();
 
     RefPtr<QvMQuestEvent> questEvent;
+    RefPtr<QvMQuest> selectedQuest;  ///< Whose card is shown.
 };

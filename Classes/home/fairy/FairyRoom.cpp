@@ -112,8 +112,10 @@ Action* FairyRoom::walkOnAfter(float seconds) {
     return act::sequence({act::delay(seconds), act::call([this] { _moveMe(); })});
 }
 
+Vec2 FairyRoom::_getMovedPos(Vec2 facing) const { return fairy->getMovePosition(facing); }
+
 bool FairyRoom::_checkMove(Vec2 facing) const {
-    const Vec2 tile = fairy->getMovePosition(facing);
+    const Vec2 tile = _getMovedPos(facing);
     return isWalkable(tile.x) && isWalkable(tile.y);
 }
 
@@ -125,7 +127,7 @@ void FairyRoom::_moveMe() {
 
     const Vec2 facing = facings[rng::between(0, static_cast<int>(facings.size()) - 1)];
     fairy->actionState = ActionState::Moving;
-    fairy->mapPosition = fairy->getMovePosition(facing);
+    fairy->mapPosition = _getMovedPos(facing);
     fairy->setAngle(facing);
     const auto stand = [this] { fairy->actionState = ActionState::Ready; };
     fairy->sprite->runAction(act::sequence({act::moveTo(1, placeOf(fairy->mapPosition)), act::call(stand)}));

@@ -26,6 +26,8 @@ private:
     Vec2 placeOf(Vec2 tile) const;
     void _addMapChip(Vec2 tile, int kind);
     void addFairy();
+    /// Where one step that way leads; a facing that is no direction leads nowhere.
+    Vec2 _getMovedPos(Vec2 facing) const;
     bool _checkMove(Vec2 facing) const;
     void _moveMe();
     Action* walkOnAfter(float seconds);

@@ -121,13 +121,13 @@ void FarmLayer::update(float) {
 void FarmLayer::countDown(Node* row) {
     const int index = row->getTag();
     auto* bed = plotField->getChildByTag<QvSprite>(index);
-    if (index >= std::ssize(plots) || !bed || plots[index]->timeLeft < 1) return;
+    if (index >= std::ssize(plots) || !bed || plots[index]->remainSeconds < 1) return;
 
     QvOFarm* plot = plots[index];
-    --plot->timeLeft;
+    --plot->remainSeconds;
     PlotViews::showTimeLeft(row, *plot);
     PlotViews::showGrowth(bed, *plot);
-    if (plot->timeLeft == 0 && plot == selectedPlot) clearSelection();
+    if (plot->remainSeconds == 0 && plot == selectedPlot) clearSelection();
 }
 
 // The list and the selection.
@@ -152,14 +152,14 @@ QvMenuChild* FarmLayer::scrollCreateMenu(QvScrollLayer*, int index) {
 
 void FarmLayer::onPlot(QvOFarm* plot, QvSprite* bed) {
     if (getMainSceneWait()) return;
-    const bool growing = plot->seedId != 0 && plot->timeLeft >= 1;
+    const bool growing = plot->seedItemId != 0 && plot->remainSeconds >= 1;
     if (plot == selectedPlot && growing) return;
 
     QvAudio::playSound(Sound::Tap);
     if (plot != selectedPlot) {
         select(plot, bed);
         if (growing) addHarvestNowButton(bed);
-    } else if (plot->seedId == 0) {
+    } else if (plot->seedItemId == 0) {
         openSeedPicker();
     } else {
         startCrop(bed);
@@ -225,16 +225,16 @@ bool FarmLayer::checkStorageRoom() {
 }
 
 void FarmLayer::startCrop(QvSprite* bed) {
-    if (!bed || !selectedPlot || selectedPlot->timeLeft > 0) return;
+    if (!bed || !selectedPlot || selectedPlot->remainSeconds > 0) return;
     if (checkStorageRoom()) sendCrop(QvApiFarm::crop, bed);
 }
 
 void FarmLayer::startCropEarly(QvSprite* bed) {
-    if (!bed || !selectedPlot || selectedPlot->timeLeft < 1 || !checkStorageRoom()) return;
+    if (!bed || !selectedPlot || selectedPlot->remainSeconds < 1 || !checkStorageRoom()) return;
 
     const int minutesPerKoban =
         QvDParam::getInstance()->getMasterValue(QvParamMaster::Group::Farm, QvParamMaster::Keys::MinutesPerKoban);
-    const int price = getEarlyPrice(selectedPlot->timeLeft, minutesPerKoban);
+    const int price = getEarlyPrice(selectedPlot->remainSeconds, minutesPerKoban);
     const int koban = QvDUser::getData()->getPoint();
     if (koban < price) {
         QvAlertLayer::show(
@@ -272,10 +272,12 @@ void FarmLayer::onCropAnswer(QvSprite* bed, int code, const QvMMultiItem& goods,
         return;
     }
     plots = answer;
-    goods.empty() ? refreshFarm(false) : actionCrop(bed, goods);
+    harvestGoods = goods;
+    harvestGoods.empty() ? refreshFarm(false) : actionCrop(bed);
 }
 
-void FarmLayer::actionCrop(QvSprite* bed, const QvMMultiItem& goods) {
+void FarmLayer::actionCrop(QvSprite* bed) {
+    if (!bed || harvestGoods.empty()) return;
     constexpr float kSecondsPerFrame = 0.11f;
     setMainSceneWait(true);
     QvAudio::playSound(SoundGroup::Farm, kHarvestSound);
@@ -283,13 +285,13 @@ void FarmLayer::actionCrop(QvSprite* bed, const QvMMultiItem& goods) {
     selectedBed.clear();
     bed->runAnimation("crop", 1);
     const float seconds = static_cast<float>(bed->getFrameCount("crop")) * kSecondsPerFrame;
-    const auto announce = [this, goods] { showGoods(goods); };
-    Qv::addSchedule(this, seconds, announce, "showGoods");
+    Qv::addSchedule(
+        this, seconds, [this] { showGoods(); }, "showGoods");
 }
 
-void FarmLayer::showGoods(const QvMMultiItem& goods) {
+void FarmLayer::showGoods() {
     MainScene* hub = getMainScene();
-    QvItemGetLayer* popup = QvItemGetLayer::create(goods);
+    QvItemGetLayer* popup = QvItemGetLayer::create(harvestGoods);
     popup->setTitle(kHarvestTitle);
     popup->closeCallback = [hub] { hub->waiting = false; };
     hub->addChild(popup, QvItemGetLayer::kZOrder);

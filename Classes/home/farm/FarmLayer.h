@@ -40,8 +40,8 @@ public:
     void startSetSeed(QvOItem* seed);
     void startCrop(QvSprite* bed);
     void startCropEarly(QvSprite* bed);
-    /// Plays the harvest on the bed, and then announces the goods.
-    void actionCrop(QvSprite* bed, const QvMMultiItem& goods);
+    /// Plays the harvest on the bed, and then announces `harvestGoods`.
+    void actionCrop(QvSprite* bed);
     void startAddFarm();
 
 private:
@@ -58,11 +58,12 @@ private:
     bool checkStorageRoom();
     void sendCrop(CropCall call, QvSprite* bed);
     void onCropAnswer(QvSprite* bed, int code, const QvMMultiItem& goods, const Plots& answer);
-    void showGoods(const QvMMultiItem& goods);
+    void showGoods();
 
     Plots plots;
     Node* plotField = nullptr;
     RefPtr<QvOFarm> selectedPlot;
+    QvMMultiItem harvestGoods;  ///< Of the last harvest.
     BlinkingSelection selectedBed{{.fadeSeconds = 0.7f, .returnSeconds = 0.3f, .pauseSeconds = 0.5f}};
     std::vector<WeakRef<Node>> dialogs;
     bool reloadPending = false;

@@ -19,7 +19,7 @@ constexpr int kFrontBedZ = 100;
 void addName(Node* row, const QvOFarm& plot, int index) {
     const At place = At::center(-25, 6, 1);
     TextStyle style{.align = TextAlign::Right, .outline = {83, 60, 62}, .outlineWidth = 3};
-    if (plot.plot == kTeahousePlot) {
+    if (plot.plotId == kTeahousePlot) {
         style.color = {250, 207, 186};
         Qv::addLabel(row, "村長支援za田", 26, style, place);
     } else {
@@ -28,7 +28,7 @@ void addName(Node* row, const QvOFarm& plot, int index) {
 }
 
 void addSeed(Node* row, const QvOFarm& plot) {
-    const QvMItem* seed = QvDMaster::findItem(plot.seedId);
+    const QvMItem* seed = QvDMaster::findItem(plot.seedItemId);
     if (Sprite* icon = seed ? seed->createSprite() : nullptr) Qv::add(row, icon, At::center(60, 0, 0))->setScale(2);
     Qv::addLabel(row, "", 20, {.color = {60, 40, 42}}, At::center(50, -30), 1, kTimeLabelTag);
     PlotViews::showTimeLeft(row, plot);
@@ -43,7 +43,7 @@ std::string stageFrame(int stage) {
 QvMenuChild* PlotViews::makeRow(const QvOFarm& plot, int index) {
     QvMenuChild* row = Qv::makeButton(kRowFrame);
     addName(row, plot, index);
-    if (plot.seedId > 0) addSeed(row, plot);
+    if (plot.seedItemId > 0) addSeed(row, plot);
     return row;
 }
 
@@ -59,8 +59,8 @@ QvMenuChild* PlotViews::makeAddRow() {
 void PlotViews::showTimeLeft(Node* row, const QvOFarm& plot) {
     auto* label = row->getChildByTag<Label>(kTimeLabelTag);
     if (!label) return;
-    if (plot.timeLeft >= 1) {
-        label->setText(Qv::format("距離收穫還有%s", Qv::toTimeString2(plot.timeLeft, false)));
+    if (plot.remainSeconds >= 1) {
+        label->setText(Qv::format("距離收穫還有%s", Qv::toTimeString2(plot.remainSeconds, false)));
         return;
     }
     label->setText("可收穫！");
@@ -76,15 +76,15 @@ QvSprite* PlotViews::addBed(Node* field, QvOFarm& plot, int index) {
     QvSprite* bed = Qv::add(field, QvSprite::createOrBlank("102/100"), At::point(place), kFrontBedZ - index, index);
     bed->setScale(2);
     bed->setAnchorPoint({0.5f, 0});
-    if (plot.growingTime > 0) {
-        plot.shownState = plot.getStatus();
-        const bool hasSign = plot.plot == kTeahousePlot && plot.shownState == QvOFarm::kStageSown;
-        bed->showFrameName(hasSign ? "102.100.1_1.png" : stageFrame(plot.shownState));
+    if (plot.growSeconds > 0) {
+        plot.shownStage = plot.getStatus();
+        const bool hasSign = plot.plotId == kTeahousePlot && plot.shownStage == QvOFarm::kStageSown;
+        bed->showFrameName(hasSign ? "102.100.1_1.png" : stageFrame(plot.shownStage));
     }
     return bed;
 }
 
 void PlotViews::showGrowth(QvSprite* bed, QvOFarm& plot) {
     const int stage = plot.getStatus();
-    if (std::exchange(plot.shownState, stage) != stage) bed->showFrameName(stageFrame(stage));
+    if (std::exchange(plot.shownStage, stage) != stage) bed->showFrameName(stageFrame(stage));
 }

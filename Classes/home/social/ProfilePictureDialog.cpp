@@ -66,7 +66,7 @@ void ProfilePictureDialog::showListMenu(int number) {
 }
 
 QvMenuChild* ProfilePictureDialog::scrollCreateMenu(QvScrollLayer*, int index) {
-    if (index >= scrollMenuCount()) return nullptr;
+    if (index < 0 || index >= scrollMenuCount()) return nullptr;
     QvMenuChild* cell = createCell(*mediaList[index]);
     cell->onTap = [this, number = mediaList[index]->number.get()](QvMenu*, QvMenuChild*) { choose(number); };
     return cell;
@@ -84,6 +84,10 @@ void ProfilePictureDialog::onChange() {
         QvAlertLayer::show(this, "", subject.alreadySet);
         return;
     }
+    sendChoice();
+}
+
+void ProfilePictureDialog::requestChange() {
     QvApiHome::setProfile({{subject.parameter, Value(chosenNumber)}}, beginChange(subject.title, subject.done));
 }
 

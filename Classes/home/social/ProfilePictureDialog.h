@@ -32,6 +32,9 @@ public:
 protected:
     explicit ProfilePictureDialog(const Subject& subject) : subject(subject) {}
     virtual QvMenuChild* createCell(const QvMMedia& candidate) const = 0;
+    /// Has the server set the chosen picture.
+    virtual void sendChoice() = 0;
+    void requestChange();
 
     RecordList<QvMMedia> mediaList;
 
@@ -49,9 +52,11 @@ private:
 class HomeProfileFigureLayer : public ProfilePictureDialog {
 public:
     HomeProfileFigureLayer();
+    void callapiSetFigure() { requestChange(); }
 
 private:
     QvMenuChild* createCell(const QvMMedia& candidate) const override;
+    void sendChoice() override { callapiSetFigure(); }
 };
 
 /// Of the miniature behind the model.
@@ -59,7 +64,9 @@ class HomeProfileVignetteLayer : public ProfilePictureDialog {
 public:
     HomeProfileVignetteLayer();
     bool init() override;
+    void callapiSetVignette() { requestChange(); }
 
 private:
     QvMenuChild* createCell(const QvMMedia& candidate) const override;
+    void sendChoice() override { callapiSetVignette(); }
 };
