@@ -42,14 +42,14 @@ void EquipMixLayer::setMark(QvMenuChild* icon, bool marked) {
 }
 
 bool EquipMixLayer::canPick(const QvOEquip& piece) const {
-    if (!base.piece) return SmithyRules::canTakeCharm(piece);
-    return &piece == base.piece || SmithyRules::canGiveCharm(piece, *base.piece);
+    if (!baseEquip) return SmithyRules::canTakeCharm(piece);
+    return &piece == baseEquip || SmithyRules::canGiveCharm(piece, *baseEquip);
 }
 
 void EquipMixLayer::actionTalk() {
     if (!listView->hasEnabledIcon()) {
         say("沒有可以合成的裝備。");
-    } else if (base.piece) {
+    } else if (baseEquip) {
         say("選擇要繼承「符咒」的裝備吧。\n……這裡選擇的裝備，繼承時會消失。\n……注意。");
     } else {
         say("選擇要追加「符咒」的裝備吧。\n……不過沒有空位就沒法追加了。");
@@ -57,42 +57,47 @@ void EquipMixLayer::actionTalk() {
 }
 
 void EquipMixLayer::onTapEquip(QvOEquip* piece, QvMenuChild* icon) {
-    if (material.piece) dropMaterial();
+    if (materialEquip) dropMaterial();
     tappedIcon = icon;
     PieceScreen::onTapEquip(piece, icon);
 }
 
 void EquipMixLayer::showDetailView(QvOEquip* piece) {
     showCard(EquipDetailView::create(piece), !shownEquip);
-    if (piece == base.piece) {
-        addCardButton({"解除選擇基礎", "100.010.5.png"}, [this] { chooseBase({}); });
-    } else if (!base.piece) {
-        addCardButton({"選擇基礎", "100.010.6.png"}, [this] { chooseBase({shownEquip, tappedIcon}); });
+    if (piece == baseEquip) {
+        addCardButton({"解除選擇基礎", "100.010.5.png"}, [this] { chooseBase(nullptr, nullptr); });
+    } else if (!baseEquip) {
+        addCardButton({"選擇基礎", "100.010.6.png"}, [this] { chooseBase(shownEquip, tappedIcon); });
     } else {
         addJobButton({"選擇素材", "100.010.7.png"}, [this] { chooseMaterial(); });
     }
 }
 
 void EquipMixLayer::refresh(bool rebuild) {
-    if (rebuild) base = material = {};
+    if (rebuild) {
+        baseEquip = materialEquip = nullptr;
+        baseCell = materialCell = nullptr;
+    }
     PieceScreen::refresh(rebuild);
     setListEnable();
 }
 
-void EquipMixLayer::chooseBase(const Choice& choice) {
+void EquipMixLayer::chooseBase(QvOEquip* piece, QvMenuChild* icon) {
     cardButton->setEnable(false, true);
-    QvAudio::playSound(choice.piece ? Sound::Confirm : Sound::Cancel);
-    setMark(base.icon, false);
-    base = choice;
-    setMark(base.icon, true);
+    QvAudio::playSound(piece ? Sound::Confirm : Sound::Cancel);
+    setMark(baseCell, false);
+    baseEquip = piece;
+    baseCell = icon;
+    setMark(baseCell, true);
     listView->setSelected(nullptr);
     refresh(false);
     actionTalk();
 }
 
 void EquipMixLayer::chooseMaterial() {
-    material = {shownEquip, tappedIcon};
-    setMark(material.icon, true);
+    materialEquip = shownEquip;
+    materialCell = tappedIcon;
+    setMark(materialCell, true);
     const auto preview = [this] {
         setEnableTap(true);
         showPreview();
@@ -102,14 +107,15 @@ void EquipMixLayer::chooseMaterial() {
 
 void EquipMixLayer::dropMaterial() {
     QvAudio::playSound(Sound::Cancel);
-    setMark(material.icon, false);
-    material = {};
+    setMark(materialCell, false);
+    materialEquip = nullptr;
+    materialCell = nullptr;
     dismissPanel();
 }
 
 void EquipMixLayer::showPreview() {
-    QvOEquip* previewEquip = base.piece->copy();
-    previewEquip->options.push_back(material.piece->master->fixedOption);
+    QvOEquip* previewEquip = baseEquip->copy();
+    previewEquip->options.push_back(materialEquip->master->fixedOption);
 
     EquipDetailView* card = EquipDetailView::create(previewEquip);
     card->pageCallback = [card, newSlot = static_cast<int>(previewEquip->options.size())] {
@@ -123,7 +129,7 @@ void EquipMixLayer::showPreview() {
 void EquipMixLayer::showMaterialList() {
     showPanel(Qv::makeSprite(MaterialPanel::kPicture), "需要合成素材", true);
     addSpentItem(SmithyRules::glue(), 13, 0);
-    for (const auto& [piece, x] : {std::pair(base.piece, -170.0f), std::pair(material.piece, -68.0f)}) {
+    for (const auto& [piece, x] : {std::pair(baseEquip, -170.0f), std::pair(materialEquip, -68.0f)}) {
         Sprite* icon = piece->createSprite(QvOEquip::EffectType::Plain);
         MaterialPanel::dropIn(materialPanel, icon, At::center(x, 20, 1), 1);
         if (icon) icon->setAnchorPoint({0.5f, 0.5f});
@@ -132,13 +138,13 @@ void EquipMixLayer::showMaterialList() {
 
 void EquipMixLayer::askToMix() {
     if (refuse(SmithyRules::checkMixing())) return;
-    const QvMEquip& spent = *material.piece->master;
-    std::vector questions{Qv::format("要對「%s」\n加入「%s」\n進行追加合成嗎？", base.piece->master->name,
+    const QvMEquip& spent = *materialEquip->master;
+    std::vector questions{Qv::format("要對「%s」\n加入「%s」\n進行追加合成嗎？", baseEquip->master->name,
                                      spent.fixedOption.getOptionText())};
-    if (SmithyRules::isCarried(*material.piece)) {
+    if (SmithyRules::isCarried(*materialEquip)) {
         questions.push_back(Qv::format("素材裝備「%s」\n在持有物中。\n\n確定要合成嗎？", spent.name));
     }
-    if (SmithyRules::isPrecious(*material.piece)) {
+    if (SmithyRules::isPrecious(*materialEquip)) {
         questions.push_back(Qv::format("素材裝備「%s」\n稀有度高於3。\n\n確定要合成嗎？", spent.name));
     }
     confirmEach(questions);
@@ -157,7 +163,7 @@ void EquipMixLayer::callapiMix() {
     const auto onMixed = [this](const QvOEquip* mixed) {
         Forging::playOver(this, [this, name = mixed->master->name] { showResult(name); });
     };
-    QvApiEquip::mix(base.piece, material.piece, jobOnPiece(onMixed));
+    QvApiEquip::mix(baseEquip, materialEquip, jobOnPiece(onMixed));
 }
 
 void EquipMixLayer::showResult(const std::string& name) {

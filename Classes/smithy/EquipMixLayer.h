@@ -11,12 +11,6 @@ public:
     std::string getTitle() const override { return "合成"; }
 
 private:
-    /// A chosen piece and its marked icon.
-    struct Choice {
-        RefPtr<QvOEquip> piece;
-        WeakRef<QvMenuChild> icon;
-    };
-
     static void setMark(QvMenuChild* icon, bool marked);
 
     bool canPick(const QvOEquip& piece) const override;
@@ -25,8 +19,8 @@ private:
     void showDetailView(QvOEquip* piece) override;
     void refresh(bool rebuild) override;
 
-    /// An empty choice lets the base go.
-    void chooseBase(const Choice& choice);
+    /// Null lets the base go.
+    void chooseBase(QvOEquip* piece, QvMenuChild* icon);
     void chooseMaterial();
     void dropMaterial();
     /// The card of the base as it will be.
@@ -39,7 +33,10 @@ private:
     void callapiMix();
     void showResult(const std::string& name);
 
-    Choice base;
-    Choice material;
+    /// The chosen pieces and their marked icons.
+    RefPtr<QvOEquip> baseEquip;
+    WeakRef<QvMenuChild> baseCell;
+    RefPtr<QvOEquip> materialEquip;
+    WeakRef<QvMenuChild> materialCell;
     WeakRef<QvMenuChild> tappedIcon;
 };

@@ -26,6 +26,8 @@ void eat(Call& call) {
     const std::vector<int> offering = call.params.integers("item");
     require(helper != nullptr && !offering.empty() && offering.size() <= kLargestOffering, status::kBadRequest);
     require(levelOf(*helper) < number(call.content.row("helper", helper->id), "mv"));
+    // The helper taken along stays as it left while its run waits for rescue.
+    if (helper->id == call.player.run.helper) requireNotWaiting(call.player);
 
     for (const int item : offering) {
         takeFromStorage(call.player, item);

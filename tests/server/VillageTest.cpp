@@ -51,6 +51,7 @@ TEST_F(Village, RefusalsChangeNothing) {
              {R"({"params":{"11":1}})", "equip/recycle", R"({"id":1})"},
              {"{}", "helper/eat", R"({"id":1,"item":[101]})"},
              {R"({"storage":{"101":1}})", "helper/eat", R"({"id":2,"item":[101,101]})"},
+             {R"({"run":{"quest":9,"requestCode":"x","helper":2}})", "helper/eat", R"({"id":2,"item":[101]})"},
              {"{}", "farm/set", R"({"id":2,"item":601})"},
              {"{}", "farm/set", R"({"id":5,"item":601})", status::kBadRequest},
              {"{}", "farm/crop", R"({"id":2})"},
