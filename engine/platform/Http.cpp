@@ -19,7 +19,7 @@ namespace {
 
 constexpr long kConnectSeconds = 15;
 /// A transfer may take as long as it needs, but not stand still for longer than this.
-constexpr long kStalledSeconds = 30;
+constexpr std::chrono::seconds kStallLimit{30};
 constexpr long kMaxRedirects = 5;
 constexpr int kLongestSleepMilliseconds = 1000;
 
@@ -28,9 +28,10 @@ bool isLoopback(const std::string& url) { return url.find("://127.0.0.1:") != st
 /// One request, from its set-up to its answer.
 class Transfer {
 public:
-    Transfer(HttpRequest wanted, const std::string& trustedCertificate) : request(std::move(wanted)) {
+    Transfer(HttpRequest wanted, const std::string& trustedCertificate, std::chrono::seconds stallLimit)
+        : request(std::move(wanted)) {
         setRequest();
-        setConnection(trustedCertificate);
+        setConnection(trustedCertificate, stallLimit);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -72,12 +73,12 @@ private:
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     }
 
-    void setConnection(const std::string& trustedCertificate) {
+    void setConnection(const std::string& trustedCertificate, std::chrono::seconds stallLimit) {
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallLimit.count()));
         // A proxy named by the environment cannot reach this machine's own server.
         if (isLoopback(request.url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
         if (!trustedCertificate.empty()) {
@@ -109,8 +110,9 @@ public:
         curl_multi_cleanup(multi);
     }
 
-    std::shared_future<HttpResponse> start(HttpRequest request, const std::string& trustedCertificate) {
-        auto transfer = std::make_unique<Transfer>(std::move(request), trustedCertificate);
+    std::shared_future<HttpResponse> start(HttpRequest request, const std::string& trustedCertificate,
+                                           std::chrono::seconds stallLimit) {
+        auto transfer = std::make_unique<Transfer>(std::move(request), trustedCertificate, stallLimit);
         std::shared_future<HttpResponse> answer = transfer->getAnswer();
         const std::scoped_lock lock(mutex);
         arrived.push_back(std::move(transfer));
@@ -168,6 +170,7 @@ private:
 struct Client {
     std::unique_ptr<Worker> worker;
     std::string trustedCertificate;
+    std::chrono::seconds stallLimit = kStallLimit;
     std::function<HttpResponse(const HttpRequest&)> transport;
     Interceptor interceptor;
     /// Every waiting callback holds a copy, and is dropped when the client has taken another since.
@@ -186,7 +189,7 @@ std::shared_future<HttpResponse> start(HttpRequest request) {
         return answer.get_future();
     }
     if (!client().worker) client().worker = std::make_unique<Worker>();
-    return client().worker->start(std::move(request), client().trustedCertificate);
+    return client().worker->start(std::move(request), client().trustedCertificate, client().stallLimit);
 }
 
 }  // namespace
@@ -204,6 +207,8 @@ HttpResponse sendAndWait(HttpRequest request) { return start(std::move(request))
 bool isBusy() { return client().ticket.use_count() > 1; }
 
 void setTrustedCertificate(const std::string& path) { client().trustedCertificate = path; }
+
+void setStallLimit(std::chrono::seconds limit) { client().stallLimit = limit; }
 
 void waitUntilIdle() {
     if (client().worker) client().worker->waitUntilIdle();

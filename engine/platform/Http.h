@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ HttpResponse sendAndWait(HttpRequest request);
 bool isBusy();
 /// A PEM file whose certificates are trusted in place of the system's; empty for the system's.
 void setTrustedCertificate(const std::string& path);
+/// How long a transfer may receive nothing before it fails; 30 seconds unless set. For transfers sent later.
+void setStallLimit(std::chrono::seconds limit);
 /// Blocks until every transfer has ended. The next frame then takes the answers in order of sending, so that a driven
 /// run repeats frame for frame.
 void waitUntilIdle();

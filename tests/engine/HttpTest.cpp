@@ -25,6 +25,7 @@ protected:
         release();
         stopServer();
         http::setTrustedCertificate("");
+        http::setStallLimit(30s);
     }
 
     std::string makeCertificate(const std::string& name, const std::string& host) const {
@@ -135,6 +136,17 @@ TEST_F(HttpTest, ASlowTransferHoldsUpNoOther) {
     runUntilAnswered();
     EXPECT_THAT(answered, ElementsAre("/echo"));
     EXPECT_TRUE(http::isBusy());
+}
+
+TEST_F(HttpTest, AServerThatSaysNothingFailsTheTransferAfterTheStallLimit) {
+    http::setStallLimit(1s);
+    const auto start = std::chrono::steady_clock::now();
+    send("/slow");
+    runUntilAnswered();
+    ASSERT_THAT(answered, ElementsAre("/slow"));
+    EXPECT_FALSE(last.succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_TRUE(fetch("/echo", "x").succeeded);
 }
 
 TEST_F(HttpTest, AnswersThatAreInTogetherComeInOrderOfSending) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/Files.h"
 #include "frame/QvCodec.h"
@@ -85,6 +86,12 @@ TEST_F(CodecTest, LocalFilesKeepAnyBytesInTheirFolder) {
     Qv::removeFile("save", home);
     EXPECT_FALSE(files::exists(home + "save"));
     EXPECT_FALSE(Qv::saveFile("save", "x", home + "absent/"));
+
+    // A write that fails keeps the file that was there.
+    ASSERT_TRUE(Qv::saveFile("kept", "old", home));
+    std::filesystem::create_symlink("/dev/full", home + "kept.part");
+    EXPECT_FALSE(Qv::saveFile("kept", "new", home));
+    EXPECT_EQ(Qv::loadFile("kept", home), "old");
 }
 
 TEST_F(CodecTest, DamagedLocalFiles) {
