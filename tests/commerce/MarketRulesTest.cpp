@@ -98,6 +98,12 @@ TEST_F(MarketRulesTest, AListingNeedsGoodsThatMayBeSoldAPriceAndACount) {
     }
     QvDMaster::findEquip(kWoodenSword)->marketLock = 1;
     expectRefusal(MarketRules::listingRefusal(nullptr, sword(0)->equip, 10, 0), "無法上架的裝備");
+
+    // The dial offers no more than the storage holds, nor more than one listing may hold (20).
+    for (const auto& [stored, most] : {std::pair{7, 7}, {25, 20}}) {
+        QvDItem::getInstance()->setBox(json::parse(Qv::format(R"({"%d":%d})", kHerb, stored)).get());
+        EXPECT_EQ(MarketRules::largestListing(*herb), most) << stored;
+    }
 }
 
 TEST_F(MarketRulesTest, APayoutNeedsRoomForWhatIsLeftAndEvenForASoldPiece) {
