@@ -6,6 +6,7 @@
 #include "commerce/market/MarketMylistLayer.h"
 #include "commerce/market/MarketPutEquipLayer.h"
 #include "data/master/QvMTrade.h"
+#include "data/store/QvDEquip.h"
 #include "data/store/QvDEvent.h"
 #include "data/store/QvDItem.h"
 #include "flow/HubDialogTest.h"
@@ -162,6 +163,23 @@ TEST_F(MarketRulesTest, ThePedlarSaysSoWhenThereIsNothingToList) {
         EXPECT_EQ(picture("105/201.pvr.ccz"), nullptr) << each.line;
         shot(Qv::format("market_empty_%d", ++number));
     }
+}
+
+TEST_F(MarketRulesTest, ThePedlarSeesNothingToListWhenEveryPieceIsCarriedOrLocked) {
+    constexpr int kBambooSpear = 1002;
+    QvDEquip* equipment = QvDEquip::getInstance();
+    equipment->setData(
+        json::parse(Qv::format(R"([{"x":1,"i":%d,"c":100},{"x":2,"i":%d,"c":100}])", kWoodenSword, kBambooSpear))
+            .get());
+    equipment->clearHavingEquip();
+    equipment->addHavingEquip(equipment->getEquipWithID(1));
+    QvDMaster::findEquip(kBambooSpear)->marketLock = 1;
+
+    hub->addMainLayer(make<MarketPutEquipLayer>());
+    settle();
+    runSeconds(2);
+    EXPECT_TRUE(shows("沒有可以賣的裝備"));
+    EXPECT_NE(picture("105/201.pvr.ccz"), nullptr);
 }
 
 TEST_F(MarketRulesTest, BartersAreListedByChapterOrInTheOrderOfTheirEvents) {
