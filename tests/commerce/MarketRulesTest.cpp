@@ -6,6 +6,7 @@
 #include "commerce/market/MarketMylistLayer.h"
 #include "commerce/market/MarketPutEquipLayer.h"
 #include "data/master/QvMTrade.h"
+#include "data/store/QvDEquip.h"
 #include "data/store/QvDEvent.h"
 #include "data/store/QvDItem.h"
 #include "flow/HubDialogTest.h"
@@ -98,6 +99,12 @@ TEST_F(MarketRulesTest, AListingNeedsGoodsThatMayBeSoldAPriceAndACount) {
     }
     QvDMaster::findEquip(kWoodenSword)->marketLock = 1;
     expectRefusal(MarketRules::listingRefusal(nullptr, sword(0)->equip, 10, 0), "無法上架的裝備");
+
+    // The dial offers no more than the storage holds, nor more than one listing may hold (20).
+    for (const auto& [stored, most] : {std::pair{7, 7}, {25, 20}}) {
+        QvDItem::getInstance()->setBox(json::parse(Qv::format(R"({"%d":%d})", kHerb, stored)).get());
+        EXPECT_EQ(MarketRules::largestListing(*herb), most) << stored;
+    }
 }
 
 TEST_F(MarketRulesTest, APayoutNeedsRoomForWhatIsLeftAndEvenForASoldPiece) {
@@ -156,6 +163,23 @@ TEST_F(MarketRulesTest, ThePedlarSaysSoWhenThereIsNothingToList) {
         EXPECT_EQ(picture("105/201.pvr.ccz"), nullptr) << each.line;
         shot(Qv::format("market_empty_%d", ++number));
     }
+}
+
+TEST_F(MarketRulesTest, ThePedlarSeesNothingToListWhenEveryPieceIsCarriedOrLocked) {
+    constexpr int kBambooSpear = 1002;
+    QvDEquip* equipment = QvDEquip::getInstance();
+    equipment->setData(
+        json::parse(Qv::format(R"([{"x":1,"i":%d,"c":100},{"x":2,"i":%d,"c":100}])", kWoodenSword, kBambooSpear))
+            .get());
+    equipment->clearHavingEquip();
+    equipment->addHavingEquip(equipment->getEquipWithID(1));
+    QvDMaster::findEquip(kBambooSpear)->marketLock = 1;
+
+    hub->addMainLayer(make<MarketPutEquipLayer>());
+    settle();
+    runSeconds(2);
+    EXPECT_TRUE(shows("沒有可以賣的裝備"));
+    EXPECT_NE(picture("105/201.pvr.ccz"), nullptr);
 }
 
 TEST_F(MarketRulesTest, BartersAreListedByChapterOrInTheOrderOfTheirEvents) {

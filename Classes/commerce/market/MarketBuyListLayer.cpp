@@ -20,8 +20,11 @@ constexpr int kCardZ = 30;
 void MarketBuyListLayer::onEnterAnimation(float delay) {
     getMainScene()->addTitle();
     addBackButtonTo<MarketMenuLayer>();
-    const auto load = showsItems() ? QvApiMarket::getItem : QvApiMarket::getEquip;
-    load(request([this](int code, const std::vector<int>& ids) { onCatalogue(code, ids); }));
+    // Only items and equipment are traded: a catalogue of anything else stays empty.
+    if (kind == GoodsKind::Item || kind == GoodsKind::Equip) {
+        const auto load = showsItems() ? QvApiMarket::getItem : QvApiMarket::getEquip;
+        load(request([this](int code, const std::vector<int>& ids) { onCatalogue(code, ids); }));
+    }
     MainLayers::onEnterAnimation(delay);
 }
 

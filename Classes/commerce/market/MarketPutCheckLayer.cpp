@@ -186,7 +186,7 @@ void MarketPutCheckLayer::onList() {
 }
 
 void MarketPutCheckLayer::startMarketPut() {
-    if (getMainSceneWait()) return;
+    if (getMainSceneWait() || (!item && !piece)) return;
     const ResultCallback answer = request([this](int code) { onAnswer(code); });
     if (item) {
         QvApiMarket::putItem(item, price, count, answer);

@@ -54,7 +54,13 @@ long long totalOf(int price, int count) { return static_cast<long long>(price) *
 
 long long feeOf(long long total) { return total / (100 / kFeePercent); }
 
-const char* buyingTitle(GoodsKind kind) { return kind == GoodsKind::Item ? "購買道具" : "購買裝備"; }
+const char* buyingTitle(GoodsKind kind) {
+    switch (kind) {
+        case GoodsKind::Item: return "購買道具";
+        case GoodsKind::Equip: return "購買裝備";
+        default: return "";
+    }
+}
 
 std::string purchaseRefusal(const QvOMarket& listing, int count, const Means& means) {
     if (isItem(listing) && (count < 1 || count > listing.left)) return "選擇個數\n有誤。";

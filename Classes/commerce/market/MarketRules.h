@@ -28,6 +28,7 @@ long long feeOf(long long total);
 
 // Buying.
 
+/// Empty for goods that the market does not trade.
 const char* buyingTitle(GoodsKind kind);
 std::string purchaseRefusal(const QvOMarket& listing, int count, const Means& means);
 std::string purchaseQuestion(const QvOMarket& listing, int count, const Means& means);
