@@ -104,6 +104,25 @@ TEST_F(HubTest, TheForegroundCheckFollowsARequestInFlight) {
     EXPECT_THAT(requests, ElementsAre(HasSubstr("Present/"), EndsWith("Auth/check")));
 }
 
+TEST_F(HubTest, TheWayHomeChecksTheAccountOnlyWhenTheLastCheckIsOverThreeMinutesOld) {
+    system->param.setCode("account");
+    const auto checksOnTheWayHome = [this] {
+        requests.clear();
+        hub->changeMenuLayer(MainScene::Layers::Home);
+        runSeconds(2);
+        return std::ranges::count_if(requests, [](const std::string& url) { return url.ends_with("Auth/check"); });
+    };
+
+    system->homeCheckTime = Qv::getTime() - 180;
+    EXPECT_EQ(checksOnTheWayHome(), 0);
+    system->homeCheckTime = Qv::getTime() - 181;
+    EXPECT_EQ(checksOnTheWayHome(), 1);
+    // The failed check lets the player go on, and counts as the latest.
+    tapText("確定");
+    expectArrivalAt("za的茶屋");
+    EXPECT_EQ(checksOnTheWayHome(), 0);
+}
+
 TEST_F(HubTest, AHelpPageLiftsTheOverlayAndIsShownOnce) {
     const HelpPage help{3, "page"};
     hub->getMainLayer()->showFirstVisitHelp(help);
