@@ -71,6 +71,13 @@ void buy(Call& call) { buyArticle(call, call.params.integer("id")); }
 
 void addFarm(Call& call) { buyArticle(call, call.content.value(constant::kPlotArticle)); }
 
+/// What many draws add: a count, and one more for each element of "a", as the shrine counts them.
+int bonusDraws(const Json& gacha) {
+    const Json& option = member(gacha, "o");
+    const Json& extras = member(option, "a");
+    return number(option, "c") + (extras.is_array() ? static_cast<int>(extras.size()) : 0);
+}
+
 /// Bonus draws are charged like the others, unless the gacha has a fixed price for many.
 void payForDraws(Player& player, const Json& gacha, int draws) {
     const int kobanPrice = number(gacha, "p");
@@ -116,7 +123,7 @@ void gacha(Call& call) {
     require(call.world.isOpen(gacha), status::kSaleOver);
     require(withinLimit(player, dayLimit), status::kDrawLimit);
 
-    const int draws = count == kManyDraws ? count + number(member(gacha, "o"), "c") : count;
+    const int draws = count == kManyDraws ? count + bonusDraws(gacha) : count;
     const std::vector<Goods> prizes = draw(call, gacha, draws);
     call.answer["g"] = prizes;
     // The tutorial cannot end without this answer, so it may be asked for again; its prize is given once.
