@@ -135,6 +135,34 @@ TEST_F(FloorPlay, TheLastStairsClearTheQuestWithoutASave) {
     EXPECT_EQ(save(), "");
 }
 
+// A step lands 0.23 s (fast: 0.13 s) after it starts; a blow hits after 0.23 s (0.13 s) and, with nobody about,
+// gives the turn back 0.3 s (0.25 s) later. Each delay is rounded to whole frames, and the second one starts a frame
+// after the first.
+TEST_F(FloorPlay, TheFastSettingHalvesStepsAndBlowsFromTheFirstFrame) {
+    struct Case {
+        int speedMode;
+        float speed;
+        int stepFrames;
+        int blowFrames;
+    };
+    for (const Case& setting : {Case{0, 1, 14, 33}, Case{1, 2, 8, 24}}) {
+        QvSystem::getInstance()->param.mode_speed = setting.speedMode;
+        playInHall();
+        EXPECT_EQ(DungeonScene::getSpeed(), setting.speed);
+
+        const Vec2 start = me().mapPosition;
+        actors().actionMoveMe();
+        int frames = 0;
+        for (; frames < 60 && me().mapPosition == start; ++frames) runFrames(1);
+        EXPECT_EQ(frames, setting.stepFrames) << setting.speedMode;
+
+        awaitTurn();
+        actors().actionAttackMe();
+        for (frames = 0; frames < 90 && !DungeonScene::isAwaitingInput(); ++frames) runFrames(1);
+        EXPECT_EQ(frames, setting.blowFrames) << setting.speedMode;
+    }
+}
+
 TEST_F(FloorPlay, TheCameraCentresAboveItsTargetAndCompletesOnlyRealMoves) {
     playInHall();
     int completions = 0;
