@@ -214,6 +214,35 @@ TEST_F(FloorPlay, TheFloatingPadTurnsWalksAndAttacksByDistance) {
     EXPECT_EQ(me().actionState, ActionState::Attacking);
 }
 
+TEST_F(FloorPlay, MarkersShowWhereABlowWouldLandAndPulseOnAnEnemy) {
+    playInHall(R"([{"n": 1, "i": 101, "m": 5, "o": {"p": [7, 6]}}])");
+    me().setAngle(QvDGChar::RIGHT_DOWN);
+    const auto markers = [] { return map().getChildrenByTag(-11); };
+
+    touches::begin(kFinger);
+    ASSERT_EQ(markers().size(), 2u);
+    struct Expected {
+        Vec2 cell;
+        Color3 color;
+        bool pulses;
+    };
+    const Expected expected[] = {{{7, 5}, {220, 190, 50}, false}, {{7, 6}, {255, 50, 10}, true}};
+    for (std::size_t index = 0; index < std::size(expected); ++index) {
+        const Node* marker = markers()[index];
+        const Expected& cell = expected[index];
+        EXPECT_EQ(marker->getPosition(), DungeonMap::convertMapToPos(cell.cell) + Vec2(0, 16)) << index;
+        EXPECT_EQ(marker->getZOrder(), static_cast<int>(cell.cell.x + cell.cell.y) - 5) << index;
+        EXPECT_EQ(marker->getColor(), cell.color) << index;
+        EXPECT_EQ(marker->getRunningActionCount() > 0, cell.pulses) << index;
+    }
+    touches::cancelAll();
+    EXPECT_TRUE(markers().empty());
+
+    map().showAttackHitMe();
+    map().showAttackHit({});
+    EXPECT_TRUE(markers().empty());
+}
+
 TEST_F(FloorPlay, ACancelledTouchEndsTheWalkWithEitherPad) {
     playInHall();
     for (const Vec2 centre : {kFinger, kPad}) {
