@@ -169,7 +169,7 @@ TEST_F(MasterRecordTest, AFloorDrawsItsEnemiesByWeightUnlessTheyAreFixed) {
         floor->getEnemyRamdom([&](const QvMDungeonEnemy* enemy) { numbers.push_back(enemy->number); });
         return numbers;
     };
-    EXPECT_THAT(drawnNumbers(R"({"ec":[5,5],"o":{"e":[3,9,2,3]}})"), ElementsAre(3, 2, 3));
+    EXPECT_THAT(drawnNumbers(R"({"ec":[5,5],"o":{"e":[3,9,2,4,3]}})"), ElementsAre(3, 2, 3));
 
     std::vector<int> drawn;
     for (int floor = 0; floor < 10; ++floor) {

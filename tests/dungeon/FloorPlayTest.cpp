@@ -135,6 +135,34 @@ TEST_F(FloorPlay, TheLastStairsClearTheQuestWithoutASave) {
     EXPECT_EQ(save(), "");
 }
 
+// A step lands 0.23 s (fast: 0.13 s) after it starts; a blow hits after 0.23 s (0.13 s) and, with nobody about,
+// gives the turn back 0.3 s (0.25 s) later. Each delay is rounded to whole frames, and the second one starts a frame
+// after the first.
+TEST_F(FloorPlay, TheFastSettingHalvesStepsAndBlowsFromTheFirstFrame) {
+    struct Case {
+        int speedMode;
+        float speed;
+        int stepFrames;
+        int blowFrames;
+    };
+    for (const Case& setting : {Case{0, 1, 14, 33}, Case{1, 2, 8, 24}}) {
+        QvSystem::getInstance()->param.mode_speed = setting.speedMode;
+        playInHall();
+        EXPECT_EQ(DungeonScene::getSpeed(), setting.speed);
+
+        const Vec2 start = me().mapPosition;
+        actors().actionMoveMe();
+        int frames = 0;
+        for (; frames < 60 && me().mapPosition == start; ++frames) runFrames(1);
+        EXPECT_EQ(frames, setting.stepFrames) << setting.speedMode;
+
+        awaitTurn();
+        actors().actionAttackMe();
+        for (frames = 0; frames < 90 && !DungeonScene::isAwaitingInput(); ++frames) runFrames(1);
+        EXPECT_EQ(frames, setting.blowFrames) << setting.speedMode;
+    }
+}
+
 TEST_F(FloorPlay, TheCameraCentresAboveItsTargetAndCompletesOnlyRealMoves) {
     playInHall();
     int completions = 0;
@@ -184,6 +212,35 @@ TEST_F(FloorPlay, TheFloatingPadTurnsWalksAndAttacksByDistance) {
     EXPECT_EQ(me().padAngle, QvDGChar::ANGLE_NONE);
     touches::end(kFinger + Vec2(10, 10));
     EXPECT_EQ(me().actionState, ActionState::Attacking);
+}
+
+TEST_F(FloorPlay, MarkersShowWhereABlowWouldLandAndPulseOnAnEnemy) {
+    playInHall(R"([{"n": 1, "i": 101, "m": 5, "o": {"p": [7, 6]}}])");
+    me().setAngle(QvDGChar::RIGHT_DOWN);
+    const auto markers = [] { return map().getChildrenByTag(-11); };
+
+    touches::begin(kFinger);
+    ASSERT_EQ(markers().size(), 2u);
+    struct Expected {
+        Vec2 cell;
+        Color3 color;
+        bool pulses;
+    };
+    const Expected expected[] = {{{7, 5}, {220, 190, 50}, false}, {{7, 6}, {255, 50, 10}, true}};
+    for (std::size_t index = 0; index < std::size(expected); ++index) {
+        const Node* marker = markers()[index];
+        const Expected& cell = expected[index];
+        EXPECT_EQ(marker->getPosition(), DungeonMap::convertMapToPos(cell.cell) + Vec2(0, 16)) << index;
+        EXPECT_EQ(marker->getZOrder(), static_cast<int>(cell.cell.x + cell.cell.y) - 5) << index;
+        EXPECT_EQ(marker->getColor(), cell.color) << index;
+        EXPECT_EQ(marker->getRunningActionCount() > 0, cell.pulses) << index;
+    }
+    touches::cancelAll();
+    EXPECT_TRUE(markers().empty());
+
+    map().showAttackHitMe();
+    map().showAttackHit({});
+    EXPECT_TRUE(markers().empty());
 }
 
 TEST_F(FloorPlay, ACancelledTouchEndsTheWalkWithEitherPad) {

@@ -88,8 +88,10 @@ QvMDungeonEnemy* QvMDungeon::getEnemyWithNo(int number) const { return findByNum
 QvMDungeonItem* QvMDungeon::getItemWithNo(int number) const { return findByNumber(items, number); }
 
 void QvMDungeon::getEnemyRamdom(const std::function<void(QvMDungeonEnemy*)>& place) const {
+    // An entry whose mob is unknown to this client has nothing to show.
     for (const int number : fixedEnemies) {
-        if (QvMDungeonEnemy* enemy = getEnemyWithNo(number)) place(enemy);
+        QvMDungeonEnemy* enemy = getEnemyWithNo(number);
+        if (enemy && enemy->mob) place(enemy);
     }
     if (!fixedEnemies.empty()) return;
 

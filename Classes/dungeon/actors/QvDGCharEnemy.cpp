@@ -281,7 +281,9 @@ void QvDGCharEnemy::runSwitchAction(const DungeonAction& action) {
         case SwitchAction::Nothing: break;
         case SwitchAction::Speak: logMessage(enemyRecord->switchMessage, LogColor::Story); break;
         case SwitchAction::PlayMusic: {
-            QvMDungeon* floor = DungeonScene::getInstance()->dungeon;
+            const DungeonScene* scene = DungeonScene::getInstance();
+            QvMDungeon* floor = scene ? scene->dungeon : nullptr;
+            if (!floor) break;
             if (action.value >= 1) floor->music = action.value;
             QvAudio::playMusic(floor->music, true);
             break;

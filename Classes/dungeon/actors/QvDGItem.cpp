@@ -77,7 +77,9 @@ std::string QvDGItem::collect() {
         DungeonSound::play(DungeonSound::Coins);
         int amount = 0;
         if (dungeonItem) amount = dungeonItem->value != 0 ? dungeonItem->value.get() : dungeonItem->getRandomMoney();
-        return Qv::format(kPickedUp, me->name, Qv::toMoney(me->addMoney(amount)) + item->name);
+        // The line tells what reached the purse, bonus included.
+        const int credited = me->addMoney(amount);
+        return Qv::format(kPickedUp, me->name, Qv::toMoney(credited) + item->name);
     }
 
     DungeonSound::play(DungeonSound::PickUp);

@@ -37,12 +37,15 @@ void DungeonControllerABS::addPictures() {
     padSprite->setPosition(kPadCentre);
     padSprite->setScale(1.4f);
 
-    for (const Vec2 offset : {Vec2(10, 10), Vec2(-10, 10), Vec2(10, -10), Vec2(-10, -10)}) {
-        const Vec2 facing = _getTouchPosAngle({0, 0}, offset);
+    const auto addArrowTo = [this](Vec2 facing, Vec2 offset) {
         Sprite* arrow = addArrow(offset, 1.5f);
         arrow->setRotation(rotationFor(facing));
-        arrows.push_back({facing, arrow});
-    }
+        return arrow;
+    };
+    arrowRightUp = addArrowTo(QvDGChar::RIGHT_UP, {10, 10});
+    arrowLeftUp = addArrowTo(QvDGChar::LEFT_UP, {-10, 10});
+    arrowRightDown = addArrowTo(QvDGChar::RIGHT_DOWN, {10, -10});
+    arrowLeftDown = addArrowTo(QvDGChar::LEFT_DOWN, {-10, -10});
     highlightArrow(QvDGChar::ANGLE_NONE);
 
     attackButton = Qv::addSprite(this, "010.500.4.png", At::point(getAttackCentre()));
@@ -108,7 +111,9 @@ bool DungeonControllerABS::_checkTouchMain(Vec2 location) {
     if (touchMode == TouchMode::Turn) {
         if (!_checkEnable()) return false;
         releaseDirection();
-        turnTo(facing);
+        QvDGCharMe* me = DungeonScene::getMe();
+        if (me->angle != facing) me->setAngle(facing);
+        DungeonScene::getMapManager()->showAttackHitMe();
     } else {
         if (!canWalk()) return false;
         holdDirection(facing);
@@ -129,8 +134,16 @@ bool DungeonControllerABS::_checkTouchAngle(Vec2 location) {
     return true;
 }
 
+Sprite* DungeonControllerABS::arrowFor(Vec2 facing) const {
+    if (facing == QvDGChar::RIGHT_UP) return arrowRightUp;
+    if (facing == QvDGChar::LEFT_UP) return arrowLeftUp;
+    if (facing == QvDGChar::RIGHT_DOWN) return arrowRightDown;
+    return facing == QvDGChar::LEFT_DOWN ? arrowLeftDown : nullptr;
+}
+
 void DungeonControllerABS::highlightArrow(Vec2 facing) {
-    for (const Arrow& arrow : arrows) arrow.sprite->setOpacity(arrow.facing == facing ? kHeldOpacity : kIdleOpacity);
+    for (Sprite* arrow : allArrows()) arrow->setOpacity(kIdleOpacity);
+    if (Sprite* held = arrowFor(facing)) held->setOpacity(kHeldOpacity);
 }
 
 void DungeonControllerABS::setTouchMode(TouchMode mode) {
@@ -139,5 +152,5 @@ void DungeonControllerABS::setTouchMode(TouchMode mode) {
     const Color3 tint = turning ? Color3(255, 255, 0) : kWhite;
     angleButton->setOpacity(turning ? kHeldOpacity : kIdleOpacity);
     angleButton->setColor(tint);
-    for (const Arrow& arrow : arrows) arrow.sprite->setColor(tint);
+    for (Sprite* arrow : allArrows()) arrow->setColor(tint);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "dungeon/floor/DungeonPad.h"
@@ -20,11 +21,6 @@ public:
 private:
     enum class TouchMode { Walk = 1, Turn = 2 };
 
-    struct Arrow {
-        Vec2 facing;
-        Sprite* sprite;
-    };
-
     void addPictures();
     void onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
@@ -37,13 +33,19 @@ private:
     bool _checkTouchMain(Vec2 location);
     bool _checkTouchAttack(Vec2 location);
     bool _checkTouchAngle(Vec2 location);
+    /// The arrow that points to a facing, or null for none.
+    Sprite* arrowFor(Vec2 facing) const;
+    std::array<Sprite*, 4> allArrows() const { return {arrowRightUp, arrowLeftUp, arrowRightDown, arrowLeftDown}; }
     void highlightArrow(Vec2 facing);
     void setTouchMode(TouchMode mode);
 
     TouchMode touchMode = TouchMode::Walk;
     /// The ids of the touches that own the three areas.
     std::optional<int> mainTouch, attackTouch, angleTouch;
-    std::vector<Arrow> arrows;
+    Sprite* arrowRightUp = nullptr;
+    Sprite* arrowLeftUp = nullptr;
+    Sprite* arrowRightDown = nullptr;
+    Sprite* arrowLeftDown = nullptr;
     Sprite* attackButton = nullptr;
     Sprite* angleButton = nullptr;
 };

@@ -127,10 +127,10 @@ QvDGRoomData* QvDGMapMaker::getRoomWithID(int id) const {
     return findRecord(roomDataList, [id](const QvDGRoomData& pattern) { return pattern.roomId == id; });
 }
 
-QvDGRoomData* QvDGMapMaker::getRoomRandom(int gatesRequired, int gatesExcluded) const {
+QvDGRoomData* QvDGMapMaker::getRoomRandom(int gateRequired, int gatesExcluded) const {
     std::vector<QvDGRoomData*> candidates;
     for (QvDGRoomData* pattern : roomDataList) {
-        if ((pattern->gate & gatesRequired) == gatesRequired && (pattern->gate & gatesExcluded) == 0) {
+        if ((pattern->gate & gateRequired) == gateRequired && (pattern->gate & gatesExcluded) == 0) {
             candidates.push_back(pattern);
         }
     }

@@ -25,7 +25,7 @@ public:
 
     QvDGRoomData* getRoomWithID(int id) const;
     /// A pattern with all the required gates and none of the excluded ones; null when there is none.
-    QvDGRoomData* getRoomRandom(int gatesRequired, int gatesExcluded) const;
+    QvDGRoomData* getRoomRandom(int gateRequired, int gatesExcluded) const;
 
 private:
     bool loadChipSheet();
