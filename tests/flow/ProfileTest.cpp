@@ -14,16 +14,19 @@ using Status = QvOFriend::FriendStatus;
 class ProfileTest : public HubDialogTest {
 protected:
     RefPtr<ProfileDetailView> openProfile(Status status, int otherFriends = 0) {
+        const auto view = open(makeProfile(status, otherFriends));
+        view->friendCallback = [this] { ++changes; };
+        return view;
+    }
+
+    static ProfileDetailView* makeProfile(Status status, int otherFriends = 0) {
         const std::string entry = Qv::format(
             R"({"x":"momo","sx":"200000001","n":"桃子","q":9,"fi":8,"vi":2,"f":"草藥便宜賣，快來看看！","s":%d,"r":12})",
             status);
         std::string friends = entry;
         for (int count = 0; count < otherFriends; ++count) friends += R"(,{"x":"other","s":3})";
         QvDFriend::getInstance()->setData(json::parse("[" + friends + "]").get());
-
-        const auto view = open(ProfileDetailView::create(readRecord<QvOFriend>(json::parse(entry).get())));
-        view->friendCallback = [this] { ++changes; };
-        return view;
+        return ProfileDetailView::create(readRecord<QvOFriend>(json::parse(entry).get()));
     }
 
     int changes = 0;
@@ -84,6 +87,17 @@ TEST_F(ProfileTest, AFullListRefusesNewFriendsOnTheDeviceAndATapOutsideCloses) {
     press("確定");
     EXPECT_THAT(requests, IsEmpty());
 
+    tap({900, 300});
+    settle();
+    EXPECT_FALSE(view->isRunning());
+    EXPECT_FALSE(hub->waiting);
+}
+
+TEST_F(ProfileTest, APopupClosedBeforeItHasFullyEnteredIsLeftAlone) {
+    const RefPtr<ProfileDetailView> view = makeProfile(Status::Friend);
+    screen->addModalLayer(view);
+    // An answer to the screen below may free the hub while the popup still slides in.
+    hub->waiting = false;
     tap({900, 300});
     settle();
     EXPECT_FALSE(view->isRunning());

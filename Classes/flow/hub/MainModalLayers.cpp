@@ -19,8 +19,10 @@ void MainModalLayers::onEnter() {
 }
 
 void MainModalLayers::onEnterAnimation(float delay) {
+    // A dialog may close, or drop its menu, before its entry ends; its exit then frees the hub.
     const auto takeTaps = [this] {
-        menu->setEnable(true);
+        if (closing) return;
+        if (menu) menu->setEnable(true);
         setMainSceneWait(false);
     };
     Qv::addSchedule(this, delay, takeTaps, Timer::Entry);
