@@ -39,25 +39,39 @@ Image inkOf(const FT_Bitmap& bitmap, int margin) {
 }
 
 /// Stamps a soft-edged disc on each inked pixel. The ink must keep `radius` away from the edges.
+///
+/// Towards a neighbour at least as dark, a disc stops at its centre's row or column: that neighbour is closer to every
+/// pixel beyond, so its disc gives each of them at least as much, or the next neighbour's does. The outline is the
+/// same, and only the ink's edges take a strip of a disc, and its corners a quarter.
 Image widen(const Image& ink, int radius) {
+    const int side = 2 * radius + 1;
     std::vector<int> distances;
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) distances.push_back(static_cast<int>(255 * std::hypot(dx, dy)));
     }
     Image wide = blankImage(ink.width, ink.height);
-    const auto stamp = [&](int x, int y, int reach) {
-        const int* distance = distances.data();
-        for (int row = y - radius; row <= y + radius; ++row) {
-            Color4* pixel = &wide.at(x - radius, row);
-            for (const Color4* end = pixel + 2 * radius; pixel <= end; ++pixel, ++distance) {
+    // Reaches so far to each side of (x, y).
+    const auto stamp = [&](int x, int y, int reach, int left, int right, int up, int down) {
+        for (int dy = -up; dy <= down; ++dy) {
+            const int* distance = &distances[(radius + dy) * side + radius - left];
+            Color4* pixel = &wide.at(x - left, y + dy);
+            for (const Color4* end = pixel + left + right; pixel <= end; ++pixel, ++distance) {
                 const int alpha = reach - *distance;
                 if (alpha > pixel->a) pixel->a = static_cast<std::uint8_t>(alpha < 255 ? alpha : 255);
             }
         }
     };
+    const auto isStamped = [&](int x, int y) {
+        return x >= radius && x < ink.width - radius && y >= radius && y < ink.height - radius;
+    };
     for (int y = radius; y < ink.height - radius; ++y) {
         for (int x = radius; x < ink.width - radius; ++x) {
-            if (const int coverage = ink.at(x, y).a) stamp(x, y, 255 * radius + coverage);
+            const int coverage = ink.at(x, y).a;
+            if (coverage == 0) continue;
+            const auto reach = [&](int dx, int dy) {
+                return isStamped(x + dx, y + dy) && ink.at(x + dx, y + dy).a >= coverage ? 0 : radius;
+            };
+            stamp(x, y, 255 * radius + coverage, reach(-1, 0), reach(1, 0), reach(0, -1), reach(0, 1));
         }
     }
     return wide;

@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 #include "engine/gfx/GlRenderer.h"
+#include "engine/ui/Font.h"
 
 using namespace eng;
 
@@ -20,6 +21,21 @@ protected:
             bottom = std::max(bottom, y + 1);
         }
         return {left, image.height - bottom, right - left, bottom - top};
+    }
+
+    /// The picture of a glyph as it is drawn: white, with the alpha that it shows on black.
+    Image glyphPicture(const Glyph& glyph) const {
+        Sprite* picture = scene->addChild(Sprite::createWithTexture(glyph.texture));
+        picture->setTextureRect(glyph.source);
+        picture->setAnchorPoint({0, 0});
+        const Image screen = Director::getInstance()->capture();
+        picture->removeFromParent();
+        Image cut =
+            Image::filled(static_cast<int>(glyph.source.width), static_cast<int>(glyph.source.height), {kWhite, 0});
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) cut.at(x, y).a = screen.at(x, screen.height - cut.height + y).r;
+        }
+        return cut;
     }
 };
 
@@ -87,6 +103,44 @@ TEST_F(LabelTest, AnOutlineSurroundsTheLettersAndKeepsItsColour) {
     EXPECT_EQ(countPixels(kGreen), letterPixels);
     EXPECT_GT(countPixels(kRed), letterPixels);
     EXPECT_EQ(Director::getInstance()->getRenderer().getStatistics().drawCalls, 1);
+}
+
+/// Around each inked pixel: 255 for each pixel of the radius, and the ink's alpha, less 255 for each pixel of distance.
+Image widenedPlainly(const Image& ink, int radius) {
+    Image wide = Image::filled(ink.width + 2 * radius, ink.height + 2 * radius, {kWhite, 0});
+    for (int y = 0; y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) {
+            if (ink.at(x, y).a == 0) continue;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int alpha =
+                        std::clamp(255 * radius + ink.at(x, y).a - static_cast<int>(255 * std::hypot(dx, dy)), 0, 255);
+                    std::uint8_t& target = wide.at(x + radius + dx, y + radius + dy).a;
+                    target = std::max<std::uint8_t>(target, static_cast<std::uint8_t>(alpha));
+                }
+            }
+        }
+    }
+    return wide;
+}
+
+TEST_F(LabelTest, AnOutlineIsTheLetterWidenedByASoftDisc) {
+    // Thick strokes with soft edges, thin ones, and strokes fainter than a pixel.
+    const std::tuple<char32_t, float, int> cases[] = {{U'國', 88, 4}, {U'永', 21, 3}, {U'錢', 11, 1}};
+    for (const auto& [character, size, radius] : cases) {
+        Font* font = Font::loadTtf(kFont, size);
+        const Image ink = glyphPicture(font->getGlyph(character, 1, 0));
+        const Image outline = glyphPicture(font->getGlyph(character, 1, radius));
+        const Image expected = widenedPlainly(ink, radius);
+        ASSERT_EQ(outline.width, expected.width);
+        ASSERT_EQ(outline.height, expected.height);
+        int wrong = 0;
+        for (std::size_t index = 0; index < expected.pixels.size(); ++index) {
+            wrong += outline.pixels[index].a != expected.pixels[index].a;
+        }
+        EXPECT_EQ(wrong, 0) << size;
+        EXPECT_GT(std::ranges::count_if(ink.pixels, [](Color4 pixel) { return pixel.a > 0 && pixel.a < 255; }), 0);
+    }
 }
 
 TEST_F(LabelTest, ABitmapFontPlacesItsGlyphs) {
