@@ -40,6 +40,12 @@ std::optional<Stop> findStop() {
     return DungeonScene::isAwaitingInput() ? std::optional(Stop::Turn) : std::nullopt;
 }
 
+bool isPadCovered() {
+    return std::ranges::any_of(DungeonScene::getInstance()->getChildren(), [](const Node* child) {
+        return child->getZOrder() >= FloorZ::StatusSheet && child->getZOrder() <= FloorZ::EquipMenu;
+    });
+}
+
 Stop awaitStop(Session& session) {
     constexpr int kMostTaps = 400;
     for (int taps = 0; taps < kMostTaps; ++taps) {

@@ -17,6 +17,9 @@ enum class Stop { Turn, Stairs, Dialog, Talk, Ended, Defeated };
 
 /// Nothing while the floor is busy, and without a floor. Fails when the floor has reported an error.
 std::optional<Stop> findStop();
+/// Whether the status sheet or the equipment menu lies over the floor. The floor still waits for its turn, but they
+/// take the touches that the pad would have had.
+bool isPadCovered();
 /// Reads the talks on the way.
 Stop awaitStop(Session& session);
 void awaitTurn(Session& session);

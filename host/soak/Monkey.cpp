@@ -123,7 +123,9 @@ void Monkey::departAtRandom() {
 /// On a floor, spells of sensible play alternate with the random gestures.
 bool Monkey::playTurn() {
     using namespace driver::floorplay;
-    if (findStop() != Stop::Turn) return false;
+    // A player closes the status sheet or the equipment menu before moving on, and the gestures do that in time. Moves
+    // under them would go nowhere, while the player counted them as turns spent on an enemy.
+    if (findStop() != Stop::Turn || isPadCovered()) return false;
     if (floorTurnsLeft == 0 && dice.percent(15)) floorTurnsLeft = dice.between(5, 60);
     if (floorTurnsLeft == 0) return false;
     --floorTurnsLeft;
