@@ -67,4 +67,31 @@ TEST_F(PurchaseTest, TheShopWaitsForTheRewardAfterTheAdvertHasClosed) {
     EXPECT_TRUE(shows("獲取小判成功"));
 }
 
+TEST_F(PurchaseTest, TheShopCannotBeClosedBeforeTheAdvertsRewardHasAnswered) {
+    const auto shop = openShop();
+    const Sprite* close = picture("100.010.1.png");
+    // The advert has been asked for, but has not begun yet.
+    shop->startAd();
+    press(close);
+    EXPECT_TRUE(shop->isRunning());
+
+    spoil = Spoil::Drop;
+    shop->onAdStart();
+    shop->onAdRewarded();
+    shop->onAdClosed();
+    settle();
+    EXPECT_TRUE(shows("發生網絡錯誤"));
+    EXPECT_EQ(shop->getChildByTag(Tag::Loading), nullptr);
+
+    spoil = Spoil::None;
+    requests.clear();
+    press("確定");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].path, testing::EndsWith("finish_adchage"));
+    EXPECT_TRUE(shows("獲取小判成功"));
+    press("確定");
+    press(close);
+    EXPECT_FALSE(shop->isRunning());
+}
+
 }  // namespace

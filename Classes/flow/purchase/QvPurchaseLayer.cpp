@@ -229,6 +229,10 @@ void QvPurchaseLayer::finishPurchase(FinishCode code) {
 }
 
 void QvPurchaseLayer::startAd() {
+    // The advert's first word comes on a later frame. From here to its last, and to the reward's answer, nothing closes
+    // the shop.
+    advertShowing = true;
+    beginWaiting();
     pauseSound(true);
     ZjAdManager::getInstance()->showRewardAd(this);
 }
@@ -265,19 +269,22 @@ void QvPurchaseLayer::finishAd() {
 }
 
 void QvPurchaseLayer::onAdCredited(int code) {
-    if (code == ResultCode::Success) {
-        QvAlertLayer::show(this, "廣告獎勵", "獲取小判成功，感謝支持。");
-        refreshView();
-    } else {
-        QvAlertLayer::show(this, "網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。");
+    if (code != ResultCode::Success) {
+        // The shop stays busy behind the alert. Asked again, the server credits the day's reward only once.
+        Qv::finishLoading(this);
+        QvHttp::checkStatusCode(code, this, [this] { finishAd(); });
+        return;
     }
+    QvAlertLayer::show(this, "廣告獎勵", "獲取小判成功，感謝支持。");
+    refreshView();
     awaitingReward = false;
     endWaiting();
 }
 
 void QvPurchaseLayer::endAd() {
+    advertShowing = false;
     pauseSound(false);
-    if (!awaitingReward) endWaiting();
+    endWaiting();
 }
 
 void QvPurchaseLayer::pauseSound(bool paused) {
@@ -291,6 +298,7 @@ void QvPurchaseLayer::beginWaiting() {
 }
 
 void QvPurchaseLayer::endWaiting() {
+    if (advertShowing || awaitingReward) return;
     busy = false;
     Qv::finishLoading(this);
 }

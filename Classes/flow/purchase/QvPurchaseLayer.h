@@ -56,5 +56,6 @@ private:
     Label* freeLabel = nullptr;
     bool busy = true;  ///< The close button and the products do nothing.
     bool soundPaused = false;
+    bool advertShowing = false;  ///< From the request to the advert's end; the shop is busy meanwhile.
     bool awaitingReward = false;
 };
