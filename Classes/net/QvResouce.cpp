@@ -84,10 +84,12 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
     }
     const std::string name = packageList[index];
     int count = 0;
-    if (resourceFiles::unpack(name, [&] { callback(ResultCode::EntryWritten, ++count); })) {
-        unpackedPackages.insert(name);
-        storePackageVersionIfComplete();
+    if (!resourceFiles::unpack(name, [&] { callback(ResultCode::EntryWritten, ++count); })) {
+        callback(ResultCode::Failed, count);
+        return;
     }
+    unpackedPackages.insert(name);
+    storePackageVersionIfComplete();
     callback(ResultCode::PackageDone, count);
 }
 

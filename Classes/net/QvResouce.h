@@ -23,8 +23,8 @@ public:
     void checkPackage(const ResultCallback& callback);
     /// Reports as `_download`; 200 at once for an index past the end.
     void downloadPackage(int index, const ResultCallback& callback);
-    /// Unpacks before it returns. Reports `EntryWritten` with the running count for each file and always ends with
-    /// `PackageDone`; only 200 for an index past the end.
+    /// Unpacks before it returns. Reports `EntryWritten` with the running count for each file, and ends with
+    /// `PackageDone`, or with `Failed` when the archive cannot be unpacked whole; only 200 for an index past the end.
     void openPackage(int index, const UnpackCallback& callback);
 
     /// Fills `versionList`, in which the folders that differ on the server are not latest.

@@ -176,12 +176,14 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
     inflated.replace(inflated.rfind("PK\3\4") + 22, 4, "\xF0\xFF\xFF\xFF");
     inflated.replace(inflated.rfind("PK\1\2") + 24, 4, "\xF0\xFF\xFF\xFF");
 
+    // Each ends in failure, so that the boot fetches it again.
     const std::pair<std::string, const char*> damaged[] = {
-        {whole.substr(0, whole.size() / 2), "401 0"},
-        {flipped, "201 1; 401 1"},
-        {inflated, "201 1; 401 1"},
-        {archiveOf({{"nowhere:x", "1"}, {"002:last", "2"}}), "401 0"},
-        {archiveOf({{"002:" + std::string(140, 'n'), "1"}}), "401 0"},
+        {whole.substr(0, whole.size() / 2), "400 0"},
+        {std::string(whole.size(), '\xff'), "400 0"},
+        {flipped, "201 1; 400 1"},
+        {inflated, "201 1; 400 1"},
+        {archiveOf({{"nowhere:x", "1"}, {"002:last", "2"}}), "400 0"},
+        {archiveOf({{"002:" + std::string(140, 'n'), "1"}}), "400 0"},
     };
     for (const auto& [archive, outcome] : damaged) {
         EXPECT_EQ(unpack(archive, 1), outcome);

@@ -90,6 +90,7 @@ void LoadScene::runStep(State step) {
         case State::PackageList: return _startPackageList();
         case State::PackageDownload: return _startPackageDownLoad();
         case State::PackageOpen: return _startPackageOpen();
+        case State::PackageRefetch: return _startPackageRefetch();
         case State::CheckResources: return _startCheckResouce();
         case State::ResourceList: return _startResouceList();
         case State::ResourceDownload: return _startResouceDownLoad();
@@ -128,20 +129,26 @@ bool LoadScene::updateNext(const std::vector<WqVersion>& versions, State step,
 }
 
 ResultCallback LoadScene::onDownloaded(const std::vector<std::string>& names, State step,
-                                       std::function<void()> onListEnd) {
+                                       std::function<void()> onListEnd, std::function<void()> onWritten) {
     const std::string name = index < std::ssize(names) ? names[index] : "";
-    return [this, keepAlive = RefPtr(this), name, step, onListEnd = std::move(onListEnd)](int code) {
+    return [this, keepAlive = RefPtr(this), name, step, onListEnd = std::move(onListEnd),
+            onWritten = std::move(onWritten)](int code) {
         const auto retry = [this, step] { setTimeOut(step); };
-        if (code == ResultCode::FileWritten) {
+        if (code == ResultCode::FileWritten && onWritten) {
+            onWritten();
+        } else if (code == ResultCode::FileWritten) {
             ++index;
             setTimeOut(step);
         } else if (code == ResultCode::Failed || code == ResultCode::NotOnServer) {
-            QvAlertLayer::show(this, "網絡錯誤", Qv::format("即將重試。\n本信息顯示多次時\n請重啟應用。\n\n(%s)", name),
-                               retry);
+            alertAboutFile(name, retry);
         } else if (QvHttp::checkStatusCode(code, this, retry)) {
             onListEnd();
         }
     };
+}
+
+void LoadScene::alertAboutFile(const std::string& name, const std::function<void()>& retry) {
+    QvAlertLayer::show(this, "網絡錯誤", Qv::format("即將重試。\n本信息顯示多次時\n請重啟應用。\n\n(%s)", name), retry);
 }
 
 void LoadScene::showProgress(const char* format, std::size_t total) {
@@ -175,17 +182,29 @@ void LoadScene::_startPackageDownLoad() {
 }
 
 void LoadScene::_startPackageOpen() {
-    showProgress(kPackageProgress, downloader().packageList.size());
-    downloader().openPackage(index, [this](int code, int) {
+    const std::vector<std::string>& packages = downloader().packageList;
+    showProgress(kPackageProgress, packages.size());
+    const std::string name = index < std::ssize(packages) ? packages[index] : "";
+    downloader().openPackage(index, [this, name](int code, int) {
         if (code == ResultCode::EntryWritten) return;
         if (code == ResultCode::Success) {
             QvResouce::removeDirectory("tmp");
             setTimeOut(State::CheckResources, kPhasePause);
-        } else {
+        } else if (code == ResultCode::PackageDone) {
             ++index;
             setTimeOut(State::PackageOpen);
+        } else {
+            // What arrived is no archive, or a damaged one: it is fetched again, and the phase goes on from it.
+            alertAboutFile(name, [this] { setTimeOut(State::PackageRefetch); });
         }
     });
+}
+
+void LoadScene::_startPackageRefetch() {
+    const std::vector<std::string>& packages = downloader().packageList;
+    showProgress(kPackageProgress, packages.size());
+    const auto open = [this] { setTimeOut(State::PackageOpen); };
+    downloader().downloadPackage(index, onDownloaded(packages, State::PackageRefetch, open, open));
 }
 
 void LoadScene::_startCheckResouce() {

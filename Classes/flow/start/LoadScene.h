@@ -14,6 +14,7 @@ public:
         PackageList = 3,
         PackageDownload,
         PackageOpen,
+        PackageRefetch,
         CheckResources,
         ResourceList,
         ResourceDownload,
@@ -42,6 +43,7 @@ private:
     void _startPackageList();
     void _startPackageDownLoad();
     void _startPackageOpen();
+    void _startPackageRefetch();
     void _startCheckResouce();
     void _startResouceList();
     void _startResouceDownLoad();
@@ -60,8 +62,12 @@ private:
     /// end of the list.
     bool updateNext(const std::vector<WqVersion>& versions, State step,
                     const std::function<void(const WqVersion&, const ResultCallback&)>& fetch);
-    /// The callback for the download of the present entry of the list.
-    ResultCallback onDownloaded(const std::vector<std::string>& names, State step, std::function<void()> onListEnd);
+    /// The callback for the download of the present entry of the list. A written file leads to `onWritten`, or else to
+    /// the step for the next entry; after the alert of a failure the step runs again.
+    ResultCallback onDownloaded(const std::vector<std::string>& names, State step, std::function<void()> onListEnd,
+                                std::function<void()> onWritten = nullptr);
+    /// The alert for a file that could not be brought onto the device; closing it runs `retry`.
+    void alertAboutFile(const std::string& name, const std::function<void()>& retry);
     void showProgress(const char* format, std::size_t total);
 
     State state = State::Idle;
