@@ -29,6 +29,16 @@ protected:
     }
 };
 
+TEST_F(PurchaseTest, AShopThatLeavesKeepsTheSheetOfTheShopThatStays) {
+    const auto leaving = openShop();
+    hub->showPurchasePoint();
+    settle();
+    leaving->removeFromParent();
+    EXPECT_TRUE(frames::has("120.100.10.png"));
+    findAll<QvPurchaseLayer>(hub).at(0)->removeFromParent();
+    EXPECT_FALSE(frames::has("120.100.10.png"));
+}
+
 TEST_F(PurchaseTest, SuccessesThatArriveTogetherAreCreditedInTurn) {
     openShop();
     for (const char* receipt : {"a", "{\"b\"}", "a", "c"}) deliver(receipt);

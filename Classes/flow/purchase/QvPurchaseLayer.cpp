@@ -24,6 +24,9 @@ constexpr int kFadingTag = 100;
 
 enum Timer { Completion = 1, Removal = 2 };
 
+/// A shop may open while another still fades out; the sheet goes with the last of them.
+int shopsOnStage = 0;
+
 struct Outcome {
     std::string message;
     bool closesShop = false;
@@ -63,6 +66,7 @@ void afterOtherRequests(Node* node, std::function<void()> send) {
 
 void QvPurchaseLayer::onEnter() {
     Layer::onEnter();
+    ++shopsOnStage;
     frames::addSheet(kSheet);
     menu = addChild(QvMenu::create());
     Qv::addDimmer(this, 100, 0.2f, 0, kFadingTag);
@@ -76,7 +80,7 @@ void QvPurchaseLayer::onEnter() {
 
 void QvPurchaseLayer::onExit() {
     if (soundPaused) QvAudio::getInstance()->resume();
-    frames::removeSheet(kSheet);
+    if (--shopsOnStage == 0) frames::removeSheet(kSheet);
     QvPurchase::getInstance()->init();
     Layer::onExit();
 }
