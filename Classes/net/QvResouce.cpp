@@ -36,10 +36,14 @@ void storeVersion(QvInt QvSystemParam::*field, int version) {
     QvSystem::getInstance()->saveParam();
 }
 
+bool isPicture(const std::string& name) { return name.ends_with(".pvr.ccz") || name.ends_with(".png"); }
+
 int storeDownload(const std::string& name, const HttpResponse& response) {
     // An HTTP 401 would read as "written".
     if (!response.succeeded || response.status == ResultCode::FileWritten) return ResultCode::NoResponse;
     if (response.status != kHttpOk) return response.status;
+    // Once kept, a file counts as present and is never fetched again. What is there stays, as after a failed transfer.
+    if (isPicture(name) && !textures::decodes(name, response.body)) return ResultCode::Unreadable;
     return files::write(pathOf(name), response.body) ? ResultCode::FileWritten : ResultCode::Failed;
 }
 

@@ -101,6 +101,8 @@ Texture* load(const std::string& name) {
     return cache()[name] = texture;
 }
 
+bool decodes(const std::string& name, std::string_view bytes) { return decode(name, bytes).has_value(); }
+
 Texture* find(const std::string& name) {
     const auto entry = cache().find(name);
     return entry == cache().end() ? nullptr : entry->second.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/gfx/Image.h"
@@ -49,6 +50,8 @@ namespace textures {
 void setKeyPart(int index, std::uint32_t part);
 /// A ".pvr.ccz" or PNG file, from the cache when it is there. Null and a log line when it is missing or damaged.
 Texture* load(const std::string& name);
+/// Whether `load` would make a texture of these bytes, were they the file of that name.
+bool decodes(const std::string& name, std::string_view bytes);
 /// Null when the texture is not in the cache.
 Texture* find(const std::string& name);
 void remove(const std::string& name);

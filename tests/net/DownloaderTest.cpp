@@ -74,6 +74,42 @@ TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
     EXPECT_EQ(done.await(), "400");
 }
 
+TEST_F(DownloaderTest, APictureThatCannotBeDecodedIsNotKeptAndStopsTheWalk) {
+    const std::string served = std::string(paths::kContent) + "/server/resources/";
+    const std::string banner = files::readText(served + "120/g1b.pvr.ccz");
+    const std::string photo = files::readText(served + "008/Png/ev_100.png");
+    const std::string garbled(banner.size(), '\xff');
+    const auto kept = [&](const std::string& name) {
+        const std::string bytes = onDevice(name);
+        return bytes == banner ? "banner" : bytes == photo ? "photo" : bytes.size() > 10 ? "other" : bytes;
+    };
+
+    writeFile("120/g1b.pvr.ccz", banner);
+    downloads["120/g1b.pvr.ccz"] = file(garbled);
+    resources->_download("resouce/get_master", "120/g1b.pvr.ccz", done);
+    EXPECT_EQ(done.await(), "501");
+    EXPECT_EQ(kept("120/g1b.pvr.ccz"), "banner");
+
+    // Only pictures are looked into.
+    answerWith(R"("l":["120/100.plist","120/g1b.pvr.ccz","120/p1b.png"])");
+    downloads = {{"120/100.plist", file("any")},
+                 {"120/g1b.pvr.ccz", file(garbled)},
+                 {"120/p1b.png", file(std::string(photo.size(), '\xff'))}};
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "501");
+    EXPECT_EQ(kept("120/100.plist") + " " + kept("120/g1b.pvr.ccz"), "any absent");
+
+    downloads["120/g1b.pvr.ccz"] = file(banner);
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "501");
+    EXPECT_EQ(kept("120/g1b.pvr.ccz") + " " + kept("120/p1b.png"), "banner absent");
+
+    downloads["120/p1b.png"] = file(photo);
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_EQ(kept("120/g1b.pvr.ccz") + " " + kept("120/p1b.png"), "banner photo");
+}
+
 TEST_F(DownloaderTest, NoNameFromTheServerLeavesTheResourcePath) {
     // Each would reach the file if it were used as a path.
     writeFile("victim", "safe");
