@@ -29,8 +29,9 @@ void SmithyScreen::showPanel(Sprite* panel, const std::string& header, bool fade
 }
 
 void SmithyScreen::addCardButton(const CardButton& look, std::function<void()> action) {
-    const auto onTap = [this, action = std::move(action)] {
-        if (!getMainSceneWait()) action();
+    // A finger that went down on the button before its card began to fade may still lift on it.
+    const auto onTap = [this, card = detailView, action = std::move(action)] {
+        if (!getMainSceneWait() && card == detailView) action();
     };
     QvMenuChild* button = Qv::addButton(detailView, detailView->getMenuParent(), look.picture, At::bottom(0, look.y),
                                         kCardButtonZ, onTap);

@@ -205,6 +205,22 @@ TEST_F(SmithyTest, AFadingCardTakesNoSecondTap) {
     EXPECT_TRUE(shows("選擇要去除「符咒」"));
 }
 
+TEST_F(SmithyTest, AFingerThatWentDownBeforeTheCardFadedDoesNothingWhenItLifts) {
+    constexpr int kSecondFinger = 1;
+    enter<EquipRepairLayer>();
+    pick(kSickle);
+    const Vec2 repairButton = centerOf(picture("100.010.4.png"));
+    touches::begin(repairButton, kSecondFinger);
+    runFrames(1);
+    // Another finger taps the shown piece again, which closes its card.
+    tap(centerOf(findAll<QvScrollLayer>(scene).at(0)->getMainMenu()->getMenuWithIndex(2)));
+    runFrames(1);
+    touches::end(repairButton, kSecondFinger);
+    settle();
+    EXPECT_FALSE(shows("要修理"));
+    EXPECT_FALSE(hub->waiting);
+}
+
 TEST_F(SmithyTest, ASuccessWithoutThePieceIsAServerError) {
     const auto expectError = [this](const char* job) {
         orderJob();
