@@ -89,12 +89,20 @@ void QvAlertLayer::_addButton(AlertTapFlag flag, const std::string& frameName, f
     Qv::popIn(button);
 }
 
+void QvAlertLayer::onExit() {
+    onOk = onCancel = nullptr;
+    Layer::onExit();
+}
+
 void QvAlertLayer::_onExitAnimation(AlertTapFlag flag) {
     content->runAction(act::fadeOut(0.1f));
     getChildByTag(kDimmerTag)->runAction(act::fadeOut(0.1f));
     frame->onClosed = [this, flag] {
         const RefPtr self(this);
-        callIfSet(flag == AlertTapFlag::Ok ? onOk : onCancel);
+        // Taken out first, since the call may take the alert off the stage, which lets its functions go.
+        const std::function<void()> chosen = std::exchange(flag == AlertTapFlag::Ok ? onOk : onCancel, {});
+        onOk = onCancel = nullptr;
+        callIfSet(chosen);
         if (isRunning()) runAction(act::sequence({act::delay(0.05f), act::removeSelf()}));
     };
     frame->actionEnd();

@@ -18,6 +18,8 @@ public:
                               std::function<void()> onOk = {}, std::function<void()> onCancel = {});
     QvAlertLayer(std::string title, std::string message);
     void onEnter() override;
+    /// Off the stage the functions are let go: they may hold what holds the alert.
+    void onExit() override;
 
     const std::string& getTitle() const { return title; }
     const std::string& getMessage() const { return message; }

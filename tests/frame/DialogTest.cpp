@@ -77,6 +77,18 @@ TEST_F(DialogTest, AnAlertsFunctionMayRemoveItsParent) {
     EXPECT_THAT(scene->getChildren(), IsEmpty());
 }
 
+TEST_F(DialogTest, AnAlertThatLeavesUnansweredLetsGoOfWhatItsFunctionsHold) {
+    RefPtr<Layer> screen = scene->addChild(Layer::create());
+    const WeakRef<Layer> watched = screen.get();
+    QvAlertLayer::show(
+        screen, "", "一", [held = screen] {}, [held = screen] {});
+    runSeconds(1);
+    screen->removeFromParent();
+    screen = nullptr;
+    runFrames(1);
+    EXPECT_EQ(watched.get(), nullptr);
+}
+
 TEST_F(DialogTest, ALongMessageScrollsFromItsTop) {
     QvAlertLayer::show(scene, "", "一" + std::string(20, '\n') + "二", say("ok "));
     runSeconds(1);
