@@ -31,8 +31,9 @@ void offer(const CapacityPurchase& purchase, HubLayer* buyer, QvMShop* article, 
         QvAlertLayer::show(hub, purchase.title, Qv::format(purchase.tooDearFormat, article->price, koban));
         return;
     }
-    const auto accept = [purchase, buyer = RefPtr(buyer), article = RefPtr(article), onBought] {
-        if (buyer->isRunning()) buy(purchase, buyer, article, onBought);
+    // The question stays on the hub when the screen leaves under it, so it must not keep the screen.
+    const auto accept = [purchase, shown = WeakRef(buyer), article = RefPtr(article), onBought] {
+        if (HubLayer* buyer = shown; buyer && buyer->isRunning()) buy(purchase, buyer, article, onBought);
     };
     const std::string question = purchase.question(article->article.value, article->price, koban);
     QvAlertLayer::show(hub, purchase.title, question, accept, [] {});
