@@ -253,7 +253,8 @@ void FarmLayer::startCropEarly(QvSprite* bed) {
         }
     };
     const std::string question = Qv::format("立刻收穫\n需要小判 %d 枚。\n可以嗎？\n\n（持有小判 %d 枚）", price, koban);
-    QvAlertLayer::show(getMainScene(), kHarvestNowTitle, question, accept, [] {});
+    // The question stands on the hub, and leaves with the farm that it holds.
+    dialogs.emplace_back(QvAlertLayer::show(getMainScene(), kHarvestNowTitle, question, accept, [] {}));
 }
 
 void FarmLayer::sendCrop(CropCall call, QvSprite* bed) {
