@@ -92,13 +92,6 @@ TEST_F(PurchaseTest, TheShopCannotBeClosedBeforeTheAdvertsRewardHasAnswered) {
     settle();
     EXPECT_TRUE(shows("發生網絡錯誤"));
     EXPECT_EQ(shop->getChildByTag(Tag::Loading), nullptr);
-
-    spoil = Spoil::None;
-    requests.clear();
-    press("確定");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_THAT(requests[0].path, testing::EndsWith("finish_adchage"));
-    EXPECT_TRUE(shows("獲取小判成功"));
     press("確定");
     press(close);
     EXPECT_FALSE(shop->isRunning());

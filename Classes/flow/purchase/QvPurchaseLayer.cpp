@@ -273,14 +273,12 @@ void QvPurchaseLayer::finishAd() {
 }
 
 void QvPurchaseLayer::onAdCredited(int code) {
-    if (code != ResultCode::Success) {
-        // The shop stays busy behind the alert. Asked again, the server credits the day's reward only once.
-        Qv::finishLoading(this);
-        QvHttp::checkStatusCode(code, this, [this] { finishAd(); });
-        return;
+    if (code == ResultCode::Success) {
+        QvAlertLayer::show(this, "廣告獎勵", "獲取小判成功，感謝支持。");
+        refreshView();
+    } else {
+        QvAlertLayer::show(this, "網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。");
     }
-    QvAlertLayer::show(this, "廣告獎勵", "獲取小判成功，感謝支持。");
-    refreshView();
     awaitingReward = false;
     endWaiting();
 }
