@@ -77,9 +77,13 @@ void FarmLayer::loadResource() { QvAudio::getInstance()->loadWithFileNo(SoundGro
 void FarmLayer::releseResource() { QvAudio::getInstance()->unloadWithFileNo(SoundGroup::Farm); }
 
 void FarmLayer::addModalLayer(MainModalLayers* dialog) {
+    keepWithFarm(dialog);
+    openDialog(dialog, getMainScene());
+}
+
+void FarmLayer::keepWithFarm(Node* dialog) {
     std::erase_if(dialogs, [](const WeakRef<Node>& earlier) { return !earlier; });
     dialogs.emplace_back(dialog);
-    openDialog(dialog, getMainScene());
 }
 
 // Loading and the countdown.
@@ -254,7 +258,7 @@ void FarmLayer::startCropEarly(QvSprite* bed) {
     };
     const std::string question = Qv::format("立刻收穫\n需要小判 %d 枚。\n可以嗎？\n\n（持有小判 %d 枚）", price, koban);
     // The question stands on the hub, and leaves with the farm that it holds.
-    dialogs.emplace_back(QvAlertLayer::show(getMainScene(), kHarvestNowTitle, question, accept, [] {}));
+    keepWithFarm(QvAlertLayer::show(getMainScene(), kHarvestNowTitle, question, accept, [] {}));
 }
 
 void FarmLayer::sendCrop(CropCall call, QvSprite* bed) {

@@ -48,6 +48,7 @@ private:
     using Plots = RecordList<QvOFarm>;
     using CropCall = void (*)(const QvOFarm*, const std::function<void(int, const QvMMultiItem&, const Plots&)>&);
 
+    void keepWithFarm(Node* dialog);
     void reloadWhenFree();
     void countDown(Node* row);
     void onPlot(QvOFarm* plot, QvSprite* bed);
@@ -65,6 +66,7 @@ private:
     RefPtr<QvOFarm> selectedPlot;
     QvMMultiItem harvestGoods;  ///< Of the last harvest.
     BlinkingSelection selectedBed{{.fadeSeconds = 0.7f, .returnSeconds = 0.3f, .pauseSeconds = 0.5f}};
+    /// The dialogs and questions that stand on the hub for the farm, and leave with it.
     std::vector<WeakRef<Node>> dialogs;
     bool reloadPending = false;
 };
