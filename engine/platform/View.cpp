@@ -81,7 +81,8 @@ void View::openSurface() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot reach the display");
 
     requestContext(config.attributes);
-    window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const std::string& title = config.title.empty() ? name : config.title;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(frameSize.width), static_cast<int>(frameSize.height),
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window) fail("Cannot open a window");

@@ -23,6 +23,7 @@ public:
         Size frameSize{1136, 640};
         bool headless = true;  ///< Draws off screen, and opens its surface only when something is drawn.
         SurfaceAttributes attributes;
+        std::string title;  ///< What the window is called; without one, the view's name.
     };
 
     static void configure(const Config& config);

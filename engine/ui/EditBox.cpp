@@ -19,6 +19,7 @@ constexpr float kCaretWidth = 2;
 constexpr float kCaretBlinkSeconds = 1;
 constexpr int kPlaceholderOpacity = 110;
 constexpr char32_t kDelete = 0x7F;
+constexpr char kSecretDot[] = "●";
 
 EditBox* focus = nullptr;
 
@@ -50,6 +51,14 @@ bool accepts(EditBox::InputMode mode, char32_t character) {
     return character >= U' ' && character != kDelete;
 }
 
+/// What a box shows of what was typed.
+std::string shownText(const std::string& typed, bool secret) {
+    if (!secret) return typed;
+    std::string dots;
+    for (std::size_t count = utf8::length(typed); count > 0; --count) dots += kSecretDot;
+    return dots;
+}
+
 }  // namespace
 
 struct EditBox::State {
@@ -59,6 +68,7 @@ struct EditBox::State {
     float placeholderSize = 0;
     std::size_t maxLength = 0;
     InputMode inputMode = InputMode::Any;
+    bool secret = false;
     bool enabled = true;
     EditBoxDelegate* delegate = nullptr;
 
@@ -124,6 +134,11 @@ void EditBox::setInputMode(InputMode mode) { state->inputMode = mode; }
 // The caption of the return key belongs to on-screen keyboards, and SDL offers no way to set it.
 void EditBox::setReturnKey(ReturnKey) {}
 
+void EditBox::setSecret(bool secret) {
+    state->secret = secret;
+    refresh();
+}
+
 void EditBox::setEnabled(bool enabled) {
     state->enabled = enabled;
     if (!enabled) endEntry();
@@ -182,7 +197,7 @@ void EditBox::dropFocus() {
 
 void EditBox::refresh() {
     const bool focused = focus == this;
-    state->label->setText(state->text + state->composition);
+    state->label->setText(shownText(state->text + state->composition, state->secret));
     state->placeholder->setVisible(state->label->getText().empty());
 
     const float textWidth = state->label->getContentSize().width;

@@ -35,6 +35,8 @@ public:
     void setMaxLength(int characters);
     void setInputMode(InputMode mode);
     void setReturnKey(ReturnKey key);
+    /// A secret box shows a dot for each character, also of what an input method composes; its text stays as typed.
+    void setSecret(bool secret);
     /// A disabled box takes no focus.
     void setEnabled(bool enabled);
     /// Not owned.

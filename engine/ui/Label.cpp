@@ -30,27 +30,14 @@ std::u32string printable(const std::string& text) {
     return characters;
 }
 
-/// How many characters of a paragraph go on its first line. A word wider than the line is cut.
-std::size_t firstLineLength(std::u32string_view paragraph, const Font& font, float limit) {
-    constexpr float kRoundingSlack = 0.01f;
-    float width = 0;
-    std::size_t lastBreak = 0;
-    for (std::size_t index = 0; index < paragraph.size(); ++index) {
-        width += font.getAdvance(paragraph[index]);
-        if (index == 0 || paragraph[index] == U' ') continue;
-        if (canBreakBetween(paragraph[index - 1], paragraph[index])) lastBreak = index;
-        if (width > limit + kRoundingSlack) return lastBreak > 0 ? lastBreak : index;
-    }
-    return paragraph.size();
-}
-
 void appendParagraph(std::vector<Line>& lines, std::u32string_view rest, const Font& font, float limit) {
+    const auto advance = [&font](char32_t character) { return font.getAdvance(character); };
     do {
-        std::u32string_view line = limit > 0 ? rest.substr(0, firstLineLength(rest, font, limit)) : rest;
+        std::u32string_view line = limit > 0 ? rest.substr(0, firstLineLength(rest, advance, limit)) : rest;
         rest.remove_prefix(line.size());
         while (limit > 0 && line.ends_with(U' ')) line.remove_suffix(1);
         float width = 0;
-        for (const char32_t character : line) width += font.getAdvance(character);
+        for (const char32_t character : line) width += advance(character);
         lines.push_back({std::u32string(line), width});
     } while (!rest.empty());
 }

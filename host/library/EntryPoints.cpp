@@ -28,7 +28,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT jstring Java_quenthal_QuenthalActivity_nativeLaunch(JNIEnv* env, jclass, jstring settings, jstring bundle,
-                                                              jstring writable) {
+                                                              jstring writable, jstring label) {
     try {
         files::setRoots(jni::toUtf8(env, bundle), jni::toUtf8(env, writable));
         if (!files::createDirectory(files::getWritablePath())) {
@@ -36,6 +36,7 @@ JNIEXPORT jstring Java_quenthal_QuenthalActivity_nativeLaunch(JNIEnv* env, jclas
         }
         View::Config view;
         view.headless = false;
+        view.title = jni::toUtf8(env, label);
         runtime() = std::make_unique<Runtime>(createApplication(jni::toUtf8(env, settings)), view);
         return nullptr;
     } catch (const std::exception& error) {

@@ -62,6 +62,34 @@ TEST_F(EditBoxTest, ACompositionIsShownButIsNotText) {
     EXPECT_EQ(box->getText(), "a你");
 }
 
+TEST_F(EditBoxTest, ASecretBoxDrawsADotForEachCharacterAndReportsTheText) {
+    // The pixels of a box, row by row.
+    const auto picture = [](const EditBox* shown) {
+        const Image screen = Director::getInstance()->capture();
+        const Rect area = shown->getBoundingBox();
+        std::vector<Color4> pixels;
+        for (int y = screen.height - static_cast<int>(area.maxY()); y < screen.height - area.y; ++y) {
+            for (int x = static_cast<int>(area.x); x < area.maxX(); ++x) pixels.push_back(screen.at(x, y));
+        }
+        return pixels;
+    };
+    EditBox* dots = addBox({200, 300});
+    dots->setText("●●●●");
+    box->setSecret(true);
+    box->setInputMode(EditBox::InputMode::Numeric);
+    box->setMaxLength(4);
+    tap(kPlace);
+    TextInput::insert("02468");
+    TextInput::pressReturn();
+
+    EXPECT_EQ(box->getText(), "0246");
+    EXPECT_THAT(diary, ElementsAre("0246"));
+    EXPECT_EQ(picture(box), picture(dots));
+    EXPECT_GT(std::ranges::count(picture(box), Color4(kWhite, 255)), 100) << "no dots drawn";
+    box->setSecret(false);
+    EXPECT_NE(picture(box), picture(dots));
+}
+
 TEST_F(EditBoxTest, LongTextStaysInsideAndTheCaretStaysInSight) {
     tap(kPlace);
     TextInput::insert("一二三四五六七八九十");

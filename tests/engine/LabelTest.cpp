@@ -1,6 +1,8 @@
 #include "EngineTest.h"
+#include "engine/core/Utf8.h"
 #include "engine/gfx/GlRenderer.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/LineBreak.h"
 
 using namespace eng;
 
@@ -69,6 +71,54 @@ TEST_F(LabelTest, LinesWrapWhereAReaderExpects) {
     Label* narrow = Label::createWithTtf("一二三", kFont, 20);
     narrow->setMaxLineWidth(1);
     EXPECT_EQ(narrow->getLineCount(), 3);
+}
+
+/// The lines of a paragraph whose characters are each one unit wide, between bars.
+std::string wrapped(std::u32string_view paragraph, float limit) {
+    std::string lines;
+    while (!paragraph.empty()) {
+        const std::size_t length = firstLineLength(
+            paragraph, [](char32_t) { return 1.0f; }, limit);
+        if (length == 0 || length > paragraph.size()) return lines + " stuck";
+        lines += (lines.empty() ? "" : "|") + utf8::encode(paragraph.substr(0, length));
+        paragraph.remove_prefix(length);
+    }
+    return lines;
+}
+
+TEST(LineBreakTest, NoLineStartsWithClosingOrEndsWithOpeningPunctuation) {
+    for (const char32_t mark : std::u32string_view(
+             U"」』）】》〉〕〗〙〛〞〟，。、．：；！？％］｝｣､｡﹐﹑﹒﹔﹕﹖﹗﹚﹜﹞”’…‥～·‧・)]}!?,.;:%")) {
+        const std::string closing = utf8::encode(std::u32string(1, mark));
+        EXPECT_EQ(wrapped(U"一二三" + std::u32string(1, mark), 3), "一二|三" + closing) << closing;
+    }
+    for (const char32_t mark : std::u32string_view(U"「『（【《〈〔〖〘〚〝［｛｢﹙﹛﹝“‘([{")) {
+        const std::string opening = utf8::encode(std::u32string(1, mark));
+        EXPECT_EQ(wrapped(U"一二" + std::u32string(1, mark) + U"三", 3), "一二|" + opening + "三") << opening;
+    }
+}
+
+TEST(LineBreakTest, ChineseTextBreaksBetweenCharactersAndWordsThatDoNotFitAreCut) {
+    const std::tuple<std::u32string_view, float, std::string> cases[] = {
+        {U"按下「挑戰！」就能出發。", 3, "按下|「挑|戰！」|就能出|發。"},
+        {U"按下「挑戰！」就能出發。", 6, "按下「挑|戰！」就能出|發。"},
+        {U"去(北方)吧。", 3, "去(北|方)|吧。"},
+        {U"一二……", 3, "一|二……"},
+        {U"一二——三", 3, "一二|——三"},
+        {U"正在挑戰!!", 4, "正在挑|戰!!"},
+        {U"ab  cd", 2, "ab  |cd"},
+        // A word wider than the line keeps its marks where it can, and is cut where the line is full where it cannot.
+        {U"abcdefgh", 3, "abc|def|gh"},
+        {U"abc!!!", 4, "ab|c!!!"},
+        {U"(abcdef)", 4, "(abc|def)"},
+        {U"「挑戰！」", 2, "「挑|戰！|」"},
+        {U"「挑戰！」", 1, "「|挑|戰|！|」"},
+        {U"!!!!!", 2, "!!|!!|!"},
+        {U"一二三", 0.5f, "一|二|三"},
+    };
+    for (const auto& [paragraph, limit, lines] : cases) {
+        EXPECT_EQ(wrapped(paragraph, limit), lines) << utf8::encode(paragraph) << " in " << limit;
+    }
 }
 
 TEST_F(LabelTest, TextIsAlignedWithinItsDimensions) {

@@ -35,7 +35,7 @@ protected:
     RuntimeTest() {
         keepGraphicsDriverLoaded();
         Director::getInstance()->setView(nullptr);
-        runtime.emplace(std::make_unique<Game>(*this), View::Config{{800, 400}, true, {}});
+        runtime.emplace(std::make_unique<Game>(*this), View::Config{{800, 400}, true, {}, "窗口"});
         runtime->runFrame();
         const auto noteTouch = [this](const char* what) {
             return [=, this](const Touch& touch) {
@@ -87,6 +87,12 @@ protected:
     std::optional<Runtime> runtime;
     std::optional<int> lastResult;
 };
+
+TEST_F(RuntimeTest, TheWindowBearsTheHostsTitleAndTheViewKeepsItsName) {
+    const View* view = Director::getInstance()->getView();
+    EXPECT_STREQ(SDL_GetWindowTitle(view->getWindow()), "窗口");
+    EXPECT_EQ(view->getName(), "test");
+}
 
 TEST_F(RuntimeTest, TheLeftButtonIsAFingerAlsoInAResizedWindow) {
     mouse(SDL_MOUSEMOTION, 5, 5);

@@ -1,4 +1,5 @@
 """Buys koban with mouse clicks in a real window: the Java activity, the library that it loads, and the local server.
+The window bears the game's name, as the README does.
 
 usage: xvfb-run -a window.py ROOT BUILD JAVA [SANITIZER_RUNTIME]
 """
@@ -71,6 +72,13 @@ def game_environment(sanitizer_runtime):
     return environment
 
 
+def window_title():
+    """Of the display's one window."""
+    search = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ".", "getwindowname"],
+                            capture_output=True, check=True)
+    return search.stdout.decode("utf-8").strip()
+
+
 def click(x, y):
     """At design coordinates. Does nothing until the display's one window is there."""
     search = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", ".", "getwindowgeometry", "--shell"],
@@ -114,6 +122,10 @@ def main(root, build, java, sanitizer_runtime=None):
                           build / "lib/libquenthal.so", write_settings(root, home, address), content, home],
                          env=game_environment(sanitizer_runtime)) as game:
                 koban = click_until_credited(game, lambda: paid_koban(address, home))
+                title = window_title()
+    game_name = (root / "README.md").read_text(encoding="utf-8").splitlines()[0].removeprefix("# ")
+    if title != game_name:
+        sys.exit(f"The window is called {title!r}, and not {game_name!r}.")
     if koban != KOBAN_BEFORE + KOBAN_BOUGHT:
         sys.exit(f"The player has {koban} paid koban, after buying {KOBAN_BOUGHT} on top of {KOBAN_BEFORE}.")
 

@@ -27,7 +27,9 @@ void ReplaceLayer::onEnter() {
     EditBox* idBox = addField("數據繼承ID", 150, 3, kIdTag, kIdLength);
     idBox->setInputMode(EditBox::InputMode::EmailAddress);
     idBox->setReturnKey(EditBox::ReturnKey::Done);
-    addField("繼承密碼", 0, 4, kPasswordTag, kPasswordLength)->setInputMode(EditBox::InputMode::Numeric);
+    EditBox* passwordBox = addField("繼承密碼", 0, 4, kPasswordTag, kPasswordLength);
+    passwordBox->setInputMode(EditBox::InputMode::Numeric);
+    passwordBox->setSecret(true);
 
     addButtons();
     const auto enableMenu = [this] { menu->setEnable(true); };

@@ -64,8 +64,9 @@ void HomeOtherReplaceLayer::addForm() {
                                           Qv::toTimeString2(kPasswordLifeSeconds, false));
     Qv::addLabel(transferPaper, status, 26, kStatusStyle, At::center(400, -30, 0));
     Qv::addLabel(transferPaper, "繼承密碼\n(請輸入6位數)", 25, {}, At::center(400, 150, 0));
-    Qv::add(transferPaper, TextEntry::createBox(400, kPasswordLength, EditBox::InputMode::Numeric, this),
-            At::center(400, 70, 0));
+    EditBox* passwordBox = TextEntry::createBox(400, kPasswordLength, EditBox::InputMode::Numeric, this);
+    passwordBox->setSecret(true);
+    Qv::add(transferPaper, passwordBox, At::center(400, 70, 0));
     addFormButton("100.010.4.png", "確定", {115, 95, 85}, 800, unlessWaiting(Sound::Confirm, [this] { onConfirm(); }));
     addFormButton("100.010.5.png", "返回", {45, 60, 110}, 400, unlessWaiting(Sound::Cancel, [this] { close(); }));
 }

@@ -9,6 +9,8 @@ import java.util.UUID;
 /** Stands in for the phone's activity: loads the library, runs its frames and serves its calls. */
 public final class QuenthalActivity {
     private static final int CLOSED = -1;
+    /** The game's name, as a phone shows it under the icon; the window bears it. */
+    private static final String LABEL = "霧谷妖町";
     private static final int LINK_CHECK_FRAMES = 30;
 
     private static Path folder;
@@ -21,7 +23,7 @@ public final class QuenthalActivity {
         System.load(arguments[0]);
         final String settings = arguments[1];
         final Path home = Path.of(arguments[3]);
-        final String failure = nativeLaunch(settings, arguments[2], home.resolve("game").toString());
+        final String failure = nativeLaunch(settings, arguments[2], home.resolve("game").toString(), LABEL);
         if (failure != null) {
             System.err.println(failure);
             System.exit(1);
@@ -98,7 +100,7 @@ public final class QuenthalActivity {
     static native void nativeFinishPurchaseFailed(int code);
 
     /** Null, or why the game cannot start. */
-    private static native String nativeLaunch(String settings, String bundle, String writable);
+    private static native String nativeLaunch(String settings, String bundle, String writable, String label);
 
     /** The number of steps that the game took, or CLOSED. */
     private static native int nativeRunFrame();
