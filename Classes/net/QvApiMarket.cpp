@@ -18,6 +18,12 @@ QvApiMarket::Listings equipListings(const api::Answer& answer) {
     return QvOMarket::makeVector(Kind::Equip, answer["me"]);
 }
 
+/// The player's own listings of a kind, where the answer holds them.
+QvApiMarket::SentListings ownListings(const api::Answer& answer, const char* key, Kind kind) {
+    if (!answer[key]) return std::nullopt;
+    return QvOMarket::makeVector(kind, answer[key]);
+}
+
 ValueMap identify(const QvOMarket* listing) {
     return {{"type", listing->goodsKind.toInt()}, {"id", listing->listingId}};
 }
@@ -49,7 +55,7 @@ void QvApiMarket::getList(Kind kind, int masterId, const ListCallback& callback)
 
 void QvApiMarket::getMyList(const MyListCallback& callback) {
     api::call("market/get_mylist", {}, [callback](const api::Answer& answer) {
-        callback(answer.code, itemListings(answer), equipListings(answer));
+        callback(answer.code, ownListings(answer, "mi", Kind::Item), ownListings(answer, "me", Kind::Equip));
     });
 }
 
@@ -70,7 +76,7 @@ void QvApiMarket::payout(const QvOMarket* listing, const PayoutCallback& callbac
         answer.apply({api::kUser, api::kStorage, api::kNewPiece});
         QvOMarket* settled = answer["mep"] ? QvOMarket::create(Kind::Equip, answer["mep"])
                                            : QvOMarket::create(Kind::Item, answer["mip"]);
-        callback(answer.code, itemListings(answer), equipListings(answer), settled);
+        callback(answer.code, ownListings(answer, "mi", Kind::Item), ownListings(answer, "me", Kind::Equip), settled);
     });
 }
 

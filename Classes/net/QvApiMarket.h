@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/master/QvMMultiItem.h"
@@ -18,10 +19,12 @@ public:
     using CatalogueCallback = std::function<void(int code, const Ids& items, const Ids& equipment)>;
     using IdsCallback = std::function<void(int code, const Ids& ids)>;
     using ListCallback = std::function<void(int code, const Listings& listings)>;
-    using MyListCallback = std::function<void(int code, const Listings& items, const Listings& equipment)>;
+    /// None where the answer holds no such list, which is not the same as an empty one.
+    using SentListings = std::optional<Listings>;
+    using MyListCallback = std::function<void(int code, const SentListings& items, const SentListings& equipment)>;
     /// `settled` is null or lives for the frame.
     using PayoutCallback =
-        std::function<void(int code, const Listings& items, const Listings& equipment, QvOMarket* settled)>;
+        std::function<void(int code, const SentListings& items, const SentListings& equipment, QvOMarket* settled)>;
     using BuyCallback = std::function<void(int code, const Listings& listings, const QvMMultiItem& goods)>;
 
     /// The master ids of what is on sale.

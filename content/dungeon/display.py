@@ -137,8 +137,8 @@ def build(out):
         "200.20": panels.lacquer.art(50, 20),
         "200.22": bubble(),
         "210": helper_stand(),
-        "211": heading("同行精靈"),
-        "214": heading("攜帶裝備"),
+        "211": heading("付喪神"),
+        "214": heading("裝備"),
         "290": panels.button.art(160, 40, NIGHT),
         "291": panels.lacquer.art(246, 106),
     }

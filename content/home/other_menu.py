@@ -12,8 +12,8 @@ HELP = """
 <tr><td>澡堂</td><td>出發做任務、救援其他村長、恢復體力</td></tr>
 <tr><td>農園</td><td>種下種子，過一陣子再來收成</td></tr>
 <tr><td>鍛冶店</td><td>強化、製作與修理裝備</td></tr>
-<tr><td>交換所</td><td>交換、出售與鑑定道具，前往市場</td></tr>
-<tr><td>神社</td><td>抽籤、使用小判、培養助手</td></tr>
+<tr><td>交換店</td><td>交換、出售與鑒定道具，前往市場</td></tr>
+<tr><td>神社</td><td>抽籤、使用小判、培養付喪神</td></tr>
 <tr><td>祭壇</td><td>參加限時的活動任務</td></tr>
 </table>
 <h2>出發之前</h2>
@@ -46,7 +46,7 @@ CREDITS = """
 <table>
 <tr><td>za</td><td>茶屋的貓又少女</td></tr>
 <tr><td>蛤蟆吉</td><td>金庫的掌櫃</td></tr>
-<tr><td>采</td><td>交換所的店主</td></tr>
+<tr><td>采</td><td>交換店的店主</td></tr>
 <tr><td>孔雀子</td><td>神社的巫女</td></tr>
 <tr><td>zov</td><td>澡堂的老闆娘</td></tr>
 <tr><td>赤鍛鬼</td><td>村裡的鐵匠</td></tr>
@@ -75,7 +75,7 @@ RIGHTS = """
 
 
 def build(out):
-    out.page("85201d768a24d5317e0046579ba034ac", "村長手冊", HELP)
-    out.page("0000914f6fb24cdf39dd4f206ce3dd43", "霧谷妖町", CREDITS)
-    out.page("1e5df5b4795330401037ffa0032dec2b", "版權聲明", RIGHTS)
+    out.page("85201d768a24d5317e0046579ba034ac", "幫助", HELP)
+    out.page("0000914f6fb24cdf39dd4f206ce3dd43", "製作列表", CREDITS)
+    out.page("1e5df5b4795330401037ffa0032dec2b", "版權", RIGHTS)
     out.frame("101.100.1.png", people.standing(people.teahouse_cat, _HAPPY, 1.3))

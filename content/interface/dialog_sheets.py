@@ -57,7 +57,7 @@ def build(out):
         "100.014.11.png": Canvas(86, 3, JADE[4]).rect(0, 0, 86, 1, JADE[5]).rect(0, 2, 86, 1, SPIRIT[2]),
         "100.017.1.png": profile_card(),
         "100.017.2.png": ledger(250, 98, [(17, icons.koban(16), "小判"), (47, icons.coin(14), "持有金錢"),
-                                          (81, icons.soul(JADE), "友情之魂")]),
+                                          (81, icons.soul(JADE), "友情魂")]),
         "100.017.3.png": ledger(220, 58, [(14, icons.heart(), "救援次數"), (39, icons.soul(JADE), "救援獎勵")]),
         "100.017.10.png": parts.medallion(30, JADE, icons.heart()),
     })

@@ -83,7 +83,7 @@ def profile_row():
 
 
 def filter_button():
-    return panels.button.art(72, 34, JADE).paste(icons.funnel(), 8, 7).paste(parts.caption("篩選"), 28, 6)
+    return panels.button.art(72, 34, JADE).paste(icons.funnel(), 5, 8).paste(parts.caption("過濾器"), 16, 6)
 
 
 def dozing_spirit():

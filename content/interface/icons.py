@@ -169,7 +169,7 @@ def village_map():
 
 
 def funnel():
-    return Canvas(17, 17).solid([(1, 1), (15, 1), (15, 3), (10, 8), (10, 15), (6, 13), (6, 8), (1, 3)], SNOW).outlined()
+    return Canvas(11, 15).solid([(1, 1), (9, 1), (9, 3), (6, 7), (6, 13), (4, 12), (4, 7), (1, 3)], SNOW).outlined()
 
 
 def gourd():

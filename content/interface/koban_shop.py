@@ -65,4 +65,4 @@ def build(out):
         "120.100.12.png": advert_tag(),
     })
     out.texture("120/p1b.pvr.ccz", welcome_row().scaled(panels.PIXEL))
-    out.page("koban_welcome", "購入特典", WELCOME_PAGE.format(gift=items.PANACEA.name))
+    out.page("koban_welcome", "購入特典★", WELCOME_PAGE.format(gift=items.PANACEA.name))

@@ -40,7 +40,7 @@ def looks():
                 [helper(helpers.GOLDFISH), helper(helpers.PHOENIX), helper(helpers.MOON_RABBIT)]),
         3: Look(LACQUER, "十連附星鍛石", f"五星{gear.MOON_BLADE.name}奉納中",
                 [pieces[gear.DEMON_CLUB], pieces[gear.MOON_BLADE], pieces[gear.DUSK_ROBE]]),
-        4: Look(JADE, "用友情魂來抽", "道具、造型與印章",
+        4: Look(JADE, "用友情魂來抽", "道具、模型與印章",
                 [things[items.RICE_BALL], things[items.HELPER_SOUL], things[items.FIRE_TALISMAN]]),
         5: Look(EMBER, "每天免費一次", "今天的運勢如何呢？",
                 [things[items.DANGO], things[items.MISTY_CHEST], things[items.PEACH_STONE]]),

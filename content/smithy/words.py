@@ -30,4 +30,4 @@ ENHANCING = """
 def build(out):
     out.talk(Path(__file__).with_name("smith.talk"))
     out.page("8192d2754498c8ad46341186668e57b0", "鬼兄弟鍛冶店", SMITHY)
-    out.page("93464b82738f513fd2a47bcade2e12a4", "強化與合成", ENHANCING)
+    out.page("93464b82738f513fd2a47bcade2e12a4", "強化/合成", ENHANCING)

@@ -14,7 +14,7 @@ TERMS = """
 <p>小判只能在本遊戲內使用，不能兌換現金，也不能轉讓給其他賬號。</p>
 <h2>第四條　與其他村長相處</h2>
 <ul>
-<li>您的名字、留言與市場出品會顯示給其他村長。</li>
+<li>您的名字、留言與在市場上架的商品會顯示給其他村長。</li>
 <li>請勿使用令人不快的名字或留言。</li>
 <li>請勿竄改遊戲數據或干擾服務器。</li>
 </ul>
@@ -38,5 +38,5 @@ def build(out):
     folder = Path(__file__).parent
     out.talk(folder / "prologue.talk", bundled=True)  # It plays before anything is downloaded.
     out.talk(folder / "teahouse.talk")
-    out.page("4dd7454799251b481240f5fe27d118bc", "霧谷妖町 利用規約", TERMS)
-    out.page("d818cf24702e5d7ea9f6e4edcbc535e3", "霧谷快報", NEWS)
+    out.page("4dd7454799251b481240f5fe27d118bc", "霧谷妖町 使用條款", TERMS)
+    out.page("d818cf24702e5d7ea9f6e4edcbc535e3", "活動信息", NEWS)

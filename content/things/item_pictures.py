@@ -282,6 +282,93 @@ def sketches():
     }
 
 
+# The pictures of items on a floor, where several items share one (`floor_name`): each says what kind of thing lies
+# there, and not which of its kind.
+
+
+def _medicine_packet():
+    """A folded paper of medicine, with the herb that went into it."""
+    it = Sketch().leaf(MOSS, 15, 8, 25, 0, 8).leaf(MOSS, 15, 8, 8, 1, 6)
+    it.shape(PAPER, 4, 7, 28, 7, 30, 30, 2, 30).shape(PAPER, 4, 7, 16, 12, 28, 7)
+    it.rect(3, 26, 26, 2, LACQUER[2])
+    return it.paste(lettering("藥", LACQUER[1]), 8, 10)
+
+
+def _rice_balls():
+    """Two of them, for the small and the large."""
+    it = Sketch().leaf(JADE, 0, 28, 31, 28, 7)
+    for x in (1, 13):
+        it.shape(_RICE, x + 7, 6, x + 11, 6, x + 18, 22, x + 18, 25, x + 15, 27, x + 3, 27, x, 25, x, 22)
+        it.rect(x + 5, 19, 8, 8, MOSS[0]).rect(x + 6, 20, 2, 6, MOSS[1])
+    return it
+
+
+def _sweets():
+    """Rice cakes on a lacquered dish."""
+    it = Sketch().disc(LACQUER, 1, 20, 30, 10).ellipse(4, 21, 24, 6, LACQUER[1])
+    it.orb(MOSS, 3, 11, 14, 12).orb(SAKURA, 15, 9, 14, 13).orb(_RICE, 9, 4, 13, 11)
+    return it
+
+
+def _produce_basket():
+    """A basket of what the hills give: a peach, a chestnut and a chilli."""
+    it = Sketch().orb(SAKURA, 3, 3, 15, 14).shape(LACQUER, 17, 2, 22, 1, 28, 10, 26, 14, 20, 10)
+    it.shape(WOOD, 14, 6, 19, 9, 23, 14, 10, 14)
+    it.box(WOOD, 2, 13, 28, 16, 3)
+    for x in range(5, 28, 4):
+        it.stroke(WOOD[1], x, 15, x, 27)
+    it.stroke(WOOD[5], 4, 15, 27, 15).stroke(WOOD[5], 4, 21, 27, 21)
+    return it.leaf(MOSS, 9, 6, 2, 0, 5)
+
+
+def _blank_talisman():
+    """A charm of plain paper: which summon it calls shows only when it is picked up."""
+    it = Sketch().shape(SNOW, 6, 3, 26, 3, 26, 31, 21, 28, 16, 31, 11, 28, 6, 31).rect(9, 7, 14, 18, PAPER[5])
+    it.paste(lettering("符", LACQUER[2]), 8, 8)
+    return it.box(LACQUER, 5, 1, 22, 4)
+
+
+def _tool_box():
+    """An open box with a feather, a flute and a pair of scissors."""
+    it = Sketch().leaf(_RICE, 7, 20, 3, 0, 8).rod(GOLD, 4, 17, 22, 22, 2)
+    it.hoop(LACQUER, 22, 6, 8, 7, 2).rod(SNOW, 2, 25, 12, 22, 19)
+    it.box(WOOD, 1, 15, 30, 15, 2).rect(2, 16, 28, 3, WOOD[1])
+    it.hoop(STONE, 0, 18, 5, 6, 1).hoop(STONE, 27, 18, 5, 6, 1)
+    return it.rect(3, 22, 26, 1, WOOD[2]).rect(3, 26, 26, 1, WOOD[2])
+
+
+def _materials():
+    """A hemp sack of stuff for the smithy, with a cane of bamboo and a lump of ore."""
+    it = Sketch().tube(JADE, 2, 4, 7, 25).ellipse(2, 2, 7, 4, MOSS[5]).rect(2, 13, 7, 1, JADE[1])
+    it.shape(PAPER, 9, 10, 23, 10, 28, 20, 28, 30, 6, 30, 6, 20)
+    it.shape(PAPER, 12, 3, 20, 3, 22, 10, 10, 10).box(WOOD, 10, 9, 12, 3)
+    it.stroke(PAPER[1], 9, 16, 12, 28).stroke(PAPER[1], 15, 14, 16, 28)
+    return it.shape(STONE, 18, 30, 20, 21, 26, 18, 31, 23, 31, 30).stroke(STONE[5], 21, 23, 25, 21)
+
+
+def _pass():
+    """A wooden pass with its key."""
+    it = Sketch().hoop(GOLD, 18, 0, 12, 12, 4).rod(GOLD, 4, 24, 11, 24, 30).rod(GOLD, 3, 24, 25, 29, 25)
+    it.rod(GOLD, 3, 24, 29, 28, 29).rod(LACQUER, 1, 9, 7, 13, 2, 20, 5)
+    it.shape((*WOOD[1:], PAPER[4]), 0, 8, 18, 8, 18, 27, 9, 30, 0, 27).hoop(LACQUER, 7, 5, 5, 5, 1)
+    return it.paste(lettering("通", LACQUER[1]), 1, 10)
+
+
+def _sprout():
+    """A sprout in a pot: something to plant."""
+    it = Sketch().leaf(MOSS, 16, 14, 3, 4, 9).leaf(MOSS, 16, 14, 29, 4, 9).rod(MOSS, 2, 16, 20, 16, 11)
+    it.shape(EMBER, 4, 18, 28, 18, 24, 31, 8, 31).box(EMBER, 2, 16, 28, 5, 2)
+    return it.ellipse(6, 17, 20, 3, WOOD[1])
+
+
+def floor_sketches():
+    """The picture of each group that shares a name on a floor, by an item of the group."""
+    return {
+        items.HERB: _medicine_packet(), items.RICE_BALL: _rice_balls(), items.DANGO: _sweets(),
+        items.PEACH: _produce_basket(), items.FIRE_TALISMAN: _blank_talisman(), items.HOMING_FEATHER: _tool_box(),
+        items.BAMBOO: _materials(), items.WELL_KEY: _pass(), items.HERB_SEED: _sprout(),
+    }
+
 def _back():
     canvas = Canvas(48, 48).rect(0, 0, 48, 48, INK, 6).block(1, 1, 46, 46, WOOD, 5).rect(3, 3, 42, 42, NIGHT[1], 4)
     return canvas.rect(4, 4, 40, 40, NIGHT[3], 3).ellipse(7, 7, 34, 34, mix(NIGHT[3], NIGHT[4], 0.6))
@@ -292,6 +379,16 @@ def floor_name(item):
     variant = {ItemType.FOOD: item.kind, ItemType.INSTANT: item.kind, ItemType.UNIDENTIFIED: item.rarity,
                ItemType.MATERIAL: int(item.kind == items.PASS)}.get(item.type)
     return f"{item.type.value}" if variant is None else f"{item.type.value}_{variant}"
+
+
+def floor_pictures(icons_by_item):
+    """The picture of each name on a floor: an item's own icon where it is alone under its name, else its group's."""
+    groups = {}
+    for item in items.ITEMS:
+        groups.setdefault(floor_name(item), []).append(item)
+    drawn = {floor_name(item): sketch for item, sketch in floor_sketches().items()}
+    return {name: drawn[name].finished() if len(group) > 1 else icons_by_item[group[0]]
+            for name, group in groups.items()}
 
 
 def _bobbing(icon):
@@ -306,9 +403,6 @@ def build(out):
     out.texture("004/0", _unknown().finished())
     out.texture("004/b", _back())
 
-    # The first item of each group stands for it, but for two. Money's name, "0", is also the fallback's.
-    on_floor = {floor_name(item): pictures[item] for item in reversed(items.ITEMS)}
-    for item in (items.PANACEA, items.SPIRIT_THREAD):  # a herb or a bamboo would be lost in the grass
-        on_floor[floor_name(item)] = pictures[item]
-    for name, icon in on_floor.items():
+    # Money's name, "0", is also the fallback's.
+    for name, icon in floor_pictures(pictures).items():
         out.sprite(f"003/{name}", {"idle_1": _bobbing(icon)})

@@ -144,6 +144,25 @@ TEST_F(MarketRulesTest, AListingWithoutAMasterMakesNoRow) {
     EXPECT_FALSE(shows("存貨 9/9 個"));
 }
 
+TEST_F(MarketRulesTest, MyListingsKeepTheListThatAnAnswerLeavesOut) {
+    QvDParam::getInstance()->setData(json::parse(R"([{"k":11,"v":100}])").get());
+    answerWith(R"("mi":[{"x":"1","i":101,"m":50,"s":2,"ms":2}],"me":[{"x":"2","i":1001,"m":300}])");
+    hub->addMainLayer(make<MarketMylistLayer>());
+    settle();
+    ASSERT_TRUE(shows("存貨 2/2 個"));
+    ASSERT_TRUE(shows("價格 300 錢"));
+
+    // The herbs are withdrawn, and the answer holds the emptied list of items but no list of equipment.
+    answerWith(R"("mi":[],"mip":{"x":"1","i":101,"m":50,"s":2,"ms":2})", ResultCode::ListingWithdrawn);
+    press("存貨 2/2 個");
+    press("取消上架");
+    press("確定");
+    EXPECT_EQ(requests.back().path, "Market/payout");
+    press("確定");
+    EXPECT_FALSE(shows("存貨 2/2 個"));
+    EXPECT_TRUE(shows("價格 300 錢"));
+}
+
 TEST_F(MarketRulesTest, ThePedlarSaysSoWhenThereIsNothingToList) {
     const struct {
         RefPtr<MainLayers> screen;

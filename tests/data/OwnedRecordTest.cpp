@@ -86,6 +86,16 @@ TEST_F(OwnedRecordTest, AMobIsHeldToItsLevelLimit) {
     EXPECT_EQ(read<QvOMob>(R"({"i":1,"h":-1,"ml":60})")->hp, QvOMob::kFull);
 }
 
+TEST_F(OwnedRecordTest, AMobWithoutALevelLimitKeepsTheOneItHas) {
+    const auto mob = read<QvOMob>(R"({"i":1,"e":40000})");
+    EXPECT_EQ(mob->levelLimit, QvOMob::kFirstLevelLimit);
+    EXPECT_EQ(mob->getLevel(), QvOMob::kFirstLevelLimit);
+
+    mob->init(parse(R"({"i":1,"e":40000,"ml":80})"));
+    mob->init(parse(R"({"i":1,"e":40000})"));
+    EXPECT_EQ(mob->levelLimit, 80);
+}
+
 TEST_F(OwnedRecordTest, ThePlayersPurseAndKoban) {
     const auto user = read<QvOUser>(R"({"m":9999990})");
     user->addMoney(std::numeric_limits<int>::max());

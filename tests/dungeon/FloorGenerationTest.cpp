@@ -98,14 +98,14 @@ TEST_F(FloorGeneration, AFloorThatCannotBeBuiltIsReportedAndNeverPlayed) {
         const char* patterns;
         const char* members;
         int code;
-        bool hasCharacters;
+        bool hasRooms;
     } cases[] = {
         {"[{", R"("p": 99, "fs": 3)", FloorError::NoFloor, false},
         {"[]", R"("p": 99, "fs": 3)", FloorError::NoFloor, false},
         {"[]", R"("fs": 0)", FloorError::NoFloor, false},
         {R"([{"x": 1, "d": [[0, 0, 2]]}])", R"("p": 99, "fs": 1)", FloorError::Characters, true},
     };
-    for (const auto& [patterns, members, code, hasCharacters] : cases) {
+    for (const auto& [patterns, members, code, hasRooms] : cases) {
         SCOPED_TRACE(patterns);
         std::vector<std::string> requests;
         http::setTransport([&requests](const HttpRequest& request) {
@@ -120,7 +120,13 @@ TEST_F(FloorGeneration, AFloorThatCannotBeBuiltIsReportedAndNeverPlayed) {
         EXPECT_EQ(floor().playState, PlayState::Error);
         EXPECT_THAT(requests, Contains(EndsWith("/error")));
         EXPECT_THAT(texts(), Contains(EndsWith(Qv::format("[ %d ]", code))));
-        EXPECT_EQ(makeFloorReport(code, "").contains("char"), hasCharacters);
+        const ValueMap report = makeFloorReport(code, "");
+        for (const char* part : {"map", "char", "object", "item"}) {
+            SCOPED_TRACE(part);
+            ASSERT_TRUE(report.contains(part));
+            EXPECT_EQ(report.at(part).getType(), Value::Type::Vector);
+        }
+        EXPECT_EQ(report.at("map").asVector().empty(), !hasRooms);
     }
 }
 

@@ -1,4 +1,7 @@
+#include "data/store/QvDItem.h"
+#include "engine/platform/HttpInterceptor.h"
 #include "flow/HubDialogTest.h"
+#include "flow/dialogs/ItemSelectLayer.h"
 #include "home/farm/FarmLayer.h"
 
 namespace {
@@ -51,6 +54,49 @@ TEST_F(FarmTest, TheCountdownGrowsTheCropAndPausesWhileTheHubWaits) {
     runSeconds(8);
     EXPECT_NE(picture("102.100.2.png"), nullptr);
     EXPECT_TRUE(shows("可收穫！")) << "the plot without a growing time";
+}
+
+TEST_F(FarmTest, TheSeedPickerStaysAndTheHubWaitsUntilTheSeedIsPlanted) {
+    const auto pickerIsOpen = [this] { return !findAll<ItemSelectLayer>(scene).empty(); };
+    const auto timeLeft = [] {
+        const std::vector<std::string> shown = texts();
+        const auto found =
+            std::ranges::find_if(shown, [](const std::string& text) { return text.find("距離") != text.npos; });
+        return found == shown.end() ? std::string() : *found;
+    };
+    QvDItem::getInstance()->setBox(json::parse(R"({"601":2})").get());
+    openFarm(R"({"x":1,"si":0,"t":0,"ct":0},{"x":2,"si":601,"t":200,"ct":300})");
+    press(kFirstPlot);
+    press(kFirstPlot);
+    const RefPtr<Sprite> seed = picture("004/601.pvr.ccz");
+    press(seed);
+
+    // The answer to the planting is held back.
+    std::function<void()> answer;
+    http::setInterceptor([&answer](const HttpRequest&, http::Callback callback) {
+        return [&answer, callback](const HttpResponse& response) {
+            answer = [callback, response] { callback(response); };
+        };
+    });
+    answerWith(R"("f":[{"x":1,"si":601,"t":300,"ct":300},{"x":2,"si":601,"t":200,"ct":300}])");
+    const std::string before = timeLeft();
+    press(seed);
+    runSeconds(3);
+    http::setInterceptor({});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(requests.back().path, "Farm/set");
+    EXPECT_TRUE(hub->waiting);
+    EXPECT_EQ(timeLeft(), before);
+    EXPECT_TRUE(pickerIsOpen());
+
+    answer();
+    settle();
+    EXPECT_TRUE(shows("種下了"));
+    EXPECT_FALSE(hub->waiting);
+    EXPECT_TRUE(pickerIsOpen());
+    press("確定");
+    EXPECT_FALSE(pickerIsOpen());
+    EXPECT_FALSE(hub->waiting);
 }
 
 TEST_F(FarmTest, TheShopOpenedOverASlowAnswerWaitsForIt) {

@@ -278,11 +278,12 @@ const Endpoint kEndpoints[] = {
     {"market/get_list", CALL(QvApiMarket::getList(Kind::Equip, 1001, done)), R"("item":1001,"type":4)",
      R"("md":[{"x":"b","i":1001}])", "", " 1"},
     {"market/get_mylist", CALL(QvApiMarket::getMyList(done)), "", kListings, "", " 1 2"},
+    {"market/get_mylist", CALL(QvApiMarket::getMyList(done)), "", R"("me":[])", "", " - 0"},
     {"market/put_item", CALL(QvApiMarket::putItem(QvDMaster::findItem(101), 50, 3, done)),
      R"("item":101,"money":50,"stock":3)", "", "storage"},
     {"market/put_equip", CALL(QvApiMarket::putEquip(piece(2), 50, done)), R"("id":2,"money":50)", "", "pieces"},
     {"market/payout", CALL(QvApiMarket::payout(listing(), done)), R"("id":"L1","type":3)",
-     R"("mi":[{"x":"a","i":101}],"mep":{"x":"b","i":1001},"e":{"i":1001,"x":3})", "pieces storage user", " 1 0 1", 201},
+     R"("mi":[{"x":"a","i":101}],"mep":{"x":"b","i":1001},"e":{"i":1001,"x":3})", "pieces storage user", " 1 - 1", 201},
     {"market/buy", CALL(QvApiMarket::buy(listing(), 2, done)), R"("count":2,"id":"L1","type":3)",
      R"("mi":[{"x":"a","i":101}],"me":[],"mb":{"t":3,"k":102,"v":2},"e":{"i":1001,"x":3})",
      "params pieces storage user", " 0 102"},
@@ -360,9 +361,10 @@ protected:
     }
 
     /// The code with an empty value for each of the endpoint's.
+    /// Every value empty: 0, or a dash for a list that may be left out.
     static std::string emptyOutcome(const Endpoint& endpoint, int code) {
         std::string outcome = std::to_string(code);
-        for (const char letter : std::string_view(endpoint.values)) outcome += letter == ' ' ? " 0" : "";
+        for (const char letter : std::string_view(endpoint.values)) outcome += letter == ' ' ? " [0-]" : "";
         return outcome;
     }
 
@@ -404,7 +406,7 @@ TEST_F(EndpointTest, ARefusedOrSpoiledAnswerGivesItsCodeOnceAndChangesNothing) {
             // The event list alone is dropped by any readable answer.
             const bool dropsEvents = endpoint.path == std::string("quest/event") && code == 407;
             EXPECT_EQ(result.changes, dropsEvents ? "questEvents" : "");
-            EXPECT_EQ(result.outcome, emptyOutcome(endpoint, code));
+            EXPECT_THAT(result.outcome, testing::MatchesRegex(emptyOutcome(endpoint, code)));
         }
     }
 }

@@ -55,14 +55,25 @@ protected:
         ASSERT_EQ(done.await(), "200") << route;
     }
 
+    template <class V>
+    static const V& sent(const V& value) {
+        return value;
+    }
+    /// A list that the answer did not hold is kept as an empty one.
+    template <class V>
+    static const V& sent(const std::optional<V>& value) {
+        static const V kNone{};
+        return value ? *value : kNone;
+    }
+
     /// A callback that also keeps the first value of type `T` that it gets.
     template <class T>
     auto keeping(T& kept) {
         return [this, &kept](int code, const auto&... values) {
             bool found = false;
             const auto take = [&](const auto& value) {
-                if constexpr (std::is_assignable_v<T&, decltype(value)>) {
-                    if (!std::exchange(found, true)) kept = value;
+                if constexpr (std::is_assignable_v<T&, decltype(sent(value))>) {
+                    if (!std::exchange(found, true)) kept = sent(value);
                 }
             };
             (take(values), ...);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/master/QvMMultiItem.h"
 
 /// A callback for any server call. Notes each time that it is called as one line: the code, then a number for every
-/// further value (the size of a list, the key of goods, 1 or 0 for a record) or the text.
+/// further value (the size of a list, the key of goods, 1 or 0 for a record, a dash for a list that was not sent) or
+/// the text.
 class Outcome {
 public:
     template <class... Values>
@@ -26,6 +28,11 @@ private:
     template <class T>
     static std::string describe(const std::vector<T>& list) {
         return std::to_string(list.size());
+    }
+    /// A dash for what the answer did not hold.
+    template <class T>
+    static std::string describe(const std::optional<T>& value) {
+        return value ? describe(*value) : "-";
     }
 
     std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();

@@ -8,7 +8,9 @@ void MarketMylistLayer::onEnterAnimation(float delay) {
     getMainScene()->addTitle();
     addBackButtonTo<MarketMenuLayer>();
     QvApiMarket::getMyList(request([this](int code, const auto& items, const auto& equipment) {
-        if (checkAnswer(code)) refreshList(items, equipment);
+        if (!checkAnswer(code)) return;
+        takeListings(items, equipment);
+        refreshList();
     }));
     MainLayers::onEnterAnimation(delay);
 }
@@ -17,10 +19,17 @@ bool MarketMylistLayer::checkAnswer(int code) {
     return QvHttp::checkStatusCode(code, this, [this] { openScreen<MarketMenuLayer>(); });
 }
 
-void MarketMylistLayer::refreshList(RecordList<QvOMarket> items, const RecordList<QvOMarket>& equipment) {
+void MarketMylistLayer::takeListings(const QvApiMarket::SentListings& items,
+                                     const QvApiMarket::SentListings& equipment) {
+    if (items) itemListings = *items;
+    if (equipment) equipListings = *equipment;
+}
+
+void MarketMylistLayer::refreshList() {
     closeDetail();
-    items.insert(items.end(), equipment.begin(), equipment.end());
-    setListings(std::move(items));
+    QvApiMarket::Listings shown = itemListings;
+    shown.insert(shown.end(), equipListings.begin(), equipListings.end());
+    setListings(std::move(shown));
     if (scrollMenuCount() == 0) {
         removeList();
         Qv::fadeIn(addEmptySign(), kFadeSeconds);
@@ -76,7 +85,8 @@ void MarketMylistLayer::startPayout(QvOMarket* listing) {
         const bool withdrawn = code == ResultCode::ListingWithdrawn;
         if (!withdrawn && !checkAnswer(code)) return;
         report(*asked, settled, withdrawn);
-        refreshList(items, equipment);
+        takeListings(items, equipment);
+        refreshList();
     };
     QvApiMarket::payout(listing, request(onAnswer));
 }

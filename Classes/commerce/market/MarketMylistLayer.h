@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/market/ListingScreen.h"
+#include "net/QvApiMarket.h"
 
 /// The player's own listings, which are settled once they have sales, and otherwise withdrawn.
 class MarketMylistLayer : public ListingScreen {
@@ -11,7 +12,9 @@ public:
 private:
     /// False, with an alert that leads back to the market's menu, for a failure.
     bool checkAnswer(int code);
-    void refreshList(RecordList<QvOMarket> items, const RecordList<QvOMarket>& equipment);
+    /// Takes the lists that the answer holds, and keeps the other.
+    void takeListings(const QvApiMarket::SentListings& items, const QvApiMarket::SentListings& equipment);
+    void refreshList();
     QvMenuChild* createRow(const QvOMarket& listing) const override;
     void showDetailView(QvOMarket* listing, bool fadesIn) override;
     void closeDetail() override;
@@ -19,4 +22,7 @@ private:
     void _checkPayoutOrCancel(QvOMarket* listing);
     void startPayout(QvOMarket* listing);
     void report(const QvOMarket& asked, const QvOMarket* settled, bool withdrawn);
+
+    QvApiMarket::Listings itemListings;
+    QvApiMarket::Listings equipListings;
 };

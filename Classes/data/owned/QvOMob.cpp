@@ -16,7 +16,8 @@ bool QvOMob::init(const Json* item) {
     hp = QvInt::JtoI(item, "h");
     hunger = QvInt::JtoI(item, "g");
     spirit = QvInt::JtoI(item, "s");
-    levelLimit = QvInt::JtoI(item, "ml");
+    // Without it the limit stays as it was: `kFirstLevelLimit` for a new record.
+    records::readIfPresent(levelLimit, item, "ml");
     capHp();
     return true;
 }

@@ -7,6 +7,8 @@ class QvOMob : public Ref {
 public:
     /// As `hp` or `hunger`: the gauge is full.
     static constexpr int kFull = -1;
+    /// The level limit of a character that has not yet been allowed higher.
+    static constexpr int kFirstLevelLimit = 60;
 
     /// False, and no change, when "i" names no mob.
     bool init(const Json* item);
@@ -22,12 +24,12 @@ public:
     /// Sets hunger and spirit as a run starts with them.
     void resetDungeon();
 
-    QvInt baseMobId;        ///< "b": the form that a failed run falls back to
-    RefPtr<QvMMob> master;  ///< "i": the present form
-    std::string name;       ///< "n"
-    QvInt experience;       ///< "e"
-    QvInt hp;               ///< "h"
-    QvInt hunger;           ///< "g"
-    QvInt spirit;           ///< "s"
-    QvInt levelLimit = 60;  ///< "ml"
+    QvInt baseMobId;                      ///< "b": the form that a failed run falls back to
+    RefPtr<QvMMob> master;                ///< "i": the present form
+    std::string name;                     ///< "n"
+    QvInt experience;                     ///< "e"
+    QvInt hp;                             ///< "h"
+    QvInt hunger;                         ///< "g"
+    QvInt spirit;                         ///< "s"
+    QvInt levelLimit = kFirstLevelLimit;  ///< "ml"
 };

@@ -87,16 +87,17 @@ ValueVector describeBag() {
 }  // namespace
 
 ValueMap makeFloorReport(int code, const std::string& message) {
+    // The parts of the floor that were never built are there all the same, as empty lists.
+    const DungeonMap* map = DungeonScene::getMapManager();
+    const DungeonChar* manager = DungeonScene::getCharManager();
     ValueMap report{
         {"code", code},
         {"data", describeRun(DungeonScene::getInstance()->dungeon)},
+        {"map", map ? describeRooms(*map) : ValueVector{}},
+        {"char", manager ? describeCharacters(*manager) : ValueVector{}},
+        {"object", manager ? describeFloorItems(*manager) : ValueVector{}},
         {"item", describeBag()},
     };
     if (!message.empty()) report["msg"] = message;
-    if (const DungeonMap* map = DungeonScene::getMapManager()) report["map"] = describeRooms(*map);
-    if (const DungeonChar* manager = DungeonScene::getCharManager()) {
-        report["char"] = describeCharacters(*manager);
-        report["object"] = describeFloorItems(*manager);
-    }
     return report;
 }

@@ -4,5 +4,5 @@
 
 #include "engine/core/Value.h"
 
-/// What the server is told about the current floor when it fails. Parts that were never built are left out.
+/// What the server is told about the current floor when it fails. A part that was never built is an empty list.
 eng::ValueMap makeFloorReport(int code, const std::string& message);

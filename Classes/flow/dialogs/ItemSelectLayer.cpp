@@ -138,7 +138,7 @@ void ItemSelectLayer::onCell(QvOItemBox* box, Node* cell) {
         takeUnit(box, cell);
     } else {
         callIfSet(selectCallback, box);
-        close();
+        if (closesAtPick) close();
     }
 }
 

@@ -30,6 +30,8 @@ public:
     std::function<void(QvOItemBox*)> selectCallback;
     /// Asked before a pick is taken; false refuses it.
     std::function<bool(QvOItemBox*)> selectCheck;
+    /// Whether a single pick closes the picker. One that stays open is closed by the caller, through its screen.
+    bool closesAtPick = true;
 
 private:
     static void _addCheck(Node* cell);

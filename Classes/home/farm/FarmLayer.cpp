@@ -201,6 +201,9 @@ void FarmLayer::addHarvestNowButton(QvSprite* bed) {
 void FarmLayer::openSeedPicker() {
     auto* picker = make<ItemSelectLayer>();
     picker->setFilter({QvMItem::ItemType::Seed});
+    // The picker stays while the seed is planted, so that the hub waits for the answer, and for a failed one it stays
+    // to be picked from again.
+    picker->closesAtPick = false;
     picker->selectCallback = [this](QvOItemBox* seed) { startSetSeed(seed); };
     addModalLayer(picker);
 }
@@ -210,7 +213,10 @@ void FarmLayer::startSetSeed(QvOItem* seed) {
     const auto onAnswer = [this, name = seed->master->name](int code, const Plots& answer) {
         if (!QvHttp::checkStatusCode(code, getMainScene())) return;
         QvAudio::playSound(SoundGroup::Home, kSowSound);
-        QvAlertLayer::show(getMainScene(), "播種", Qv::format("種下了\n「%s」。", name));
+        const auto closePicker = [farm = WeakRef(this)] {
+            if (farm) farm->removeModalLayer();
+        };
+        keepWithFarm(QvAlertLayer::show(getMainScene(), "播種", Qv::format("種下了\n「%s」。", name), closePicker));
         plots = answer;
         refreshFarm(false);
     };

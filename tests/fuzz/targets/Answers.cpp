@@ -64,6 +64,10 @@ struct Done {
         use(record);
         std::apply([record](auto&... kept) { (keepIfOfKind(kept, record), ...); }, known().records);
     }
+    template <class T>
+    static void take(const std::optional<T>& value) {
+        if (value) take(*value);
+    }
     /// Backwards, so that the first is the one kept.
     template <class T>
     static void take(const std::vector<T>& list) {
