@@ -1,7 +1,6 @@
 #include "server/endpoints/Endpoints.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "server/base/Crypto.h"
 #include "server/game/Accounts.h"
@@ -25,17 +24,6 @@ std::string digestOf(const Endpoint& endpoint, Json params) {
     return crypto::sha256(endpoint.path + params.dump());
 }
 
-/// Carries the request out unless it was already; a repeat changes nothing, not even the tokens.
-Json answerOnce(World& world, const Endpoint& endpoint, const Request& request, const answers::Owner& owner,
-                const std::string& asked, const std::function<void()>& beforehand) {
-    if (auto answer = answers::recall(world, owner, request.signature, asked)) return std::move(*answer);
-    beforehand();
-    const int64_t before = world.database.changes();
-    Json answer = callAs(world, endpoint, request.params, owner.player);
-    if (world.database.changes() != before) answers::remember(world, owner, request.signature, asked, answer.dump());
-    return answer;
-}
-
 void callWithToken(World& world, const Endpoint& endpoint, const Request& request, Outcome& outcome) {
     const auto session = accounts::findToken(world, Params(request.params).text("token"));
     require(session.has_value(), status::kForbidden);
@@ -43,17 +31,27 @@ void callWithToken(World& world, const Endpoint& endpoint, const Request& reques
 
     // The same request with the same token, even with a new nonce, means that the answer was lost.
     const std::string asked = digestOf(endpoint, request.params);
-    outcome.answer = answerOnce(world, endpoint, request, {session->player, session->serial}, asked,
-                                [&] { accounts::useToken(world, *session); });
+    if (auto answer = answers::recall(world, *session, request.signature, asked)) {
+        // A repeat changes nothing, not even the tokens.
+        outcome.answer = std::move(*answer);
+    } else {
+        accounts::useToken(world, *session);
+        const int64_t before = world.database.changes();
+        outcome.answer = callAs(world, endpoint, request.params, session->player);
+        if (world.database.changes() != before) {
+            answers::remember(world, *session, request.signature, asked, outcome.answer.dump());
+        }
+    }
     outcome.answer["xx"] = accounts::issueToken(world, session->player, "token " + asked);
 }
 
-/// Two calls with the code may well ask the same, so only the very same request counts as a repeat.
+/// Two calls with the code may well ask the same, even within a second, so neither is taken for a repeat; the very
+/// same request is given the same token, though, so that a duplicate does not add one.
 void callWithCode(World& world, const Endpoint& endpoint, const Request& request, Outcome& outcome) {
     const auto player = accounts::playerOfCode(world, Params(request.params).text("code"));
     require(player.has_value(), status::kUnknownAccount);
     outcome.player = *player;
-    outcome.answer = answerOnce(world, endpoint, request, {*player, 0}, "", [] {});
+    outcome.answer = callAs(world, endpoint, request.params, *player);
     outcome.answer["xx"] = accounts::issueToken(world, *player, "code " + request.signature);
 }
 

@@ -18,8 +18,7 @@ std::string unusedTransferId(World& world) {
 /// The answers that were given under tokens that are gone can never be asked for again.
 void forgetRetired(World& world, int player) {
     world.database.run(
-        "DELETE FROM answers WHERE player = ?1 AND token <> 0 "
-        "AND token NOT IN (SELECT serial FROM tokens WHERE player = ?1)",
+        "DELETE FROM answers WHERE player = ?1 AND token NOT IN (SELECT serial FROM tokens WHERE player = ?1)",
         {player});
 }
 

@@ -40,13 +40,13 @@ constexpr const char* kSchema = R"sql(
     CREATE TABLE orders (id TEXT PRIMARY KEY, player INTEGER NOT NULL);
 )sql";
 
-/// The answers of requests, so that one that arrives again is not carried out twice. Version 1 kept the last answer
-/// of each token, without the request's signature, in the token's row.
+/// The answers of requests under a token, so that one that arrives again is not carried out twice. Version 1 kept the
+/// last answer of each token, without the request's signature, in the token's row.
 constexpr const char* kAnswers = R"sql(
     CREATE TABLE answers (
         serial INTEGER PRIMARY KEY, player INTEGER NOT NULL, token INTEGER NOT NULL, signature TEXT UNIQUE,
         request TEXT NOT NULL, answer TEXT NOT NULL);
-    CREATE INDEX answers_by_owner ON answers (player, token);
+    CREATE INDEX answers_by_token ON answers (player, token);
 )sql";
 
 constexpr const char* kFromVersion1 = R"sql(

@@ -125,7 +125,6 @@ TEST_F(Protocol, ARequestIsCarriedOutOnceUnderItsTokenAndRepeatsGetTheirOwnAnswe
 }
 
 TEST_F(Protocol, TheSwitchesOfATestTakeEffectAndWearOff) {
-    ++clientTime;  // Else it would be the very request that logged in, and be answered as that was.
     const HttpRequest check = request("auth/check", {{"code", me.code}});
     const auto spoiled = [&](const char* how) {
         control("fail", {{"path", "auth/check"}, {"how", how}});
@@ -270,7 +269,6 @@ TEST_F(Protocol, AReceiptIsCheckedAndCreditedOnce) {
     const Json user = ok("purchase/finish_and", genuine)["u"];
     EXPECT_EQ(user["p"], 50);
     EXPECT_EQ(user["pf"], 5);
-    ++clientTime;
     refused(status::kAlreadyCredited, "purchase/finish_and", genuine);
     me = join("new");
     refused(status::kAlreadyCredited, "purchase/finish_and", genuine);

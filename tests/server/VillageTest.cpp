@@ -238,7 +238,6 @@ TEST_F(Village, DailyThingsComeOnceADay) {
         refused(status::kMissionClaimed, "mission/check", {{"id", 1}});
         EXPECT_EQ(stored().presents.size(), 2U);
         ok("purchase/finish_adchage");
-        ++clientTime;
         refused(status::kAgainstRules, "purchase/finish_adchage");
         ok("point/gacha", {{"id", 5}, {"count", 1}});
         refused(status::kDrawLimit, "point/gacha", {{"id", 5}, {"count", 1}});
