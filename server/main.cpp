@@ -90,6 +90,7 @@ void waitForEnd(int signals) {
                 ensureTokenKey(options.state), options.seed.value_or(std::random_device()()));
     Gateway gateway(world, options.test);
     HttpsListener listener(ensureCertificate(options.state), options.port.value_or(world.settings.port),
+                           world.settings.limits,
                            [&gateway](const HttpRequest& request) { return gateway.respond(request); });
     std::thread([&listener] { listener.run(); }).detach();
     std::cout << "listening " << listener.port() << std::endl;
