@@ -35,7 +35,8 @@ void ConnectionPool::enqueue(std::function<void()> task) {
     ++open;
     if (stopping) end(connection);
     makeRoom();
-    if (queue.size() > idleWorkers && workers.size() < static_cast<size_t>(limits.connections)) {
+    // The limit holds for the open connections; those that are closing may keep as many workers for a moment more.
+    if (queue.size() > idleWorkers && workers.size() < 2 * static_cast<size_t>(limits.connections)) {
         workers.emplace_back([this] { work(); });
     }
     taskArrived.notify_one();

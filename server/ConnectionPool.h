@@ -14,10 +14,10 @@
 
 namespace server {
 
-/// The library's task queue, whose tasks are connections: each runs on a worker of its own, as the library does the
-/// handshake and reads requests with blocking calls. A watchdog ends a connection that takes too long over a part of
-/// its work, which a timeout on each read cannot bound. A connection beyond the limit makes room at once: the one that
-/// has been idle or slow the longest, or else the one that has been served most, is ended.
+/// The library's task queue, whose tasks are connections: each runs on a worker of its own at once, as the library
+/// does the handshake and reads requests with blocking calls. A watchdog ends a connection that takes too long over a
+/// part of its work, which a timeout on each read cannot bound. A connection beyond the limit makes room at once: the
+/// one that has been idle or slow the longest, or else the one that has been served most, is ended.
 ///
 /// The library tells nothing of the connection that a task serves, so the hooks below learn it on the task's own
 /// thread: the handshake brings the socket, the handlers tell where the request stands.

@@ -116,8 +116,10 @@ HttpsListener::HttpsListener(const CertificateFiles& files, int port, const Conn
             fill(response, {http::kBadRequest});
             return;
         }
+        // The library would wait for the end of the connection as the end of a body that has no length.
+        const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
         bool tooLarge = false;
-        const bool whole = readBody([&](const char* bytes, size_t size) {
+        const bool whole = !hasBody || readBody([&](const char* bytes, size_t size) {
             converted.body.append(bytes, size);
             tooLarge = converted.body.size() > kLargestRequest;
             return !tooLarge;

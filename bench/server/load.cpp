@@ -105,6 +105,8 @@ struct Round {
     double requestsPerSecond = 0;
     double medianMilliseconds = 0;
     double slowestPercentMilliseconds = 0;
+    /// Of the client that was served least: whether every one had its share.
+    size_t fewestRequests = 0;
     int failures = 0;
 };
 
@@ -115,6 +117,7 @@ Round playRound(std::vector<std::unique_ptr<Client>>& clients, int count) {
     std::vector<std::vector<double>> latencies(count);
     const Clock::time_point start = Clock::now();
     std::vector<std::thread> threads;
+    threads.reserve(count);
     for (int index = 0; index < count; ++index) {
         threads.emplace_back([&, index] {
             Client& client = *clients[index];
@@ -130,12 +133,16 @@ Round playRound(std::vector<std::unique_ptr<Client>>& clients, int count) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
     std::vector<double> all;
-    for (const auto& some : latencies) all.insert(all.end(), some.begin(), some.end());
+    size_t fewest = SIZE_MAX;
+    for (const auto& some : latencies) {
+        all.insert(all.end(), some.begin(), some.end());
+        fewest = std::min(fewest, some.size());
+    }
     std::ranges::sort(all);
     const auto at = [&all](double share) {
         return all[std::min(all.size() - 1, static_cast<size_t>(share * all.size()))];
     };
-    return {static_cast<double>(all.size()) / seconds, at(0.5), at(0.99), failures.load()};
+    return {static_cast<double>(all.size()) / seconds, at(0.5), at(0.99), fewest, failures.load()};
 }
 
 void load(benchmark::State& state) {
@@ -169,6 +176,7 @@ void load(benchmark::State& state) {
             state.counters[fmt::format("rps_{}", count)] = round.requestsPerSecond;
             state.counters[fmt::format("p50_ms_{}", count)] = round.medianMilliseconds;
             state.counters[fmt::format("p99_ms_{}", count)] = round.slowestPercentMilliseconds;
+            state.counters[fmt::format("fewest_{}", count)] = static_cast<double>(round.fewestRequests);
             state.counters[fmt::format("failed_{}", count)] = round.failures;
         }
         bench::reportRatio(state, throughput.at(128) / throughput.at(8));

@@ -266,6 +266,7 @@ TEST_F(Listener, ALengthIsOneNumberWithinTheLimit) {
     EXPECT_EQ(post({"600000"}), "HTTP/1.1 413 Payload Too Large");
     EXPECT_EQ(post({"5", "5"}), "HTTP/1.1 404 Not Found");
     EXPECT_EQ(post({"5"}), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(post({}), "HTTP/1.1 404 Not Found");
     EXPECT_EQ(statusFor("PUT /Nothing HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n12345"),
               "HTTP/1.1 405 Method Not Allowed");
 }
