@@ -89,6 +89,13 @@ TEST_F(Protocol, ARepeatIsAnsweredAsTheFirstTimeAndLeavesEveryTokenGood) {
     EXPECT_EQ(call(tookFirst, "home/bank_in", {{"money", 10}})["stat"], status::kOk);
     EXPECT_EQ(stored().money, 80);
     EXPECT_EQ(send(sent)["stat"], status::kForbidden);
+
+    // The answer of a request that changes nothing is not kept, yet a duplicate gives the same token as well.
+    const HttpRequest look = request("mob/get", {{"token", token(tookFirst)}});
+    const std::string next = text(send(look), "xx");
+    EXPECT_EQ(send(look)["xx"], next);
+    tookFirst.seed = next;
+    EXPECT_EQ(call(tookFirst, "mob/get")["stat"], status::kOk);
 }
 
 TEST_F(Protocol, ARequestIsCarriedOutOnceUnderItsTokenAndRepeatsGetTheirOwnAnswers) {
