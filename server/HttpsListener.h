@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "server/base/Settings.h"
 #include "server/wire/Certificate.h"
 #include "server/wire/Http.h"
 
@@ -12,23 +13,26 @@ class SSLServer;
 
 namespace server {
 
-/// HTTPS on the loopback address.
+/// HTTPS on the loopback address, within the limits of the settings.
 class HttpsListener {
 public:
     /// Called from several threads at once.
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
     /// Binds the port, or a free one for 0. Throws std::runtime_error when it cannot.
-    HttpsListener(const CertificateFiles& files, int port, const Handler& handler);
+    HttpsListener(const CertificateFiles& files, int port, const ConnectionLimits& limits, const Handler& handler);
     ~HttpsListener();
 
     int port() const { return boundPort; }
 
-    /// Serves for as long as the process lives.
+    /// Serves until stop() is called.
     void run();
+    /// Ends run(), once it has begun, and every connection.
+    void stop();
 
 private:
     std::unique_ptr<httplib::SSLServer> server;
+    int listeningSocket = -1;
     int boundPort = 0;
 };
 

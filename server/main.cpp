@@ -87,9 +87,10 @@ void waitForEnd(int signals) {
     const int signals = watchEndSignals();
     std::filesystem::create_directories(options.state);
     World world(Settings::load(options.settings), options.content, options.state / "world.db",
-                options.seed.value_or(std::random_device()()));
+                ensureTokenKey(options.state), options.seed.value_or(std::random_device()()));
     Gateway gateway(world, options.test);
     HttpsListener listener(ensureCertificate(options.state), options.port.value_or(world.settings.port),
+                           world.settings.limits,
                            [&gateway](const HttpRequest& request) { return gateway.respond(request); });
     std::thread([&listener] { listener.run(); }).detach();
     std::cout << "listening " << listener.port() << std::endl;

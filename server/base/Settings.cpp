@@ -1,6 +1,7 @@
 #include "server/base/Settings.h"
 
 #include <charconv>
+#include <climits>
 
 #include "server/base/Crypto.h"
 #include "server/base/Json.h"
@@ -22,6 +23,27 @@ int portOf(const std::string& address) {
     std::from_chars(address.data() + colon + 1, address.data() + address.size(), port);
     if (port < 1 || port > UINT16_MAX) reject("address.api");
     return port;
+}
+
+/// A missing limit keeps its default; one that is there must be a positive integer.
+void readLimit(const Json& group, const char* key, int& limit) {
+    const Json& value = member(group, key);
+    if (value.is_null()) return;
+    if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > INT_MAX) {
+        reject(std::string("server.") + key);
+    }
+    limit = value.get<int>();
+}
+
+ConnectionLimits readLimits(const Json& group) {
+    ConnectionLimits limits;
+    readLimit(group, "connections", limits.connections);
+    readLimit(group, "handshakeSeconds", limits.handshakeSeconds);
+    readLimit(group, "idleSeconds", limits.idleSeconds);
+    readLimit(group, "requestSeconds", limits.requestSeconds);
+    readLimit(group, "answerSeconds", limits.answerSeconds);
+    readLimit(group, "requestsPerConnection", limits.requestsPerConnection);
+    return limits;
 }
 
 }  // namespace
@@ -51,6 +73,7 @@ Settings Settings::load(const std::filesystem::path& file) {
         .receiptKey = read("store", "receiptKey"),
         .veteranTransferId = read("server", "veteranTransferId"),
         .veteranTransferPassword = read("server", "veteranTransferPassword"),
+        .limits = readLimits(member(document, "server")),
     };
     if (settings.vector.size() != kVectorBytes) reject("request.iv");
     return settings;

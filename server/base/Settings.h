@@ -5,6 +5,19 @@
 
 namespace server {
 
+/// How many connections may be open, and how long one may take over each part of its work. See docs/protocol.md.
+struct ConnectionLimits {
+    int connections = 256;
+    int handshakeSeconds = 5;
+    /// The wait for the next request on a kept connection.
+    int idleSeconds = 5;
+    /// For the whole of a request, once the idle wait is over.
+    int requestSeconds = 10;
+    /// For the client to take the whole answer.
+    int answerSeconds = 30;
+    int requestsPerConnection = 1000;
+};
+
 /// The server's share of the settings file.
 struct Settings {
     /// Throws std::runtime_error naming the setting that is missing or malformed.
@@ -27,6 +40,8 @@ struct Settings {
     std::string receiptKey;
     std::string veteranTransferId;
     std::string veteranTransferPassword;
+    /// Each has its default when the file leaves it out.
+    ConnectionLimits limits;
 };
 
 }  // namespace server

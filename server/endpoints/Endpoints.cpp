@@ -4,6 +4,7 @@
 
 #include "server/base/Crypto.h"
 #include "server/game/Accounts.h"
+#include "server/game/Answers.h"
 
 namespace server {
 namespace {
@@ -17,34 +18,41 @@ Json callAs(World& world, const Endpoint& endpoint, const Json& params, int play
     return std::move(call.answer);
 }
 
+/// What a request asks, whatever its nonce.
 std::string digestOf(const Endpoint& endpoint, Json params) {
     params.erase("nonce");
     return crypto::sha256(endpoint.path + params.dump());
 }
 
-void callWithToken(World& world, const Endpoint& endpoint, const Json& params, Outcome& outcome) {
-    const auto session = accounts::useToken(world, Params(params).text("token"));
+void callWithToken(World& world, const Endpoint& endpoint, const Request& request, Outcome& outcome) {
+    const auto session = accounts::findToken(world, Params(request.params).text("token"));
     require(session.has_value(), status::kForbidden);
     outcome.player = session->player;
 
-    // The same request with the same token means that the answer was lost; it must not be carried out twice.
-    const std::string request = digestOf(endpoint, params);
-    if (request == session->lastRequest) {
-        outcome.answer = Json::parse(session->lastAnswer);
+    // The same request with the same token, even with a new nonce, means that the answer was lost.
+    const std::string asked = digestOf(endpoint, request.params);
+    if (auto answer = answers::recall(world, *session, request.signature, asked)) {
+        // A repeat changes nothing, not even the tokens.
+        outcome.answer = std::move(*answer);
     } else {
+        accounts::useToken(world, *session);
         const int64_t before = world.database.changes();
-        outcome.answer = callAs(world, endpoint, params, session->player);
-        if (world.database.changes() != before) accounts::rememberAnswer(world, *session, request, outcome.answer);
+        outcome.answer = callAs(world, endpoint, request.params, session->player);
+        if (world.database.changes() != before) {
+            answers::remember(world, *session, request.signature, asked, outcome.answer.dump());
+        }
     }
-    outcome.answer["xx"] = accounts::issueToken(world, session->player);
+    outcome.answer["xx"] = accounts::issueToken(world, session->player, "token " + asked);
 }
 
-void callWithCode(World& world, const Endpoint& endpoint, const Json& params, Outcome& outcome) {
-    const auto player = accounts::playerOfCode(world, Params(params).text("code"));
+/// Two calls with the code may well ask the same, even within a second, so neither is taken for a repeat; the very
+/// same request is given the same token, though, so that a duplicate does not add one.
+void callWithCode(World& world, const Endpoint& endpoint, const Request& request, Outcome& outcome) {
+    const auto player = accounts::playerOfCode(world, Params(request.params).text("code"));
     require(player.has_value(), status::kUnknownAccount);
     outcome.player = *player;
-    outcome.answer = callAs(world, endpoint, params, *player);
-    outcome.answer["xx"] = accounts::issueToken(world, *player);
+    outcome.answer = callAs(world, endpoint, request.params, *player);
+    outcome.answer["xx"] = accounts::issueToken(world, *player, "code " + request.signature);
 }
 
 }  // namespace
@@ -68,14 +76,14 @@ const Endpoint* findEndpoint(const std::string& path) {
     return found == allEndpoints().end() ? nullptr : &*found;
 }
 
-Outcome perform(World& world, const Endpoint& endpoint, const Json& params) {
+Outcome perform(World& world, const Endpoint& endpoint, const Request& request) {
     Outcome outcome;
     try {
         Database::Transaction transaction(world.database);
         switch (endpoint.access) {
-            case Access::Token: callWithToken(world, endpoint, params, outcome); break;
-            case Access::AccountCode: callWithCode(world, endpoint, params, outcome); break;
-            case Access::Anyone: outcome.answer = callAs(world, endpoint, params, 0); break;
+            case Access::Token: callWithToken(world, endpoint, request, outcome); break;
+            case Access::AccountCode: callWithCode(world, endpoint, request, outcome); break;
+            case Access::Anyone: outcome.answer = callAs(world, endpoint, request.params, 0); break;
         }
         transaction.commit();
     } catch (const Refusal& refusal) {

@@ -42,14 +42,21 @@ const Endpoints& allEndpoints();
 /// Null for an unknown path.
 const Endpoint* findEndpoint(const std::string& path);
 
+/// A request that was opened: its parameters and the signature that it came with.
+struct Request {
+    const Json& params;
+    const std::string& signature;
+};
+
 /// What came of a request.
 struct Outcome {
     Json answer;
     int player = 0;  ///< 0 when nobody was identified
 };
 
-/// Runs one request as one transaction: identifies the caller, applies the endpoint's rule, issues the next token.
-Outcome perform(World& world, const Endpoint& endpoint, const Json& params);
+/// Runs one request as one transaction: identifies the caller, applies the endpoint's rule unless the request is a
+/// repeat, issues the next token.
+Outcome perform(World& world, const Endpoint& endpoint, const Request& request);
 
 /// Adds today's login bonus to the presents and the answer, unless the player has had it.
 void giveLoginBonus(Call& call);

@@ -15,6 +15,13 @@ std::string unusedTransferId(World& world) {
     }
 }
 
+/// The answers that were given under tokens that are gone can never be asked for again.
+void forgetRetired(World& world, int player) {
+    world.database.run(
+        "DELETE FROM answers WHERE player = ?1 AND token NOT IN (SELECT serial FROM tokens WHERE player = ?1)",
+        {player});
+}
+
 }  // namespace
 
 std::string open(World& world, int player, std::string transferId) {
@@ -30,6 +37,7 @@ std::string replaceCode(World& world, int player) {
     world.database.run("UPDATE accounts SET code_digest = ?, code_tail = ? WHERE player = ?",
                        {crypto::sha256(code), tailOf(code), player});
     world.database.run("DELETE FROM tokens WHERE player = ?", {player});
+    world.database.run("DELETE FROM answers WHERE player = ?", {player});
     return code;
 }
 
@@ -43,32 +51,33 @@ std::string transferId(World& world, int player) {
     return world.database.row("SELECT transfer_id FROM accounts WHERE player = ?", {player}).value().text(0);
 }
 
-std::string issueToken(World& world, int player) {
+std::string issueToken(World& world, int player, const std::string& request) {
     // Account checks add tokens without using one; the older ones stay good in case an answer is lost.
     constexpr int kMostTokens = 32;
+    constexpr size_t kSeedDigits = 32;
     Database& database = world.database;
     const std::string tail = database.row("SELECT code_tail FROM accounts WHERE player = ?", {player}).value().text(0);
-    std::string seed = crypto::newSecret();
+    // Derived from a key that the database does not hold, so that no token can be read from it.
+    std::string seed = crypto::hmacSha256(world.tokenKey, tail + "%" + request).substr(0, kSeedDigits);
     const std::string token = crypto::md5(seed + "%" + world.settings.tokenWord + "%" + tail);
-    database.run("INSERT INTO tokens (digest, player) VALUES (?, ?)", {crypto::sha256(token), player});
+    database.run("INSERT OR IGNORE INTO tokens (digest, player) VALUES (?, ?)", {crypto::sha256(token), player});
     database.run(
         "DELETE FROM tokens WHERE serial IN "
         "(SELECT serial FROM tokens WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
         {player, kMostTokens});
+    forgetRetired(world, player);
     return seed;
 }
 
-std::optional<Session> useToken(World& world, const std::string& token) {
-    const std::string digest = crypto::sha256(token);
-    const auto row = world.database.row("SELECT player, request_digest, answer FROM tokens WHERE digest = ?", {digest});
+std::optional<Session> findToken(World& world, const std::string& token) {
+    const auto row = world.database.row("SELECT player, serial FROM tokens WHERE digest = ?", {crypto::sha256(token)});
     if (!row) return std::nullopt;
-    world.database.run("DELETE FROM tokens WHERE player = ? AND digest <> ?", {row->integer(0), digest});
-    return Session{row->integer(0), digest, row->text(1), row->text(2)};
+    return Session{row->integer(0), row->wide(1)};
 }
 
-void rememberAnswer(World& world, const Session& session, const std::string& requestDigest, const Json& answer) {
-    world.database.run("UPDATE tokens SET request_digest = ?, answer = ? WHERE digest = ?",
-                       {requestDigest, answer.dump(), session.tokenDigest});
+void useToken(World& world, const Session& session) {
+    world.database.run("DELETE FROM tokens WHERE player = ? AND serial < ?", {session.player, session.serial});
+    forgetRetired(world, session.player);
 }
 
 }  // namespace server::accounts

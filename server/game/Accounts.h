@@ -17,20 +17,20 @@ std::string replaceCode(World& world, int player);
 std::optional<int> playerOfCode(World& world, const std::string& code);
 std::string transferId(World& world, int player);
 
-/// A new token of the player; returns the seed that the client derives it from.
-std::string issueToken(World& world, int player);
-
+/// A token that is in use. Its serial orders the player's tokens by their issue.
 struct Session {
     int player = 0;
-    std::string tokenDigest;
-    std::string lastRequest;  ///< digest of the last request that changed something with this token
-    std::string lastAnswer;
+    int64_t serial = 0;
 };
 
-/// The token's session. Using a token retires the player's other tokens.
-std::optional<Session> useToken(World& world, const std::string& token);
+std::optional<Session> findToken(World& world, const std::string& token);
 
-/// Keeps an answer until a newer token shows that it has arrived.
-void rememberAnswer(World& world, const Session& session, const std::string& requestDigest, const Json& answer);
+/// Carrying out a request retires the tokens that were issued before the one it came with.
+void useToken(World& world, const Session& session);
+
+/// Gives the player the token that answers a request, and returns the seed that the client derives it from. The
+/// same `request` always gives the same token, so that the answer to a repeated request gives the token of its
+/// first answer again, issued anew if it had been dropped. Beyond the newest 32 the oldest tokens are dropped.
+std::string issueToken(World& world, int player, const std::string& request);
 
 }  // namespace server::accounts

@@ -14,9 +14,7 @@ constexpr const char* kSchema = R"sql(
         player INTEGER PRIMARY KEY, code_digest TEXT NOT NULL UNIQUE, code_tail TEXT NOT NULL,
         transfer_id TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL DEFAULT '',
         password_expires INTEGER NOT NULL DEFAULT 0, transferring INTEGER NOT NULL DEFAULT 0);
-    CREATE TABLE tokens (
-        serial INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL,
-        request_digest TEXT NOT NULL DEFAULT '', answer TEXT NOT NULL DEFAULT '');
+    CREATE TABLE tokens (serial INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL);
     CREATE INDEX tokens_by_player ON tokens (player);
     CREATE TABLE friendships (
         sender INTEGER NOT NULL, receiver INTEGER NOT NULL, accepted INTEGER NOT NULL, time INTEGER NOT NULL,
@@ -40,19 +38,47 @@ constexpr const char* kSchema = R"sql(
         code TEXT NOT NULL, player INTEGER NOT NULL, time INTEGER NOT NULL, running INTEGER NOT NULL DEFAULT 1,
         PRIMARY KEY (code, player));
     CREATE TABLE orders (id TEXT PRIMARY KEY, player INTEGER NOT NULL);
-    PRAGMA user_version = 1;
 )sql";
+
+/// The answers of requests under a token, so that one that arrives again is not carried out twice. Version 1 kept the
+/// last answer of each token, without the request's signature, in the token's row.
+constexpr const char* kAnswers = R"sql(
+    CREATE TABLE answers (
+        serial INTEGER PRIMARY KEY, player INTEGER NOT NULL, token INTEGER NOT NULL, signature TEXT UNIQUE,
+        request TEXT NOT NULL, answer TEXT NOT NULL);
+    CREATE INDEX answers_by_token ON answers (player, token);
+)sql";
+
+constexpr const char* kFromVersion1 = R"sql(
+    INSERT INTO answers (player, token, request, answer)
+        SELECT player, serial, request_digest, answer FROM tokens WHERE request_digest <> '';
+    ALTER TABLE tokens DROP COLUMN request_digest;
+    ALTER TABLE tokens DROP COLUMN answer;
+)sql";
+
+constexpr int kVersion = 2;
 
 }  // namespace
 
 World::World(Settings loaded, const std::filesystem::path& contentFolder, const std::string& databaseFile,
-             uint64_t seed)
-    : settings(std::move(loaded)), content(contentFolder, settings.fileSalt), database(databaseFile), random(seed) {
+             std::string tokenKey, uint64_t seed)
+    : settings(std::move(loaded)),
+      tokenKey(std::move(tokenKey)),
+      content(contentFolder, settings.fileSalt),
+      database(databaseFile),
+      random(seed) {
     Database::Transaction transaction(database);
-    if (database.count("PRAGMA user_version") == 0) {
+    const int version = database.count("PRAGMA user_version");
+    if (version > kVersion) throw std::runtime_error(databaseFile + " is of a newer version");
+    if (version == 0) {
         database.runScript(kSchema);
+        database.runScript(kAnswers);
         samples::populate(*this);
+    } else if (version == 1) {
+        database.runScript(kAnswers);
+        database.runScript(kFromVersion1);
     }
+    if (version != kVersion) database.runScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }
 

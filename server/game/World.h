@@ -14,9 +14,10 @@ namespace server {
 
 /// Everything that the rules work on. Not thread-safe: one request at a time.
 struct World {
-    /// Opens the database; a new one gets its tables, the sample players and the veteran.
+    /// Opens the database; a new one gets its tables, the sample players and the veteran. One of an older version
+    /// is brought up to date. The token key must be the same whenever the database is opened.
     World(Settings settings, const std::filesystem::path& contentFolder, const std::string& databaseFile,
-          uint64_t seed);
+          std::string tokenKey, uint64_t seed);
 
     Time now() const { return clock.now(); }
     int today() const { return dateOf(now()); }
@@ -36,6 +37,8 @@ struct World {
     void startDay(Player& player) const;
 
     const Settings settings;
+    /// Kept apart from the database, so that its contents alone give nobody a token.
+    const std::string tokenKey;
     const Content content;
     Database database;
     Random random;

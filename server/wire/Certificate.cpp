@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "server/base/Clock.h"
+#include "server/base/Crypto.h"
+#include "server/base/Json.h"
 
 namespace server {
 namespace {
@@ -48,7 +50,7 @@ Owned<X509> selfSign(EVP_PKEY* key) {
 }
 
 /// Written under another name first, so that a half-written file is never taken for the real one.
-void writePem(const fs::path& path, mode_t mode, const std::function<int(BIO*)>& write) {
+void writeWhole(const fs::path& path, mode_t mode, const std::function<int(BIO*)>& write) {
     const fs::path partial = path.string() + ".new";
     const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (descriptor < 0) throw std::runtime_error("cannot write " + partial.string());
@@ -59,6 +61,18 @@ void writePem(const fs::path& path, mode_t mode, const std::function<int(BIO*)>&
 
 }  // namespace
 
+std::string ensureTokenKey(const fs::path& folder) {
+    const fs::path file = folder / "token-key";
+    if (!fs::exists(file)) {
+        const std::string key = crypto::newSecret() + crypto::newSecret();
+        writeWhole(file, 0600,
+                   [&key](BIO* out) { return BIO_write(out, key.data(), static_cast<int>(key.size())) > 0; });
+    }
+    std::string key = readFile(file);
+    if (key.empty()) throw std::runtime_error(file.string() + " is empty");
+    return key;
+}
+
 CertificateFiles ensureCertificate(const fs::path& folder) {
     CertificateFiles files{folder / "certificate.pem", folder / "key.pem"};
     if (fs::exists(files.certificate) && fs::exists(files.key)) return files;
@@ -67,11 +81,11 @@ CertificateFiles ensureCertificate(const fs::path& folder) {
     check(key != nullptr);
     const Owned<X509> certificate = selfSign(key.get());
     fs::remove(files.certificate);
-    writePem(files.key, 0600, [&key](BIO* file) {
+    writeWhole(files.key, 0600, [&key](BIO* file) {
         return PEM_write_bio_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
-    writePem(files.certificate, 0644,
-             [&certificate](BIO* file) { return PEM_write_bio_X509(file, certificate.get()); });
+    writeWhole(files.certificate, 0644,
+               [&certificate](BIO* file) { return PEM_write_bio_X509(file, certificate.get()); });
     return files;
 }
 

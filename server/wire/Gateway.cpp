@@ -62,12 +62,12 @@ HttpResponse Gateway::route(const HttpRequest& request, const std::string& path,
 
     const Json params = envelope::open(world.settings, request);
     if (params.is_null()) return {http::kBadRequest};
-    Json answer = fakeCode ? Json{{"stat", fault.code}} : callEndpoint(*endpoint, params);
+    Json answer = fakeCode ? Json{{"stat", fault.code}} : callEndpoint(*endpoint, {params, request.signature});
     const std::string signature = fault.kind == Fault::Kind::Signature ? "another request" : request.signature;
     return {http::kOk, envelope::seal(world.settings, signature, std::move(answer))};
 }
 
-HttpResponse Gateway::serveFile(const HttpRequest& request, const std::string& path) const {
+HttpResponse Gateway::serveFile(const HttpRequest& request, const std::string& path) {
     const Content& content = world.content;
     if (!request.isPost) {
         if (path == "resouce/html") return fileResponse(content.page(request.page), "text/html; charset=utf-8");
@@ -78,14 +78,16 @@ HttpResponse Gateway::serveFile(const HttpRequest& request, const std::string& p
     if (!isPackage && path != "resouce/get_master") return {http::kNotFound};
     const Json params = envelope::open(world.settings, request);
     if (params.is_null()) return {http::kBadRequest};
+    // Answered with the status that the client reads as the clock's code, as the raw file leaves no room for a "stat".
+    if (!world.clock.admit(number(params, "nonce"))) return {status::kClockOff};
     const std::string digest = text(params, "file");
     return fileResponse(isPackage ? content.package(digest) : content.resource(digest));
 }
 
-Json Gateway::callEndpoint(const Endpoint& endpoint, const Json& params) {
-    if (!world.clock.admit(number(params, "nonce"))) return {{"stat", status::kClockOff}};
+Json Gateway::callEndpoint(const Endpoint& endpoint, const Request& request) {
+    if (!world.clock.admit(number(request.params, "nonce"))) return {{"stat", status::kClockOff}};
     try {
-        Outcome outcome = perform(world, endpoint, params);
+        Outcome outcome = perform(world, endpoint, request);
         if (testControl) testControl->noteCaller(outcome.player);
         return std::move(outcome.answer);
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 namespace server {
 
 struct Endpoint;
+struct Request;
 
 /// Turns HTTP requests into answers, one at a time, from any thread. Knows nothing of sockets.
 class Gateway {
@@ -23,8 +24,8 @@ public:
 
 private:
     HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault);
-    HttpResponse serveFile(const HttpRequest& request, const std::string& path) const;
-    Json callEndpoint(const Endpoint& endpoint, const Json& params);
+    HttpResponse serveFile(const HttpRequest& request, const std::string& path);
+    Json callEndpoint(const Endpoint& endpoint, const Request& request);
 
     World& world;
     std::optional<TestControl> testControl;

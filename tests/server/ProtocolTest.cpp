@@ -66,6 +66,71 @@ TEST_F(Protocol, ALostAnswerIsRepeatedAndNotCarriedOutAgain) {
     EXPECT_EQ(stored().money, 70);
 }
 
+TEST_F(Protocol, ARepeatIsAnsweredAsTheFirstTimeAndLeavesEveryTokenGood) {
+    arrange({{"money", 100}});
+    const auto deposit = [this] { return request("home/bank_in", {{"token", token(me)}, {"money", 10}}); };
+    // Each answer's "xa" belongs to its own request, and send() checks it.
+    const auto withoutCheck = [](Json answer) {
+        answer.erase("xa");
+        return answer;
+    };
+    const HttpRequest sent = deposit();
+    const Json first = send(sent);
+    ++clientTime;
+    const HttpRequest retried = deposit();
+    // More than a player keeps tokens: a flood of duplicates must not crowd out the one that the client took.
+    for (int repeat = 0; repeat < 40; ++repeat) {
+        EXPECT_EQ(withoutCheck(send(repeat % 2 == 0 ? sent : retried)), withoutCheck(first));
+    }
+    EXPECT_EQ(stored().money, 90);
+
+    Device tookFirst = me;
+    tookFirst.seed = text(first, "xx");
+    EXPECT_EQ(call(tookFirst, "home/bank_in", {{"money", 10}})["stat"], status::kOk);
+    EXPECT_EQ(stored().money, 80);
+    EXPECT_EQ(send(sent)["stat"], status::kForbidden);
+
+    // The answer of a request that changes nothing is not kept, yet a duplicate gives the same token as well.
+    const HttpRequest look = request("mob/get", {{"token", token(tookFirst)}});
+    const std::string next = text(send(look), "xx");
+    EXPECT_EQ(send(look)["xx"], next);
+    tookFirst.seed = next;
+    EXPECT_EQ(call(tookFirst, "mob/get")["stat"], status::kOk);
+}
+
+TEST_F(Protocol, ARequestIsCarriedOutOnceUnderItsTokenAndRepeatsGetTheirOwnAnswers) {
+    const Json listing = [this] {
+        Device seller = join("veteran");
+        call(seller, "market/put_item", {{"item", kHerb}, {"money", 10}, {"stock", 5}});
+        return Json{{"type", 3}, {"id", call(seller, "market/get_mylist")["mi"].back()["x"]}, {"count", 1}};
+    }();
+    arrange({{"bank", 300}, {"paidKoban", 0}, {"freeKoban", 10}});
+    const std::string one = token(me);
+    std::vector<std::pair<HttpRequest, Json>> answered;
+    for (const auto& [path, params] : std::initializer_list<std::pair<const char*, Json>>{
+             {"home/bank_out", {{"money", 7}}},
+             {"home/bank_in", {{"money", 3}}},
+             {"point/buy", {{"id", 101}}},
+             {"market/buy", listing},
+         }) {
+        Json withToken = params;
+        withToken["token"] = one;
+        const HttpRequest sent = request(path, withToken);
+        answered.emplace_back(sent, send(sent));
+        EXPECT_EQ(answered.back().second["stat"], status::kOk) << path;
+        ++clientTime;
+    }
+    const std::string before = snapshot();
+    for (const auto& [sent, answer] : answered) EXPECT_EQ(send(sent), answer) << sent.path;
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(stored().bank, 300 - 7 + 3 - 10);
+    EXPECT_EQ(stored().freeKoban, 8);
+
+    // The same again with a new nonce, after another request, is another request.
+    Json again = {{"token", one}, {"money", 7}};
+    EXPECT_EQ(send(request("home/bank_out", again))["u"]["b"], 279);
+}
+
 TEST_F(Protocol, TheSwitchesOfATestTakeEffectAndWearOff) {
     const HttpRequest check = request("auth/check", {{"code", me.code}});
     const auto spoiled = [&](const char* how) {
@@ -99,10 +164,16 @@ TEST_F(Protocol, ATokenLastsUntilALaterOneIsUsed) {
 TEST_F(Protocol, WithoutTestControlTheClockIsCheckedAndTheRoutesAreGone) {
     restart(":memory:", false);
     EXPECT_EQ(gateway->respond({.path = "test/player", .body = "{}"}).status, http::kNotFound);
-    clientTime = std::time(nullptr) - kHour;
-    EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kClockOff);
-    clientTime += kHour;
+    const std::string package = world->content.manifest()["packages"]["files"][0];
+    const Json file = {{"file", crypto::md5(world->settings.fileSalt + package)}};
+    for (const Time off : {-kDay * 365, -kHour, kHour}) {
+        clientTime = std::time(nullptr) + off;
+        EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kClockOff);
+        EXPECT_EQ(gateway->respond(request("resouce/get_package", file)).status, status::kClockOff);
+    }
+    clientTime = std::time(nullptr);
     EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kOk);
+    EXPECT_EQ(gateway->respond(request("resouce/get_package", file)).status, http::kOk);
 }
 
 TEST_F(Protocol, EveryListedFileIsServedAndNoOther) {
@@ -144,6 +215,34 @@ TEST_F(Protocol, AnAccountSurvivesARestartAndKeepsNoSecretInTheClear) {
     for (const std::string& secret : {me.code, std::string("q1w2e3")}) {
         EXPECT_EQ(snapshot().find(secret), std::string::npos);
     }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Protocol, ADatabaseOfTheFirstVersionKeepsItsPlayersAndItsLastAnswers) {
+    const std::filesystem::path folder = testing::TempDir() + "server-upgrade-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    restart(folder / "world.db");
+    me = join("veteran");
+    arrange({{"money", 100}});
+    Device retrying = me;
+    const Json lost = ok("home/bank_in", {{"money", 10}});
+    // As the first version kept it: the last answer of each token in the token's own row.
+    world->database.runScript(R"sql(
+        ALTER TABLE tokens ADD COLUMN request_digest TEXT NOT NULL DEFAULT '';
+        ALTER TABLE tokens ADD COLUMN answer TEXT NOT NULL DEFAULT '';
+        UPDATE tokens SET request_digest = (SELECT request FROM answers WHERE token = tokens.serial),
+                          answer = (SELECT answer FROM answers WHERE token = tokens.serial)
+            WHERE serial IN (SELECT token FROM answers);
+        DROP TABLE answers;
+        PRAGMA user_version = 1;
+    )sql");
+
+    restart(folder / "world.db");
+    ++clientTime;
+    const Json again = call(retrying, "home/bank_in", {{"money", 10}});
+    EXPECT_EQ(again["u"], lost["u"]);
+    EXPECT_EQ(stored().money, 90);
+    EXPECT_EQ(world->database.count("PRAGMA user_version"), 2);
     std::filesystem::remove_all(folder);
 }
 

@@ -42,7 +42,7 @@ void ServerTest::restart(const std::string& databaseFile, bool withTestControl) 
     gateway.reset();
     world.reset();
     world = std::make_unique<World>(Settings::load(paths::kSettings), std::string(paths::kContent) + "/server",
-                                    databaseFile, 1);
+                                    databaseFile, "the key of the tokens", 1);
     gateway = std::make_unique<Gateway>(*world, withTestControl);
     if (withTestControl) control("clock", {{"time", clientTime}});
 }

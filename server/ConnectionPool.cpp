@@ -1,0 +1,251 @@
+#include "server/ConnectionPool.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <tuple>
+
+namespace server {
+namespace {
+
+/// Longer than any step of a client on the same machine takes while the server keeps up. A connection that has not
+/// been answered yet is never ended sooner, so a newcomer cannot be pushed out by those that come after it.
+constexpr auto kPatience = std::chrono::milliseconds(250);
+/// How late a deadline may be acted on.
+constexpr auto kTick = std::chrono::milliseconds(100);
+
+}  // namespace
+
+thread_local ConnectionPool* ConnectionPool::currentPool = nullptr;
+thread_local ConnectionPool::Connection* ConnectionPool::currentConnection = nullptr;
+
+ConnectionPool::ConnectionPool(const ConnectionLimits& limits)
+    : limits(limits), reaper([this] { reap(); }), watchdog([this] { watch(); }) {}
+
+ConnectionPool::~ConnectionPool() { shutdown(); }
+
+void ConnectionPool::enqueue(std::function<void()> task) {
+    const std::lock_guard lock(mutex);
+    Connection& connection = connections.emplace_back();
+    connection.self = std::prev(connections.end());
+    connection.task = std::move(task);
+    connection.since = Clock::now();
+    queue.push_back(&connection);
+    ++open;
+    if (stopping) end(connection);
+    makeRoom();
+    // The limit holds for the open connections; those that are closing may keep as many workers for a moment more.
+    if (queue.size() > idleWorkers && workers.size() < 2 * static_cast<size_t>(limits.connections)) {
+        workers.emplace_back([this] { work(); });
+    }
+    taskArrived.notify_one();
+}
+
+void ConnectionPool::shutdown() {
+    {
+        const std::lock_guard lock(mutex);
+        if (stopping && !watchdog.joinable()) return;
+        stopping = true;
+        for (Connection& connection : connections) {
+            if (connection.phase == Phase::Processing) {
+                closeAfterAnswer(connection);
+            } else {
+                end(connection);
+            }
+        }
+    }
+    taskArrived.notify_all();
+    doomArrived.notify_all();
+    stopped.notify_all();
+    for (std::thread& worker : workers) worker.join();
+    reaper.join();
+    watchdog.join();
+}
+
+template <typename Change>
+void ConnectionPool::changeCurrent(const Change& change) {
+    if (currentPool == nullptr) return;
+    const std::lock_guard lock(currentPool->mutex);
+    change(*currentPool, *currentConnection);
+}
+
+void ConnectionPool::handshakeStarted(int socket) {
+    changeCurrent([socket](ConnectionPool& pool, Connection& connection) {
+        if (connection.socket >= 0) return;
+        connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+        // Without a duplicate nothing could end it later, so it is not served at all.
+        if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
+        if (connection.socket < 0 || connection.ended) pool.end(connection);
+    });
+}
+
+void ConnectionPool::handshakeFinished() {
+    changeCurrent([](ConnectionPool& pool, Connection& connection) {
+        // Later handshake messages must not win a connection more time.
+        if (connection.phase != Phase::Handshake) return;
+        enter(connection, Phase::Waiting, pool.limits.idleSeconds + pool.limits.requestSeconds);
+    });
+}
+
+void ConnectionPool::requestRead() {
+    changeCurrent([](ConnectionPool&, Connection& connection) {
+        // The deadline stays: it is for the whole request.
+        if (connection.phase == Phase::Waiting) connection.phase = Phase::Receiving;
+    });
+}
+
+void ConnectionPool::requestComplete() {
+    changeCurrent([](ConnectionPool&, Connection& connection) {
+        if (connection.phase == Phase::Receiving) enter(connection, Phase::Processing);
+    });
+}
+
+void ConnectionPool::answerReady() {
+    changeCurrent([](ConnectionPool& pool, Connection& connection) {
+        enter(connection, Phase::Writing, pool.limits.answerSeconds);
+    });
+}
+
+void ConnectionPool::answered() {
+    changeCurrent([](ConnectionPool& pool, Connection& connection) {
+        ++connection.served;
+        if (connection.lastAnswer || connection.ended) {
+            pool.end(connection);
+            return;
+        }
+        enter(connection, Phase::Waiting, pool.limits.idleSeconds + pool.limits.requestSeconds);
+        // Now that it has been served, it may give way to one that waits.
+        pool.makeRoom();
+    });
+}
+
+void ConnectionPool::closeAfterAnswer() {
+    changeCurrent([](ConnectionPool& pool, Connection& connection) { pool.closeAfterAnswer(connection); });
+}
+
+bool ConnectionPool::closing() {
+    bool last = false;
+    changeCurrent([&last](ConnectionPool&, Connection& connection) { last = connection.lastAnswer; });
+    return last;
+}
+
+void ConnectionPool::work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        ++idleWorkers;
+        taskArrived.wait(lock, [this] { return stopping || !queue.empty(); });
+        --idleWorkers;
+        if (queue.empty()) return;
+        Connection& connection = *queue.front();
+        queue.pop_front();
+        run(connection, lock);
+    }
+}
+
+void ConnectionPool::reap() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        doomArrived.wait(lock, [this] { return stopping || !doomed.empty(); });
+        // When stopping, every task that had not begun is here by now. Each runs: it closes its socket.
+        if (doomed.empty()) return;
+        Connection& connection = *doomed.front();
+        doomed.pop_front();
+        run(connection, lock);
+    }
+}
+
+void ConnectionPool::run(Connection& connection, std::unique_lock<std::mutex>& lock) {
+    enter(connection, Phase::Handshake, limits.handshakeSeconds);
+    const std::function<void()> task = std::move(connection.task);
+    lock.unlock();
+
+    currentPool = this;
+    currentConnection = &connection;
+    task();
+    currentPool = nullptr;
+    currentConnection = nullptr;
+
+    lock.lock();
+    if (connection.socket >= 0) close(connection.socket);
+    release(connection);
+    connections.erase(connection.self);
+    makeRoom();
+}
+
+void ConnectionPool::watch() {
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        const Clock::time_point now = Clock::now();
+        for (Connection& connection : connections) {
+            // A request that is cut short cannot be answered: its TLS record would be broken off in the middle.
+            if (!connection.ended && connection.deadline <= now) end(connection);
+        }
+        // Those that were too young to give way a moment ago may be old enough now.
+        makeRoom();
+        stopped.wait_for(lock, kTick);
+    }
+}
+
+void ConnectionPool::enter(Connection& connection, Phase phase, int secondsAllowed) {
+    connection.phase = phase;
+    connection.since = Clock::now();
+    connection.deadline =
+        secondsAllowed > 0 ? connection.since + std::chrono::seconds(secondsAllowed) : Clock::time_point::max();
+}
+
+void ConnectionPool::makeRoom() {
+    const Clock::time_point now = Clock::now();
+    // First what has been idle or slow the longest, then what has been served most.
+    const auto rank = [now](const Connection& connection) {
+        const auto idle = now - connection.since;
+        if (idle >= kPatience) return std::tuple(2, idle.count());
+        return std::tuple(connection.served > 0 ? 1 : 0, Clock::duration::rep{connection.served});
+    };
+    while (open > limits.connections) {
+        Connection* victim = nullptr;
+        Connection* busiest = nullptr;
+        for (Connection& connection : connections) {
+            if (!connection.counted) continue;
+            if (connection.phase == Phase::Processing) {
+                if (connection.served > 0 && (busiest == nullptr || connection.served > busiest->served)) {
+                    busiest = &connection;
+                }
+            } else if (std::get<0>(rank(connection)) > 0 && (victim == nullptr || rank(connection) > rank(*victim))) {
+                victim = &connection;
+            }
+        }
+        if (victim != nullptr) {
+            end(*victim);
+        } else if (busiest != nullptr) {
+            closeAfterAnswer(*busiest);
+        } else {
+            return;
+        }
+    }
+}
+
+void ConnectionPool::closeAfterAnswer(Connection& connection) {
+    connection.lastAnswer = true;
+    release(connection);
+}
+
+void ConnectionPool::end(Connection& connection) {
+    if (connection.phase == Phase::Queued && !connection.ended) {
+        queue.remove(&connection);
+        doomed.push_back(&connection);
+        doomArrived.notify_one();
+    }
+    if (connection.socket >= 0) ::shutdown(connection.socket, SHUT_RDWR);
+    connection.ended = true;
+    connection.deadline = Clock::time_point::max();
+    release(connection);
+}
+
+void ConnectionPool::release(Connection& connection) {
+    if (!connection.counted) return;
+    connection.counted = false;
+    --open;
+}
+
+}  // namespace server

@@ -1,0 +1,275 @@
+// The listener on a real socket, against clients that hold on to their connections.
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "server/HttpsListener.h"
+#include "server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using std::chrono::seconds;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kMenu = "/quenthal/menu.json";
+
+/// A connection of the test's own, that sends exactly what it is given.
+class RawConnection {
+public:
+    RawConnection(int port, bool handshake) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (!connected || !handshake) return;
+        tls = SSL_new(context());
+        SSL_set_fd(tls, socket);
+        connected = SSL_connect(tls) == 1;
+    }
+    ~RawConnection() {
+        if (tls != nullptr) SSL_free(tls);
+        close(socket);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    /// Whether the bytes could be sent; what has arrived stays there to be read.
+    bool send(std::string_view bytes) {
+        return connected && SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
+    }
+
+    bool closedByServer() const { return closed; }
+
+    /// What arrives before the server closes the connection or the time is over.
+    std::string receive(std::chrono::milliseconds wait) {
+        std::string received;
+        const Clock::time_point end = Clock::now() + wait;
+        std::array<char, 4096> buffer{};
+        while (connected && Clock::now() < end) {
+            pollfd watched{socket, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            if (SSL_pending(tls) == 0 && poll(&watched, 1, static_cast<int>(left.count())) <= 0) continue;
+            const int count = SSL_read(tls, buffer.data(), static_cast<int>(buffer.size()));
+            if (count > 0) {
+                received.append(buffer.data(), count);
+            } else if (SSL_get_error(tls, count) != SSL_ERROR_WANT_READ) {
+                closed = true;
+                break;
+            }
+        }
+        return received;
+    }
+
+private:
+    static SSL_CTX* context() {
+        static SSL_CTX* const kContext = [] {
+            SSL_CTX* made = SSL_CTX_new(TLS_client_method());
+            // Else a read that meets only the server's session tickets would wait for more, and send nothing.
+            SSL_CTX_clear_mode(made, SSL_MODE_AUTO_RETRY);
+            return made;
+        }();
+        return kContext;
+    }
+
+    int socket;
+    SSL* tls = nullptr;
+    bool connected = false;
+    bool closed = false;
+};
+
+class Listener : public ServerTest {
+protected:
+    static constexpr ConnectionLimits kLimits = {.connections = 8,
+                                                 .handshakeSeconds = 2,
+                                                 .idleSeconds = 1,
+                                                 .requestSeconds = 1,
+                                                 .answerSeconds = 2,
+                                                 .requestsPerConnection = 1000};
+    /// Far more than any answer takes, and far less than the old failures took.
+    static constexpr double kPromptly = 3;
+    static constexpr std::chrono::milliseconds kLongWait = seconds(10);
+
+    Listener()
+        : folder(testing::TempDir() + "listener-test-" + std::to_string(getpid())),
+          listener(certificate(), 0, kLimits, [this](const HttpRequest& request) { return gateway->respond(request); }),
+          serving([this] { listener.run(); }) {}
+
+    ~Listener() override {
+        listener.stop();
+        serving.join();
+        std::filesystem::remove_all(folder);
+    }
+
+    CertificateFiles certificate() {
+        std::filesystem::create_directories(folder);
+        return ensureCertificate(folder);
+    }
+
+    std::unique_ptr<httplib::SSLClient> client() const {
+        auto made = std::make_unique<httplib::SSLClient>("127.0.0.1", listener.port());
+        made->enable_server_certificate_verification(false);
+        made->set_connection_timeout(seconds(10));
+        made->set_read_timeout(seconds(10));
+        return made;
+    }
+
+    struct Fetched {
+        int status = 0;
+        double seconds = 0;
+    };
+
+    /// What a client that has just come gets for the publisher's menu.
+    Fetched fetchAsNewcomer() const {
+        const Clock::time_point start = Clock::now();
+        const httplib::Result result = client()->Get(kMenu);
+        return {result ? result->status : 0, std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+
+    /// The status line of what a raw connection gets for these bytes, or "" when the server only closes it.
+    std::string statusFor(const std::string& request) const {
+        RawConnection connection(listener.port(), true);
+        connection.send(request);
+        return statusLine(connection.receive(kLongWait));
+    }
+
+    static std::string statusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
+
+    std::filesystem::path folder;
+    HttpsListener listener;
+    std::thread serving;
+};
+
+/// Holds connections open in its way until it is destroyed.
+class Hostile {
+public:
+    virtual ~Hostile() = default;
+};
+
+/// Connects and never begins the handshake.
+class Idle : public Hostile {
+public:
+    Idle(int port, int count) {
+        for (int i = 0; i < count; ++i) connections.push_back(std::make_unique<RawConnection>(port, false));
+    }
+
+private:
+    std::vector<std::unique_ptr<RawConnection>> connections;
+};
+
+/// Shakes hands and sends a request a byte at a time.
+class Trickling : public Hostile {
+public:
+    Trickling(int port, int count)
+        : sender([this, port, count] {
+              for (int i = 0; i < count; ++i) connections.push_back(std::make_unique<RawConnection>(port, true));
+              const std::string request =
+                  "GET /quenthal/menu.json HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(1000, 's') + "\r\n\r\n";
+              for (const char byte : request) {
+                  for (auto& connection : connections) connection->send({&byte, 1});
+                  if (stopping.load()) return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              }
+          }) {}
+    ~Trickling() override {
+        stopping = true;
+        sender.join();
+    }
+
+private:
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    std::atomic<bool> stopping = false;
+    std::thread sender;
+};
+
+/// Keeps connections that ask one request after another.
+class Hammering : public Hostile {
+public:
+    Hammering(const std::function<std::unique_ptr<httplib::SSLClient>()>& client, int count) {
+        for (int i = 0; i < count; ++i) {
+            senders.emplace_back([this, connection = client()] {
+                connection->set_keep_alive(true);
+                while (!stopping.load()) {
+                    if (const httplib::Result result = connection->Get(kMenu); result && result->status == 200) {
+                        ++answered;
+                    }
+                }
+            });
+        }
+    }
+    ~Hammering() override {
+        stopping = true;
+        for (std::thread& sender : senders) sender.join();
+    }
+
+    std::atomic<int> answered = 0;
+
+private:
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> senders;
+};
+
+TEST_F(Listener, OneMoreClientIsAnsweredPromptlyWhileOthersHoldEveryConnection) {
+    constexpr int kHostile = 3 * kLimits.connections;
+    const int port = listener.port();
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<Hostile>()>>> kinds = {
+        {"idle before the handshake", [&] { return std::make_unique<Idle>(port, 10 * kHostile); }},
+        {"headers a byte at a time", [&] { return std::make_unique<Trickling>(port, kHostile); }},
+        {"requests back to back", [&] { return std::make_unique<Hammering>([this] { return client(); }, kHostile); }},
+    };
+    for (const auto& [kind, open] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::unique_ptr<Hostile> hostile = open();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int newcomer = 0; newcomer < 3; ++newcomer) {
+            const Fetched fetched = fetchAsNewcomer();
+            EXPECT_EQ(fetched.status, 200);
+            EXPECT_LT(fetched.seconds, kPromptly);
+        }
+        if (const auto* hammering = dynamic_cast<const Hammering*>(hostile.get())) EXPECT_GT(hammering->answered, 0);
+    }
+}
+
+TEST_F(Listener, ARequestThatTricklesIsCutOffAndOneThatStopsGets408) {
+    const std::string post = "POST /Home/bank_in HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n";
+    EXPECT_EQ(statusFor(post + std::string(10, 'a')), "HTTP/1.1 408 Request Timeout");
+
+    // A byte every 200 ms never lets a read time out, but the time for the whole request runs out.
+    for (const std::string& head : {post, std::string("GET /quenthal/menu.json HTTP/1.1\r\nHost: x\r\nX-Slow: ")}) {
+        RawConnection connection(listener.port(), true);
+        connection.send(head);
+        const Clock::time_point start = Clock::now();
+        for (int sent = 0; sent < 100 && !connection.closedByServer(); ++sent) {
+            EXPECT_EQ(connection.receive(std::chrono::milliseconds(200)), "");
+            connection.send("a");
+        }
+        EXPECT_TRUE(connection.closedByServer()) << head;
+        EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(),
+                  kLimits.idleSeconds + kLimits.requestSeconds + kPromptly);
+    }
+}
+
+TEST_F(Listener, ALengthIsOneNumberWithinTheLimit) {
+    const auto post = [this](std::initializer_list<const char*> lengths) {
+        std::string request = "POST /Nothing HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+        for (const char* length : lengths) request += std::string("Content-Length: ") + length + "\r\n";
+        return statusFor(request + "\r\n12345");
+    };
+    EXPECT_EQ(post({"-1"}), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(post({"5", "6"}), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(post({"+5"}), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(post({"99999999999999999999"}), "HTTP/1.1 413 Payload Too Large");
+    EXPECT_EQ(post({"600000"}), "HTTP/1.1 413 Payload Too Large");
+    EXPECT_EQ(post({"5", "5"}), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(post({"5"}), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(post({}), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(statusFor("PUT /Nothing HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n12345"),
+              "HTTP/1.1 405 Method Not Allowed");
+}
+
+}  // namespace
+}  // namespace server
