@@ -122,6 +122,7 @@ void shot(Session& session, Words& words) {
     session.settleBriefly();
     files::createDirectory(path.parent_path());
     if (!files::write(path, Director::getInstance()->capture().encodePng())) throw Failure("cannot write the file");
+    if (session.getSetup().options.checkShots) screen::expectNoOverlaps();
 }
 
 void capture(Session& session, Words& words) {
