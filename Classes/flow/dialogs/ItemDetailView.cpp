@@ -2,6 +2,7 @@
 
 #include "data/master/QvMItem.h"
 #include "flow/dialogs/CardParts.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "frame/QvBuilders.h"
 
 ItemDetailView* ItemDetailView::create(QvMItem* item) {
@@ -26,6 +27,7 @@ bool ItemDetailView::init() {
 
 void ItemDetailView::onEnter() {
     Node::onEnter();
+    MainTalkLayer::hideUnderOnHub(this);
     CardParts::addFrame(this, Qv::makeSprite("100.010.11.png"));
     if (!item) return;
 

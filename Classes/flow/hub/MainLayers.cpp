@@ -77,6 +77,8 @@ void MainLayers::openDialog(MainModalLayers* dialog, Node* parent) {
     modalStack.emplace_back(dialog);
     dialog->owner = this;
     parent->addChild(dialog, dialog->getZorder());
+    // The talk box lies under the screen, and a dialog's panel would cover only a part of it.
+    hideTalkUnder(dialog);
     dialog->onEnterAnimation(0.1f);
 }
 
@@ -165,6 +167,10 @@ void MainLayers::say(const std::string& line) {
     if (!owner) return;
     owner->getTalkLayer()->setMassage(line);
     owner->getTalkLayer()->startTalk();
+}
+
+void MainLayers::hideTalkUnder(Node* panel) {
+    if (owner) owner->getTalkLayer()->hideUnder(panel);
 }
 
 void MainLayers::say(const Keeper& keeper, Face face, const std::string& line) {

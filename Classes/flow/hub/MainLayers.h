@@ -70,6 +70,8 @@ public:
     /// Types a line in the talk box, by the keeper on show or by the given one.
     void say(const std::string& line);
     void say(const Keeper& keeper, Face face, const std::string& line);
+    /// Keeps the talk box out of sight while the panel, which lies over a part of it, is on the stage.
+    void hideTalkUnder(Node* panel);
     void showFirstVisitHelp(const HelpPage& help);
 
 protected:
