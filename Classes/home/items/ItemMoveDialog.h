@@ -17,6 +17,12 @@ public:
 protected:
     /// Of a cell that has nothing more to give.
     static constexpr Color3 kSpentTint{150, 150, 150};
+    /// The tray spans the screen, so that the menu behind the dialog does not show beside it; the buttons at the right
+    /// therefore lie on it, and not beneath it.
+    static constexpr int kTrayZ = 3;
+    static constexpr int kCornerButtonZ = 4;
+    /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered.
+    static constexpr float kCardAboveMiddle = 130;
 
     struct Look {
         const char* tray;
