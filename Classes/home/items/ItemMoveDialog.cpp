@@ -32,7 +32,12 @@ Sprite* ItemMoveDialog::addFurniture(const Look& look) {
     Sprite* board = Qv::addSprite(this, look.board, At::bottom(0, 0), 3);
     board->setAnchorPoint({0.5f, 0});
     Qv::fadeIn(board, 0.1f);
+    scheduleUpdate();
     return board;
+}
+
+void ItemMoveDialog::update(float) {
+    if (Node* button = getChildByTag(kSizeButtonZ)) button->setVisible(!hasSelection());
 }
 
 void ItemMoveDialog::refreshHeading() {

@@ -10,6 +10,7 @@ struct ItemPlace;
 /// to the other gather on a tray at the top, and are sent together. Closing the dialog drops the choice.
 class ItemMoveDialog : public MainModalLayers {
 public:
+    void update(float seconds) override;
     /// Redraws the tray's items and the start button.
     void refreshMoveItem();
     virtual void startMoveItem() = 0;
@@ -21,7 +22,8 @@ protected:
     /// therefore lie on it, and not beneath it.
     static constexpr int kTrayZ = 3;
     static constexpr int kCornerButtonZ = 4;
-    /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered.
+    /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered. It then
+    /// lies over a part of the size button, which takes no tap while the card is open and is out of sight meanwhile.
     static constexpr float kCardAboveMiddle = 130;
 
     struct Look {
