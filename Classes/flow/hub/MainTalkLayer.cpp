@@ -18,6 +18,8 @@ constexpr int kNameZ = 11;
 constexpr int kMessageZ = 12;
 
 constexpr int kBoxShownTimer = 1;
+/// A panel that only touches the edge of the box, as a smithy card does its top, leaves it in sight.
+constexpr float kSliver = 10;
 constexpr char kTypingTimer[] = "MainTalkLayer::_startTalk";
 
 /// The box around a node and what it carries: a card's buttons hang below it.
@@ -58,7 +60,7 @@ void MainTalkLayer::update(float) {
     const Rect area = box ? box->getWorldTransform().apply(Rect({}, box->getContentSize())) : Rect();
     const auto liesOverBox = [&](const WeakRef<Node>& panel) {
         const Rect common = extentOf(*panel.get()).intersection(area);
-        return panel->isVisible() && common.width > 0 && common.height > 0;
+        return panel->isVisible() && common.width > kSliver && common.height > kSliver;
     };
     setVisible(std::ranges::none_of(panels, liesOverBox));
 }
