@@ -1,5 +1,5 @@
 // What a player would take for a fault of the layout: labels that run past their picture, that the screen's edge or a
-// picture in front of them cuts, or that overlap; and the command that looks for them.
+// picture in front of them cuts, or that overlap.
 
 #include <fmt/format.h>
 
@@ -8,7 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "driver/Session.h"
+#include "driver/Screen.h"
+#include "driver/Words.h"
 #include "engine/Engine.h"
 #include "engine/gfx/Image.h"
 #include "engine/platform/View.h"
@@ -258,13 +259,6 @@ void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pi
         }
     }
 }
-
-void overlaps(Session& session, Words&) {
-    session.settleBriefly();
-    screen::expectNoOverlaps();
-}
-
-const CommandTable kCommands{{"overlaps", overlaps}};
 
 }  // namespace
 
