@@ -152,10 +152,14 @@ TEST_F(HubTest, TheTalkBoxIsOutOfSightWhileADialogOrACardLiesOverIt) {
     MainLayers* screen = hub->getMainLayer();
     ASSERT_TRUE(talk->isVisible());
 
+    const auto panelAt = [](Node* parent, Vec2 middle) {
+        Sprite* panel = parent->addChild(Sprite::create());
+        panel->setTextureRect({0, 0, 200, 100});
+        panel->setPosition(middle);
+        return panel;
+    };
     const auto cardAt = [&](Vec2 middle) {
-        Sprite* card = screen->addChild(Sprite::create());
-        card->setTextureRect({0, 0, 200, 100});
-        card->setPosition(middle);
+        Sprite* card = panelAt(screen, middle);
         talk->hideUnder(card);
         runFrames(1);
         return card;
@@ -172,12 +176,17 @@ TEST_F(HubTest, TheTalkBoxIsOutOfSightWhileADialogOrACardLiesOverIt) {
     runFrames(1);
     EXPECT_TRUE(talk->isVisible());
 
-    screen->addModalLayer(make<MainModalLayers>());
-    runFrames(1);
-    EXPECT_FALSE(talk->isVisible());
-    screen->removeModalLayer();
-    runSeconds(0.3f);
-    EXPECT_TRUE(talk->isVisible());
+    // Of a dialog, which lies over the whole screen, only its panels count.
+    for (const auto& [middle, hides] : {std::pair{Vec2(568, 500), false}, {Vec2(568, 200), true}}) {
+        auto* dialog = make<MainModalLayers>();
+        panelAt(dialog, middle);
+        screen->addModalLayer(dialog);
+        runFrames(1);
+        EXPECT_EQ(talk->isVisible(), !hides);
+        screen->removeModalLayer();
+        runSeconds(0.3f);
+        EXPECT_TRUE(talk->isVisible());
+    }
     screen->removeChild(beside);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/ScrollView.h"
 #include "flow/hub/MainScene.h"
 
 #include "flow/talk/QvTalkLayer.h"
@@ -22,11 +23,14 @@ constexpr int kBoxShownTimer = 1;
 constexpr float kSliver = 10;
 constexpr char kTypingTimer[] = "MainTalkLayer::_startTalk";
 
-/// The box around a node and what it carries: a card's buttons hang below it.
+/// The box around what a node shows: a card's buttons hang below it, and of a dialog, which is a layer over the whole
+/// screen, only its panels count. A list counts as its frame.
 Rect extentOf(const Node& node) {
-    Rect extent = node.getWorldTransform().apply(Rect({}, node.getContentSize()));
+    if (!node.isVisible()) return {};
+    const Rect own = node.getWorldTransform().apply(Rect({}, node.getContentSize()));
+    if (dynamic_cast<const ScrollView*>(&node)) return own;
+    Rect extent = dynamic_cast<const Layer*>(&node) ? Rect() : own;
     for (const Node* child : node.getChildren()) {
-        if (!child->isVisible()) continue;
         const Rect part = extentOf(*child);
         if (part.width <= 0 || part.height <= 0) continue;
         if (extent.width <= 0 || extent.height <= 0) {
