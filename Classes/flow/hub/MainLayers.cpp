@@ -188,7 +188,13 @@ void MainLayers::showFirstVisitHelp(const HelpPage& help) {
         window->onLoadEnd = [hub = owner.get()] { Qv::finishLoading(hub); };
     }
     owner->addChild(window, ZOrder::WebPage);
+    hideTalkUnder(window);
     system->setTutorialPopup(help.number);
+}
+
+void MainLayers::addWebPage(QvWebviewLayer* window) {
+    addChild(window, ZOrder::WebPage);
+    hideTalkUnder(window);
 }
 
 void SideMenuScreen::onExitAnimation(float) {

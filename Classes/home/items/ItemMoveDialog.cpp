@@ -38,6 +38,7 @@ Sprite* ItemMoveDialog::addFurniture(const Look& look) {
 
 void ItemMoveDialog::update(float) {
     if (Node* button = getChildByTag(kSizeButtonZ)) button->setVisible(!hasSelection());
+    if (startButton) startButton->setVisible(!hasSelection());
 }
 
 void ItemMoveDialog::refreshHeading() {

@@ -23,7 +23,8 @@ protected:
     static constexpr int kTrayZ = 3;
     static constexpr int kCornerButtonZ = 4;
     /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered. It then
-    /// lies over a part of the size button, which takes no tap while the card is open and is out of sight meanwhile.
+    /// lies over parts of the size button and the start button, which take no tap while the card is open and are out of
+    /// sight meanwhile.
     static constexpr float kCardAboveMiddle = 130;
 
     struct Look {
