@@ -81,6 +81,7 @@ void EquipListLayer::pick(QvOEquip* piece, QvMenuChild* icon) {
 
 void EquipListLayer::showDetailView(QvOEquip* piece) {
     showCard(EquipDetailView::create(piece), !selectedIcon, kCardOverCapacityZ);
+    showCapacity(false);
     const bool carried = owned().checkHavingEquip(piece);
     const CardButton take{.caption = "帶走", .captionLift = 12};
     const CardButton leave{
@@ -96,6 +97,7 @@ void EquipListLayer::showDetailView(QvOEquip* piece) {
 
 void EquipListLayer::refresh(bool rebuild) {
     dismissCard();
+    showCapacity(true);
     selectedIcon = nullptr;
     if (!rebuild) return;
     listView->refreshList(false);
@@ -144,6 +146,12 @@ void EquipListLayer::refreshEquipSize() {
     Qv::addLabel(button, text, 27, Qv::outlined({85, 65, 50}, 4), At::center(-30, 0));
     button->setOpacity(0);
     button->runActionSafe(act::fadeIn(0.15f));
+}
+
+// The card lies over all of the capacity button but its right end, which would show a count without its words. The
+// button takes no tap while a card is open, so it is out of sight meanwhile.
+void EquipListLayer::showCapacity(bool shown) {
+    if (Node* button = getChildByTag(kCapacityZ)) button->setVisible(shown);
 }
 
 void EquipListLayer::startAddEquip() {

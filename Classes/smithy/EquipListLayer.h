@@ -22,6 +22,7 @@ private:
     void setCarried(const QvOEquip& piece, bool carried);
 
     void refreshEquipSize();
+    void showCapacity(bool shown);
     void startAddEquip();
 
     Sprite* havingView = nullptr;

@@ -13,10 +13,14 @@ def bundle():
     return cloth.orb(JADE, 9, 5, 6).dots(PAPER[5], 6, 14, 11, 16, 16, 13, 18, 17, 8, 18).finished()
 
 
+#: From its place 35 screen pixels beyond the left edge to the right edge, so that nothing of the menu behind shows.
+TRAY_WIDTH = 586
+
+
 def tray(ramp, emblem):
     """Two rows of five slots under the heading, and a hint that the start button covers. It hangs off the screen at
-    the left, reaches down to the item board, and ends short of the buttons at the right, which lie beneath it."""
-    canvas = Canvas(500, 157).paste(panels.window.art(500, 173, WOOD, parts.DYED, 2), 0, -16)
+    the left, reaches down to the item board and across to the right edge, under the close and filter buttons."""
+    canvas = Canvas(TRAY_WIDTH, 157).paste(panels.window.art(TRAY_WIDTH, 173, WOOD, parts.DYED, 2), 0, -16)
     canvas.text(340, 57, "點兩下道具", NIGHT[5]).text(340, 76, "放上托盤吧", NIGHT[5])
     canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2, 27 - emblem.height // 2)
     for row in range(2):

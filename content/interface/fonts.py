@@ -28,12 +28,11 @@ def glyph(rows):
     """White with a shaded foot, so that a label's colour tints it."""
     face = sprite("\n".join(rows), {"#": WHITE})
     foot = Canvas(*face.size).rect(0, 6, face.width, 4, SNOW[3]).masked(face)
-    picture = face.paste(foot).padded(1).outlined(INK, corners=True).scaled(MAGNIFICATION)
-    return Canvas(picture.width, picture.height + HEADROOM).paste(picture, 0, HEADROOM)
+    return face.paste(foot).padded(1).outlined(INK, corners=True).scaled(MAGNIFICATION)
 
 
 def build(out):
     out.file("fonts/zpix.ttf", Path(UNIFONT).read_bytes())
     columns = zip(*(line.split() for line in SHAPES.strip().splitlines()))
     glyphs = {character: glyph(rows) for character, rows in zip(CHARACTERS, columns, strict=True)}
-    out.font("fonts/001_sb.fnt", {**glyphs, " ": Canvas(10, 1)}, spacing=-2)
+    out.font("fonts/001_sb.fnt", {**glyphs, " ": Canvas(10, 1)}, spacing=-2, top=HEADROOM)

@@ -9,10 +9,12 @@ TWINKLES = ((8, 9), (44, 8), (47, 27), (5, 28))
 
 
 def map_button(step):
-    canvas = Canvas(54, 56).paste(parts.medallion(52, INDIGO, Canvas(1, 1)), 1, 0).paste(icons.village_map(), 9, 8)
+    """The caption rides on the rim at the top: the dialogs' boards reach up to 25 screen pixels below the button's
+    middle, and would cut a caption at the foot in half."""
+    canvas = Canvas(54, 56).paste(parts.medallion(52, INDIGO, Canvas(1, 1)), 1, 4).paste(icons.village_map(), 9, 14)
     x, y = TWINKLES[step]
-    canvas.rect(x - 3, y, 7, 1, GOLD[5]).rect(x, y - 3, 1, 7, GOLD[5]).rect(x - 1, y - 1, 3, 3, WHITE)
-    return canvas.paste(parts.caption("地圖"), 10, 36)
+    canvas.rect(x - 3, y + 6, 7, 1, GOLD[5]).rect(x, y + 3, 1, 7, GOLD[5]).rect(x - 1, y + 5, 3, 3, WHITE)
+    return canvas.paste(parts.caption("地圖"), 10, 0)
 
 
 def purse(width, emblem):

@@ -57,14 +57,14 @@ class Output:
         first = described[default or next(iter(described))]["name"][0]
         self.file(base + ".qvs", formats.json_bytes({"frame": described, "default": first}))
 
-    def font(self, path, glyphs, spacing=0):
-        """A bitmap font from a dictionary of character to canvas; glyphs hang from the top of the line."""
+    def font(self, path, glyphs, spacing=0, top=0):
+        """A bitmap font from a dictionary of character to canvas; glyphs hang `top` below the top of the line."""
         image_path = PurePosixPath(path).with_suffix(".png")
         boxes = self._image_sheet(str(image_path), glyphs)
         self.file(path, formats.json_bytes({
             "image": image_path.name,
-            "lineHeight": max(canvas.height for canvas in glyphs.values()),
-            "glyphs": {character: [*box, 0, 0, box[2] + spacing] for character, box in boxes.items()}}))
+            "lineHeight": top + max(canvas.height for canvas in glyphs.values()),
+            "glyphs": {character: [*box, 0, top, box[2] + spacing] for character, box in boxes.items()}}))
 
     def animation(self, data):
         """A `kit.animation.Animation`, with its cells packed into Png/<name>.png beside it."""

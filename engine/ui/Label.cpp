@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Utf8.h"
@@ -150,6 +151,33 @@ float Label::getLineHeight() const {
 }
 
 int Label::getLineCount() const { return static_cast<int>(layout->lines.size()); }
+
+Rect Label::getTextArea() const {
+    if (!layout->font) return {};
+    const Font& font = *layout->font;
+    const Size size = getContentSize();
+    const float lineHeight = getLineHeight();
+    const float spareHeight = size.height - lineHeight * static_cast<float>(getLineCount());
+    Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
+    constexpr float kFar = std::numeric_limits<float>::max();
+    Vec2 low(kFar, kFar);
+    Vec2 high(-kFar, -kFar);
+    for (const Line& line : layout->lines) {
+        pen.x = (size.width - line.width) * leadingShare(layout->align);
+        for (const char32_t character : line.characters) {
+            const Glyph glyph = font.getGlyph(character, 1, 0);
+            if (glyph.texture && glyph.source.width > 0 && glyph.source.height > 0) {
+                const Vec2 corner = pen + glyph.offset;
+                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+                high = {std::max(high.x, corner.x + glyph.source.width),
+                        std::max(high.y, corner.y + glyph.source.height)};
+            }
+            pen.x += font.getAdvance(character);
+        }
+        pen.y -= lineHeight;
+    }
+    return high.x > low.x && high.y > low.y ? Rect(low, Size(high.x - low.x, high.y - low.y)) : Rect();
+}
 
 void Label::setOutline(Color4 color, int width) {
     layout->outlineColor = color;

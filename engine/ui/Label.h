@@ -39,6 +39,9 @@ public:
     void setLineHeight(float height);
     float getLineHeight() const;
     int getLineCount() const;
+    /// The box around the letters, in the label's own coordinates; the outline lies outside it. Without letters it
+    /// has no size. Measuring makes the letters' pictures at a density of 1.
+    Rect getTextArea() const;
     /// TrueType only. The outline lies outside the content size.
     void setOutline(Color4 color, int width);
 

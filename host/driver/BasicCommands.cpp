@@ -117,11 +117,17 @@ void list(Session& session, Sighting::Kind kind) {
     std::fputs(screen::describe(kind).c_str(), stdout);
 }
 
+void overlaps(Session& session, Words&) {
+    session.settleBriefly();
+    screen::expectNoOverlaps();
+}
+
 void shot(Session& session, Words& words) {
     const auto path = std::filesystem::absolute(session.getSetup().options.shots) / words.takeText();
     session.settleBriefly();
     files::createDirectory(path.parent_path());
     if (!files::write(path, Director::getInstance()->capture().encodePng())) throw Failure("cannot write the file");
+    if (session.getSetup().options.checkShots) screen::expectNoOverlaps();
 }
 
 void capture(Session& session, Words& words) {
@@ -192,6 +198,7 @@ const CommandTable kCommands{
     {"handed-over", handedOver},
     {"heard", heard},
     {"hold", hold},
+    {"overlaps", overlaps},
     {"pictures", [](Session& session, Words&) { list(session, Sighting::Kind::Picture); }},
     {"rescue-link", rescueLink},
     {"seconds", seconds},

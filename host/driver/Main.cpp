@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: scripts/drive [--home DIR] [--seed N] [--player new|veteran] [--size WxH] [--shots DIR] [--trace] "
-    "[SCRIPT]\nThe commands are described in docs/driver.md.\n";
+    "[--check-shots] [SCRIPT]\nThe commands are described in docs/driver.md.\n";
 
 void run(const std::vector<std::string>& arguments) {
     driver::Options options;

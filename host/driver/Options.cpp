@@ -37,6 +37,8 @@ void Options::take(const std::string& name, Words& value) {
         frameSize = takeSize(value);
     } else if (name == "--trace") {
         trace = true;
+    } else if (name == "--check-shots") {
+        checkShots = true;
     } else {
         throw Failure("unknown option " + name);
     }

@@ -24,6 +24,7 @@ struct Options {
     Player player = Player::New;
     eng::Size frameSize{1136, 640};
     bool trace = false;
+    bool checkShots = false;  ///< Each screenshot also looks for faults of the layout, as `overlaps` does.
 };
 
 }  // namespace driver

@@ -38,16 +38,6 @@ std::string pictureOf(const Node* node) {
     return sprite ? sprite->getPictureName() : "";
 }
 
-/// The part of `clip` in which the node lets its descendants show.
-Rect narrow(const Rect& clip, const Node* node, const Transform& world) {
-    if (dynamic_cast<const ScrollView*>(node)) return clip.intersection(areaOf(*node, world));
-    const auto* clipper = dynamic_cast<const ClippingNode*>(node);
-    const Node* stencil = clipper && !clipper->isInverted() ? clipper->getStencil() : nullptr;
-    // A stencil without a size is made of its children, and is taken to hide nothing.
-    if (!stencil || stencil->getContentSize() == Size()) return clip;
-    return clip.intersection(areaOf(*stencil, world * stencil->getLocalTransform()));
-}
-
 /// Walks the scene in draw order.
 struct Walk {
     void visit(Node* node, const Transform& parent, Rect clip) {
@@ -56,7 +46,7 @@ struct Walk {
         // A page is one text, however it is broken into lines and scrolled.
         if (dynamic_cast<WebView*>(node)) return note(node, clip.intersection(areaOf(*node, world)));
         const std::vector<RefPtr<Node>>& children = node->getChildren();
-        if (!children.empty()) clip = narrow(clip, node, world);
+        if (!children.empty()) clip = screen::narrow(clip, node, world);
         const auto front = std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
         for (auto child = children.begin(); child != front; ++child) visit(*child, world, clip);
         note(node, clip.intersection(areaOf(*node, world)));
@@ -103,6 +93,15 @@ Target::Target(std::string written) : description(std::move(written)), text(desc
 }
 
 namespace screen {
+
+Rect narrow(const Rect& clip, const Node* node, const Transform& world) {
+    if (dynamic_cast<const ScrollView*>(node)) return clip.intersection(areaOf(*node, world));
+    const auto* clipper = dynamic_cast<const ClippingNode*>(node);
+    const Node* stencil = clipper && !clipper->isInverted() ? clipper->getStencil() : nullptr;
+    // A stencil without a size is made of its children, and is taken to hide nothing.
+    if (!stencil || stencil->getContentSize() == Size()) return clip;
+    return clip.intersection(areaOf(*stencil, world * stencil->getLocalTransform()));
+}
 
 std::vector<Sighting> look(Sighting::Kind kind) {
     const Director* director = Director::getInstance();

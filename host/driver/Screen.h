@@ -35,6 +35,8 @@ struct Target {
 
 namespace screen {
 
+/// The part of `clip` in which the node, drawn with that transform, lets its descendants show.
+eng::Rect narrow(const eng::Rect& clip, const eng::Node* node, const eng::Transform& world);
 /// Everything of that kind in the running scene that is not hidden, transparent, clipped away, off screen or behind an
 /// opaque colour layer, from back to front.
 std::vector<Sighting> look(Sighting::Kind kind);
@@ -42,6 +44,11 @@ std::vector<Sighting> look(Sighting::Kind kind);
 std::optional<Sighting> find(const Target& target);
 /// One line for each, with the position of its middle.
 std::string describe(Sighting::Kind kind);
+/// What a player would see as a fault of the layout: a label that runs past the picture it stands on, that is cut by
+/// the screen's edge or by a picture in front of it, or that overlaps another label. One line for each, with the boxes.
+std::vector<std::string> findOverlaps();
+/// Throws `Failure` with those lines, if there are any.
+void expectNoOverlaps();
 
 }  // namespace screen
 }  // namespace driver

@@ -92,9 +92,13 @@ void showToast(const std::string& text) {
     toast->setTag(kToastLayer);
     toast->setCascadeOpacity(true);
 
-    Label* label = addLabel(toast, text, 24, 900);
-    toast->setContentSize({label->getContentSize().width + 48, label->getContentSize().height + 28});
-    toast->placeBottom(0, 70);
+    // At the foot of the screen, below the lower roller of a dialog's paper, which ends 40 above it.
+    constexpr Size kPadding{40, 10};
+    constexpr float kFootRoom = 6;
+    Label* label = addLabel(toast, text, 20, 900);
+    const Size size{label->getContentSize().width + kPadding.width, label->getContentSize().height + kPadding.height};
+    toast->setContentSize(size);
+    toast->placeBottom(0, kFootRoom + size.height / 2);
     label->placeCenter();
     toast->runAction(act::sequence({act::delay(3), act::fadeOut(0.3f), act::removeSelf()}));
 }

@@ -134,8 +134,16 @@ TEST_F(LabelTest, TextIsAlignedWithinItsDimensions) {
     for (const auto& [align, vertical, middle] : cases) {
         label->setAlignment(align);
         label->setVerticalAlignment(vertical);
-        EXPECT_LT((inkBox().center() - middle).length(), 2.5f);
+        const Rect drawn = inkBox();
+        EXPECT_LT((drawn.center() - middle).length(), 2.5f);
+        // The box that the label tells is the one that its letters cover.
+        const Rect told = label->getTextArea();
+        EXPECT_LT((told.center() - drawn.center()).length(), 1.5f);
+        EXPECT_NEAR(told.width, drawn.width, 2);
+        EXPECT_NEAR(told.height, drawn.height, 2);
     }
+    label->setText("");
+    EXPECT_EQ(label->getTextArea().size(), Size());
 }
 
 TEST_F(LabelTest, AnOutlineSurroundsTheLettersAndKeepsItsColour) {

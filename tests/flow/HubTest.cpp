@@ -3,7 +3,9 @@
 #include "flow/Tutorial.h"
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainMenuLayer.h"
+#include "flow/hub/MainModalLayers.h"
 #include "flow/hub/MainShutterLayer.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "frame/QvWebviewLayer.h"
 #include "net/QvApiPresent.h"
 #include "support/GameTest.h"
@@ -143,6 +145,49 @@ TEST_F(HubTest, ANewDayStopsASwitchAndLeadsToTheTitle) {
     runSeconds(9);
     EXPECT_THAT(texts(), Contains("- PUSH START -"));
     EXPECT_TRUE(system->checkDay());
+}
+
+TEST_F(HubTest, TheTalkBoxIsOutOfSightWhileADialogOrACardLiesOverIt) {
+    MainTalkLayer* talk = hub->getTalkLayer();
+    MainLayers* screen = hub->getMainLayer();
+    ASSERT_TRUE(talk->isVisible());
+
+    const auto panelAt = [](Node* parent, Vec2 middle) {
+        Sprite* panel = parent->addChild(Sprite::create());
+        panel->setTextureRect({0, 0, 200, 100});
+        panel->setPosition(middle);
+        return panel;
+    };
+    const auto cardAt = [&](Vec2 middle) {
+        Sprite* card = panelAt(screen, middle);
+        talk->hideUnder(card);
+        runFrames(1);
+        return card;
+    };
+    Sprite* beside = cardAt({900, 100});
+    EXPECT_TRUE(talk->isVisible());
+    Sprite* over = cardAt({300, 100});
+    EXPECT_FALSE(talk->isVisible());
+    over->setPosition(900, 400);
+    runFrames(1);
+    EXPECT_TRUE(talk->isVisible());
+    over->setPosition(300, 100);
+    screen->removeChild(over);
+    runFrames(1);
+    EXPECT_TRUE(talk->isVisible());
+
+    // Of a dialog, which lies over the whole screen, only its panels count.
+    for (const auto& [middle, hides] : {std::pair{Vec2(568, 500), false}, {Vec2(568, 200), true}}) {
+        auto* dialog = make<MainModalLayers>();
+        panelAt(dialog, middle);
+        screen->addModalLayer(dialog);
+        runFrames(1);
+        EXPECT_EQ(talk->isVisible(), !hides);
+        screen->removeModalLayer();
+        runSeconds(0.3f);
+        EXPECT_TRUE(talk->isVisible());
+    }
+    screen->removeChild(beside);
 }
 
 }  // namespace

@@ -34,6 +34,14 @@ protected:
         runSeconds(0.5f);
     }
 
+    /// Of the frame that carries the name and the words.
+    static int frameOpacity(QvTalkLayer* talk) {
+        for (Sprite* sprite : findAll<Sprite>(talk)) {
+            if (sprite->getPictureName() == "090/101.pvr.ccz") return sprite->getDisplayedOpacity();
+        }
+        return -1;
+    }
+
     int ends = 0;
 };
 
@@ -83,6 +91,20 @@ TEST_F(TalkTest, ATalkThatLeadsNowhereEndsOnce) {
         runSeconds(1);
         EXPECT_EQ(ends, 1) << document;
         EXPECT_TRUE(scene->getChildren().empty()) << document;
+    }
+}
+
+TEST_F(TalkTest, TheFrameShowsOnlyWhenAPageHasSomethingToSay) {
+    for (const auto& [document, shown] : {std::pair{R"({"d": [{"t": {"n": "甲", "m": "你好"}}]})", true},
+                                          {R"({"d": [{"t": {"n": "", "m": ""}}]})", false},
+                                          {R"({"x": 1})", false}}) {
+        writeTalk(document);
+        const RefPtr<QvTalkLayer> talk = scene->addChild(QvTalkLayer::create(kEvent, kNumber, 0));
+        runSeconds(0.5f);
+        EXPECT_EQ(frameOpacity(talk), 0) << document;
+        runSeconds(0.3f);
+        EXPECT_EQ(frameOpacity(talk) > 0, shown) << document;
+        scene->removeChild(talk);
     }
 }
 

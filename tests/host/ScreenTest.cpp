@@ -16,6 +16,15 @@ protected:
         return label;
     }
 
+    /// A block of colour, of that size, placed by its middle.
+    static Sprite* block(Node* parent, Vec2 middle, Size size, Color3 color = {90, 60, 40}) {
+        Sprite* picture = parent->addChild(Sprite::create());
+        picture->setTextureRect(Rect({}, size));
+        picture->setColor(color);
+        picture->setPosition(middle);
+        return picture;
+    }
+
     static float xOf(const Target& target) {
         const std::optional<Sighting> found = screen::find(target);
         return found ? std::round(found->area.center().x) : -1;
@@ -52,6 +61,79 @@ TEST_F(ScreenTest, ATargetIsTheEqualThenTheFrontMostOrCountedInReadingOrder) {
                                                     {"購買 [2]", 200}, {"購買 [4]", -1}, {"@100.010.1.png", 600},
                                                     {"100.010", -1}};
     for (const auto& [target, x] : kCases) EXPECT_EQ(xOf(target), x) << target;
+}
+
+TEST_F(ScreenTest, TheLayoutHasAFaultWhereAPlayerWouldSeeOne) {
+    const std::pair<const char*, std::function<void(Node*)>> kCases[] = {
+        {"runs past",
+         [](Node* stage) {
+             write(block(stage, {300, 300}, {60, 40}), "一段太長的字", {30, 20});
+         }},
+        {"",
+         [](Node* stage) {
+             write(block(stage, {300, 300}, {160, 40}), "字", {80, 0});
+         }},  // A caption on its edge.
+        {"runs past",
+         [](Node* stage) {
+             write(block(stage, {300, 300}, {160, 40}), "兩行\n兩行", {80, 0});
+         }},
+        {"",
+         [](Node* stage) {
+             write(block(stage, {300, 300}, {60, 40}), "字", {30, 100});
+         }},  // Beside it.
+        {"cut by the screen's edge",
+         [](Node* stage) {
+             write(stage, "邊上", {1130, 300});
+         }},
+        {"",
+         [](Node* stage) {  // A mask, and not the screen, cuts it.
+             Node* list = stage->addChild(ScrollView::create({1136, 100}))->getContainer();
+             write(list, "邊上", {1130, 50});
+         }},
+        {"overlap",
+         [](Node* stage) {
+             write(stage, "上面", {300, 300});
+             write(stage, "下面", {310, 305});
+         }},
+        {"",
+         [](Node* stage) {  // An opaque board between them.
+             write(stage, "上面", {300, 300});
+             block(stage, {300, 300}, {200, 200});
+             write(stage, "下面", {310, 305});
+         }},
+        {"",
+         [](Node* stage) {  // A dialog's dimmer between them.
+             write(stage, "上面", {300, 300});
+             stage->addChild(ColorLayer::create({0, 0, 0, 100}));
+             write(stage, "下面", {310, 305});
+         }},
+        {"partly covered",
+         [](Node* stage) {
+             write(stage, "被蓋住", {300, 300});
+             block(stage, {330, 300}, {40, 40});
+         }},
+        {"",
+         [](Node* stage) {  // A dialog in front covers the screen behind as it will.
+             write(stage, "被蓋住", {300, 300});
+             block(stage->addChild(Layer::create()), {330, 300}, {40, 40});
+         }},
+        {"",
+         [](Node* stage) {  // Too faint to be read.
+             write(stage, "上面", {300, 300})->setOpacity(20);
+             write(stage, "下面", {310, 305});
+         }},
+    };
+    for (const auto& [fault, build] : kCases) {
+        Node* stage = scene->addChild(Layer::create());
+        build(stage);
+        const std::vector<std::string> faults = screen::findOverlaps();
+        if (*fault == '\0') {
+            EXPECT_THAT(faults, IsEmpty());
+        } else {
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(fault)));
+        }
+        scene->removeChild(stage);
+    }
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ void LotteryShopLayer::showReward(const QvMMultiItem& reward) {
     Qv::add(this, detailView, At::center(0, 0, 0), kDetailZ);
     detailView->setAnchorPoint({0, 0.5f});
     Qv::fadeIn(detailView, 0.1f);
+    // The card stands at the left edge, over the talk box, and its close button below it would lie on the keeper's
+    // line.
+    hideTalkUnder(detailView);
 
     const auto* paged = dynamic_cast<PagedCard*>(detailView);
     QvMenuChild* close = ShrineParts::makeButton(ShrineParts::kDeclining, "關閉",

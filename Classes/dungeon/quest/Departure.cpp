@@ -21,6 +21,8 @@ Sprite* showCard(MainLayers& screen, Sprite* card, std::function<void()> onChall
     screen.removeChildByTag(kCardTag);
     if (!card) return nullptr;
     Qv::add(&screen, card, At::center(10, 0, 0), kCardZ, kCardTag);
+    // The card stands at the left edge, over the greater part of the talk box.
+    screen.hideTalkUnder(card);
     DialogParts::addChoice(card, screen.createMenu(), DialogParts::kAccept, "挑戰！", 34, At::bottom(0, 60), 0,
                            screen.unlessWaiting(Sound::Confirm, std::move(onChallenge)));
     return card;

@@ -2,6 +2,7 @@
 
 #include "data/master/QvMItem.h"
 #include "flow/dialogs/CardParts.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "frame/QvBuilders.h"
 
 ItemDetailView* ItemDetailView::create(QvMItem* item) {
@@ -10,9 +11,10 @@ ItemDetailView* ItemDetailView::create(QvMItem* item) {
     return card;
 }
 
-ItemDetailView* ItemDetailView::showOver(Node* dialog, QvMenu* menu, QvMItem* item, std::function<void()> onClose) {
+ItemDetailView* ItemDetailView::showOver(Node* dialog, QvMenu* menu, QvMItem* item, std::function<void()> onClose,
+                                         float above) {
     dialog->removeChildByTag(kOverListTag);
-    ItemDetailView* card = Qv::add(dialog, create(item), At::center(0, 180), kOverListTag, kOverListTag);
+    ItemDetailView* card = Qv::add(dialog, create(item), At::center(0, above), kOverListTag, kOverListTag);
     QvMenuChild* button = Qv::addButton(card, menu, "100.010.5.png", At::bottom(0, 20), 10, std::move(onClose));
     Qv::addCaption(button, "關閉", 32, {130, 80, 45}, 4, 5);
     return card;
@@ -26,6 +28,7 @@ bool ItemDetailView::init() {
 
 void ItemDetailView::onEnter() {
     Node::onEnter();
+    MainTalkLayer::hideUnderOnHub(this);
     CardParts::addFrame(this, Qv::makeSprite("100.010.11.png"));
     if (!item) return;
 

@@ -10,12 +10,15 @@ class ItemDetailView : public Node {
 public:
     /// The z-order and the tag of the card that `showOver` adds.
     static constexpr int kOverListTag = 30;
+    /// How far above the dialog's middle `showOver` puts the card's middle.
+    static constexpr float kAboveList = 180;
 
     /// Without an item only the frame is drawn.
     static ItemDetailView* create(QvMItem* item);
     /// Adds the card above a dialog's item list, in place of an earlier one, with a "關閉" button in the given menu.
     /// The button only runs `onClose`.
-    static ItemDetailView* showOver(Node* dialog, QvMenu* menu, QvMItem* item, std::function<void()> onClose);
+    static ItemDetailView* showOver(Node* dialog, QvMenu* menu, QvMItem* item, std::function<void()> onClose,
+                                    float above = kAboveList);
     bool init() override;
     void onEnter() override;
 

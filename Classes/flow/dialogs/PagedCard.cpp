@@ -1,6 +1,7 @@
 #include "flow/dialogs/PagedCard.h"
 
 #include "flow/dialogs/CardParts.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "frame/QvAudio.h"
 
 namespace {
@@ -9,6 +10,11 @@ constexpr int kPageTag = 2;
 constexpr int kPageZ = 10;
 
 }  // namespace
+
+void PagedCard::onEnter() {
+    Node::onEnter();
+    MainTalkLayer::hideUnderOnHub(this);
+}
 
 void PagedCard::addFrame(const std::string& picture) {
     QvMenuChild* frame = Qv::makeButton(picture, [this] {

@@ -8,6 +8,7 @@ class PagedCard : public Node {
 public:
     enum Page { Icons, Texts, Description, PageCount };
 
+    void onEnter() override;
     /// For the buttons that the caller adds to the card.
     QvMenu* getMenuParent() const { return menu; }
     /// Redraws the page.

@@ -21,6 +21,8 @@ constexpr int kGlowZ = 0;
 constexpr int kIconZ = 1;
 constexpr int kMessageZ = 2;
 constexpr int kBadgeZ = 4;
+// The badge would stand 20 above the middle, where the top of the third star of the row below would cut it.
+constexpr Vec2 kBadgePlace{60, 28};
 constexpr int kStarZ = 5;
 constexpr int kButtonZ = 10;
 constexpr int kTitleZ = 30;
@@ -94,7 +96,8 @@ void QvItemGetLayer::addAmountBadge() {
     const bool isEnhanced = reward.kind == Kind::Equip && value >= 1;
     if (!isPile && !isEnhanced) return;
     const TextStyle style{.color = kWhite, .align = TextAlign::Right, .outline = {70, 20, 10}, .outlineWidth = 3};
-    Qv::addLabel(content, (isPile ? "x" : "+") + std::to_string(value), 29, style, At::center(60, 20), kBadgeZ);
+    Qv::addLabel(content, (isPile ? "x" : "+") + std::to_string(value), 29, style,
+                 At::center(kBadgePlace.x, kBadgePlace.y), kBadgeZ);
 }
 
 void QvItemGetLayer::addStars(int rarity) {

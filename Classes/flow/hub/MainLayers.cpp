@@ -77,6 +77,8 @@ void MainLayers::openDialog(MainModalLayers* dialog, Node* parent) {
     modalStack.emplace_back(dialog);
     dialog->owner = this;
     parent->addChild(dialog, dialog->getZorder());
+    // The talk box lies under the screen, and a dialog's panel would cover only a part of it.
+    hideTalkUnder(dialog);
     dialog->onEnterAnimation(0.1f);
 }
 
@@ -167,6 +169,10 @@ void MainLayers::say(const std::string& line) {
     owner->getTalkLayer()->startTalk();
 }
 
+void MainLayers::hideTalkUnder(Node* panel) {
+    if (owner) owner->getTalkLayer()->hideUnder(panel);
+}
+
 void MainLayers::say(const Keeper& keeper, Face face, const std::string& line) {
     if (owner) owner->getTalkLayer()->changeChar(keeper.name, keeper.id, static_cast<int>(face));
     say(line);
@@ -182,7 +188,13 @@ void MainLayers::showFirstVisitHelp(const HelpPage& help) {
         window->onLoadEnd = [hub = owner.get()] { Qv::finishLoading(hub); };
     }
     owner->addChild(window, ZOrder::WebPage);
+    hideTalkUnder(window);
     system->setTutorialPopup(help.number);
+}
+
+void MainLayers::addWebPage(QvWebviewLayer* window) {
+    addChild(window, ZOrder::WebPage);
+    hideTalkUnder(window);
 }
 
 void SideMenuScreen::onExitAnimation(float) {

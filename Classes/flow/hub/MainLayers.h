@@ -4,6 +4,7 @@
 #include "flow/hub/Keeper.h"
 
 class MainModalLayers;
+class QvWebviewLayer;
 
 /// A page that a screen shows on the player's first visit. The number is stored once it was shown.
 struct HelpPage {
@@ -70,7 +71,11 @@ public:
     /// Types a line in the talk box, by the keeper on show or by the given one.
     void say(const std::string& line);
     void say(const Keeper& keeper, Face face, const std::string& line);
+    /// Keeps the talk box out of sight while the panel, which lies over a part of it, is on the stage.
+    void hideTalkUnder(Node* panel);
     void showFirstVisitHelp(const HelpPage& help);
+    /// Adds a page window over the screen, with the talk box out of sight beneath it.
+    void addWebPage(QvWebviewLayer* window);
 
 protected:
     void _addMenu(QvMenuChild* button, int index);

@@ -1,5 +1,10 @@
 #include "flow/hub/MainTalkLayer.h"
 
+#include <algorithm>
+
+#include "engine/ui/ScrollView.h"
+#include "flow/hub/MainScene.h"
+
 #include "flow/talk/QvTalkLayer.h"
 #include "flow/talk/Typewriter.h"
 #include "frame/Callback.h"
@@ -14,7 +19,31 @@ constexpr int kNameZ = 11;
 constexpr int kMessageZ = 12;
 
 constexpr int kBoxShownTimer = 1;
+/// A panel that only touches the edge of the box, as a smithy card does its top, leaves it in sight.
+constexpr float kSliver = 10;
 constexpr char kTypingTimer[] = "MainTalkLayer::_startTalk";
+
+/// The box around what a node shows: a card's buttons hang below it, and of a dialog, which is a layer over the whole
+/// screen, only its panels count. A list counts as its frame.
+Rect extentOf(const Node& node) {
+    if (!node.isVisible()) return {};
+    const Rect own = node.getWorldTransform().apply(Rect({}, node.getContentSize()));
+    if (dynamic_cast<const ScrollView*>(&node)) return own;
+    Rect extent = dynamic_cast<const Layer*>(&node) ? Rect() : own;
+    for (const Node* child : node.getChildren()) {
+        const Rect part = extentOf(*child);
+        if (part.width <= 0 || part.height <= 0) continue;
+        if (extent.width <= 0 || extent.height <= 0) {
+            extent = part;
+            continue;
+        }
+        const float left = std::min(extent.x, part.x);
+        const float bottom = std::min(extent.y, part.y);
+        extent = {left, bottom, std::max(extent.maxX(), part.maxX()) - left,
+                  std::max(extent.maxY(), part.maxY()) - bottom};
+    }
+    return extent;
+}
 
 }  // namespace
 
@@ -26,6 +55,28 @@ void MainTalkLayer::onEnter() {
                                 kMessageZ, kMessageZ);
     messageLabel->setAnchorPoint({0, 1});
     messageLabel->setDimensions(500);
+    scheduleUpdate();
+}
+
+void MainTalkLayer::update(float) {
+    std::erase_if(panels, [](const WeakRef<Node>& panel) { return !panel || !panel->isRunning(); });
+    const Node* box = getChildByTag(kBoxZ);
+    const Rect area = box ? box->getWorldTransform().apply(Rect({}, box->getContentSize())) : Rect();
+    const auto liesOverBox = [&](const WeakRef<Node>& panel) {
+        const Rect common = extentOf(*panel.get()).intersection(area);
+        return panel->isVisible() && common.width > kSliver && common.height > kSliver;
+    };
+    setVisible(std::ranges::none_of(panels, liesOverBox));
+}
+
+void MainTalkLayer::hideUnder(Node* panel) {
+    if (!panel) return;
+    panels.emplace_back(panel);
+    update(0);
+}
+
+void MainTalkLayer::hideUnderOnHub(Node* panel) {
+    if (MainScene* hub = QvSystem::getInstance()->mainScene) hub->getTalkLayer()->hideUnder(panel);
 }
 
 void MainTalkLayer::changeChar(const std::string& name, int keeperId, int face) {

@@ -48,7 +48,7 @@ void MainTopLayer::showEventPage() {
     QvWebviewLayer* window = QvWebviewLayer::createWithPage(kEventPage, "活動信息");
     window->onLoadEnd = [this] { Qv::finishLoading(getMainScene()); };
     window->onClose = [this] { startLoginBonus(); };
-    addChild(window, ZOrder::WebPage);
+    addWebPage(window);
 }
 
 void MainTopLayer::checkLoginBonus() {

@@ -4,6 +4,7 @@
 
 #include "data/master/QvMPurchase.h"
 #include "data/store/QvDUser.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "flow/purchase/ProductCell.h"
 #include "frame/GameNativeHelper.h"
 #include "frame/QvKit.h"
@@ -66,6 +67,8 @@ void afterOtherRequests(Node* node, std::function<void()> send) {
 
 void QvPurchaseLayer::onEnter() {
     Layer::onEnter();
+    // Its board lies over the upper part of the talk box.
+    MainTalkLayer::hideUnderOnHub(this);
     ++shopsOnStage;
     frames::addSheet(kSheet);
     menu = addChild(QvMenu::create());

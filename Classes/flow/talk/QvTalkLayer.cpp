@@ -28,6 +28,7 @@ constexpr int kMusicOff = 1;
 constexpr int kShowPicture = 1;
 constexpr int kHidePicture = 2;
 constexpr Color3 kListeningTint{185, 185, 185};
+constexpr float kFrameFadeSeconds = 0.15f;
 
 int portraitTag(int position) { return kMiddlePortraitZ + position; }
 
@@ -81,7 +82,10 @@ void QvTalkLayer::onExit() {
 void QvTalkLayer::addTalkFrame() {
     talkFrame = Qv::addPixelArt(this, "090/101.pvr.ccz", At::bottom(0, 15), kFrameZ);
     talkFrame->setAnchorPoint({0.5f, 0});
-    Qv::fadeIn(talkFrame, 0.35f);
+    // An empty frame would stand for the half second before the first page, or for good in a talk with no page; it
+    // comes with the first words instead.
+    talkFrame->setCascadeOpacity(true);
+    talkFrame->setOpacity(0);
     nameLabel = Qv::addLabel(talkFrame, "", 24, {.color = {240, 240, 240}, .outline = {50, 50, 50}, .outlineWidth = 2},
                              At::top(150, -32, 0), 1);
     messageLabel =
@@ -127,6 +131,10 @@ void QvTalkLayer::startTalk() {
         Qv::fadeIn(nameLabel, 0.15f);
     }
     message = page.text.message;
+    if (!frameShown && !(message.empty() && nameLabel->getText().empty())) {
+        frameShown = true;
+        Qv::fadeIn(talkFrame, kFrameFadeSeconds);
+    }
     _beginOption(page.options);
     _nextTalk();
 }

@@ -142,6 +142,8 @@ private:
     TL_Talk talk;
     QvMenu* menu = nullptr;
     Sprite* talkFrame = nullptr;
+    /// The frame stays out of sight until a page puts a name or words on it.
+    bool frameShown = false;
     Label* nameLabel = nullptr;
     Label* messageLabel = nullptr;
 };

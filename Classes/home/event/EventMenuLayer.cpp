@@ -34,9 +34,7 @@ void EventMenuLayer::onEnterAnimation(float delay) {
 }
 
 void EventMenuLayer::addInformationButton(float fadeSeconds) {
-    const auto openPage = [this] {
-        addChild(QvWebviewLayer::createWithPage(kInformationPage, "活動信息"), ZOrder::WebPage);
-    };
+    const auto openPage = [this] { addWebPage(QvWebviewLayer::createWithPage(kInformationPage, "活動信息")); };
     QvMenuChild* button =
         Qv::addButton(this, menu, "100.015.11.png", At::point(15, 270), 11, unlessWaiting(Sound::Confirm, openPage));
     button->setTag(kFadingTag);

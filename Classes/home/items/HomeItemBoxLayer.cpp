@@ -26,7 +26,8 @@ void HomeItemBoxLayer::onEnter() {
 void HomeItemBoxLayer::onEnterAnimation(float delay) {
     const Sprite* board =
         addFurniture({.tray = "101.100.11.png", .board = "100/101.pvr.ccz", .headingSize = 30, .headingX = 315});
-    addFadingButton("100.015.61.png", At::bottom(-25, 419, 1), 2, unlessWaiting(Sound::Tap, [this] { openFilter(); }))
+    addFadingButton("100.015.61.png", At::bottom(-25, 419, 1), kCornerButtonZ,
+                    unlessWaiting(Sound::Tap, [this] { openFilter(); }))
         ->setAnchorPoint({1, 0.5f});
     addList(board->getContentSize());
     refreshBoxSize();
@@ -88,7 +89,8 @@ void HomeItemBoxLayer::onStack(QvOItemBox* stack) {
     } else {
         QvAudio::playSound(Sound::Tap);
         selected = stack;
-        ItemDetailView::showOver(this, menu, stack->master, unlessWaiting(Sound::Cancel, [this] { clearSelection(); }));
+        ItemDetailView::showOver(this, menu, stack->master, unlessWaiting(Sound::Cancel, [this] { clearSelection(); }),
+                                 kCardAboveMiddle);
     }
 }
 

@@ -70,7 +70,8 @@ void HomeItemListLayer::onItem(QvOItem* item, Node* cell) {
     } else {
         QvAudio::playSound(Sound::Tap);
         selection.select(cell);
-        ItemDetailView::showOver(this, menu, item->master, unlessWaiting(Sound::Cancel, [this] { clearSelection(); }));
+        ItemDetailView::showOver(this, menu, item->master, unlessWaiting(Sound::Cancel, [this] { clearSelection(); }),
+                                 kCardAboveMiddle);
     }
 }
 

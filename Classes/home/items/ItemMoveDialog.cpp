@@ -21,17 +21,24 @@ constexpr int kSizeButtonZ = 25;
 Sprite* ItemMoveDialog::addFurniture(const Look& look) {
     QvAudio::playSound(SoundGroup::Home, kOpenSound);
     Qv::addDimmer(this, 100, 0.1f, 1, kFadingTag);
-    addFadingButton("100.010.1.png", At::top(-15, -75, 1), 2, unlessWaiting(Sound::Cancel, [this] { close(); }))
+    addFadingButton("100.010.1.png", At::top(-15, -75, 1), kCornerButtonZ,
+                    unlessWaiting(Sound::Cancel, [this] { close(); }))
         ->setAnchorPoint({1, 0.5f});
 
-    Qv::addSprite(this, look.tray, At::top(-35, 0, 0), 3)->setAnchorPoint({0, 1});
+    Qv::addSprite(this, look.tray, At::top(-35, 0, 0), kTrayZ)->setAnchorPoint({0, 1});
     heading = Qv::addLabel(this, "", look.headingSize, {}, At::top(look.headingX, -54, 0), kHeadingZ, kHeadingZ);
     refreshHeading();
 
     Sprite* board = Qv::addSprite(this, look.board, At::bottom(0, 0), 3);
     board->setAnchorPoint({0.5f, 0});
     Qv::fadeIn(board, 0.1f);
+    scheduleUpdate();
     return board;
+}
+
+void ItemMoveDialog::update(float) {
+    if (Node* button = getChildByTag(kSizeButtonZ)) button->setVisible(!hasSelection());
+    if (startButton) startButton->setVisible(!hasSelection());
 }
 
 void ItemMoveDialog::refreshHeading() {

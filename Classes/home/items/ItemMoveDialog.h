@@ -10,6 +10,7 @@ struct ItemPlace;
 /// to the other gather on a tray at the top, and are sent together. Closing the dialog drops the choice.
 class ItemMoveDialog : public MainModalLayers {
 public:
+    void update(float seconds) override;
     /// Redraws the tray's items and the start button.
     void refreshMoveItem();
     virtual void startMoveItem() = 0;
@@ -17,6 +18,14 @@ public:
 protected:
     /// Of a cell that has nothing more to give.
     static constexpr Color3 kSpentTint{150, 150, 150};
+    /// The tray spans the screen, so that the menu behind the dialog does not show beside it; the buttons at the right
+    /// therefore lie on it, and not beneath it.
+    static constexpr int kTrayZ = 3;
+    static constexpr int kCornerButtonZ = 4;
+    /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered. It then
+    /// lies over parts of the size button and the start button, which take no tap while the card is open and are out of
+    /// sight meanwhile.
+    static constexpr float kCardAboveMiddle = 130;
 
     struct Look {
         const char* tray;

@@ -22,7 +22,7 @@ void showPage(MainLayers& screen, const Row& row) {
     window->setBackButton();
     // The overlay lies over the window and its button, so it cannot wait for the window to close.
     window->onLoadEnd = [&screen] { Qv::finishLoading(&screen); };
-    screen.addChild(window, ZOrder::WebPage);
+    screen.addWebPage(window);
 }
 
 template <class Dialog>

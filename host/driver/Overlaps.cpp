@@ -1,0 +1,294 @@
+// What a player would take for a fault of the layout: labels that run past their picture, that the screen's edge or a
+// picture in front of them cuts, or that overlap.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "driver/Screen.h"
+#include "driver/Words.h"
+#include "engine/Engine.h"
+#include "engine/gfx/Image.h"
+#include "engine/platform/View.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WebView.h"
+
+using namespace eng;
+
+namespace driver {
+
+namespace {
+
+constexpr int kOpaque = 255;
+constexpr int kFaintestSeen = 32;
+/// How far an outline, or art that is drawn to the edge of its picture, may reach without a fault.
+constexpr float kSlack = 2;
+/// How far a label may reach past the ends of the picture that it stands on: the width of an outline.
+constexpr float kOverhang = 4;
+
+/// A label; a picture: a sprite, a nine-slice or a block of colour that is smaller than the screen; or a dimmer, a
+/// colour over the whole screen that a dialog lays over what lies behind it.
+struct Drawn {
+    enum class Kind { Label, Picture, Dimmer };
+
+    Node* node;
+    Kind kind;
+    Rect area;  ///< Its box on the screen: for a label the box of its letters, for a picture the whole picture.
+    Rect clip;  ///< Where a mask lets it show.
+    bool isOpaque = false;
+    const Node* sheet = nullptr;      ///< The screen, dialog or other layer over the whole screen that it belongs to.
+    const Drawn* standsOn = nullptr;  ///< For a label, the picture that carries it, if any.
+
+    Rect shown() const { return area.intersection(clip); }
+};
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
+Rect grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+/// Whether two boxes share more than a sliver.
+bool meet(const Rect& one, const Rect& other) {
+    const Rect common = one.intersection(other);
+    return common.width > kSlack && common.height > kSlack;
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+std::string nameOf(const Drawn& drawn) {
+    if (const auto* label = dynamic_cast<const Label*>(drawn.node)) {
+        std::string text = label->getText();
+        std::ranges::replace(text, '\n', ' ');
+        return "\"" + text + "\"";
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(drawn.node);
+    return sprite && !sprite->getPictureName().empty() ? "@" + sprite->getPictureName() : "a picture";
+}
+
+std::string describe(const Drawn& drawn) {
+    const Rect& box = drawn.area;
+    return fmt::format("{} ({:.0f} {:.0f} {:.0f}x{:.0f})", nameOf(drawn), box.x, box.y, box.width, box.height);
+}
+
+/// Everything that is drawn, in the order of drawing. A label remembers the picture that it stands on, unless a list
+/// or a layer lies between them.
+class Scan {
+public:
+    explicit Scan(Size screenSize) : screen({}, screenSize) {}
+
+    void visit(Node* node, const Transform& parent, Rect clip, const Node* sheet, int standsOn) {
+        // A page is one text, however it is broken into lines and scrolled.
+        if (!node->isVisible() || dynamic_cast<WebView*>(node)) return;
+        const Transform world = parent * node->getLocalTransform();
+        const std::vector<RefPtr<Node>>& children = node->getChildren();
+        const Rect childClip = children.empty() ? clip : screen::narrow(clip, node, world);
+        const bool isLayer = dynamic_cast<Layer*>(node);
+        const Node* childSheet =
+            isLayer && covers(world.apply(Rect({}, node->getContentSize())), screen) ? node : sheet;
+        const auto front = std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
+        for (auto child = children.begin(); child != front; ++child)
+            visit(*child, world, childClip, childSheet, standsOn);
+        const int self = note(node, world, clip, sheet, standsOn);
+        if (self >= 0) {
+            standsOn = self;
+        } else if (isLayer) {
+            standsOn = -1;
+        }
+        for (auto child = front; child != children.end(); ++child)
+            visit(*child, world, childClip, childSheet, standsOn);
+    }
+
+    /// Drops what a block of opaque colour hides, and links each label to its picture.
+    std::vector<Drawn> finish() {
+        std::vector<Drawn> kept;
+        for (std::size_t index = 0; index < drawn.size(); ++index) {
+            if (!hidden[index]) kept.push_back(drawn[index]);
+        }
+        for (Drawn& label : kept) {
+            const auto carrier = carriers.find(label.node);
+            if (carrier == carriers.end() || carrier->second < 0 || hidden[carrier->second]) continue;
+            label.standsOn = &pictures.at(drawn[carrier->second].node);
+        }
+        return kept;
+    }
+
+    const Rect screen;
+
+private:
+    /// Gives the index of a picture, and -1 for anything else.
+    int note(Node* node, const Transform& world, const Rect& clip, const Node* sheet, int standsOn) {
+        const int opacity = node->getDisplayedOpacity();
+        if (const auto* label = dynamic_cast<const Label*>(node)) {
+            const Rect text = world.apply(label->getTextArea());
+            if (opacity < kFaintestSeen || text.width < 1 || text.intersection(clip).width < 1) return -1;
+            carriers[node] = standsOn;
+            drawn.push_back({.node = node, .kind = Drawn::Kind::Label, .area = text, .clip = clip, .sheet = sheet});
+            hidden.push_back(false);
+            return -1;
+        }
+        const Rect area = world.apply(Rect({}, node->getContentSize()));
+        const bool isColour = dynamic_cast<const ColorLayer*>(node);
+        if (isColour && opacity == kOpaque) hideBehind(area.intersection(clip));
+        if (isColour && covers(area, screen)) {
+            if (opacity >= kFaintestSeen) {
+                drawn.push_back({.node = node, .kind = Drawn::Kind::Dimmer, .area = area, .clip = clip});
+                hidden.push_back(false);
+            }
+            return -1;
+        }
+        const bool isPicture = isColour || dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node);
+        if (!isPicture || area.width < 1 || area.height < 1) return -1;
+        const Drawn picture{.node = node,
+                            .kind = Drawn::Kind::Picture,
+                            .area = area,
+                            .clip = clip,
+                            .isOpaque = opacity == kOpaque,
+                            .sheet = sheet};
+        pictures.emplace(node, picture);
+        drawn.push_back(picture);
+        hidden.push_back(false);
+        return static_cast<int>(drawn.size() - 1);
+    }
+
+    void hideBehind(const Rect& area) {
+        for (std::size_t index = 0; index < drawn.size(); ++index) {
+            if (covers(area, drawn[index].shown())) hidden[index] = true;
+        }
+    }
+
+    std::vector<Drawn> drawn;
+    std::vector<bool> hidden;
+    std::map<const Node*, int> carriers;
+    std::map<const Node*, Drawn> pictures;
+};
+
+/// A label that a mask cuts is one that scrolls under it; only where no mask is does the screen's edge cut a label.
+void checkEdge(const Drawn& label, const Rect& screen, std::vector<std::string>& faults) {
+    if (label.clip == screen && !covers(grown(screen, kSlack), label.area)) {
+        faults.push_back(describe(label) + " is cut by the screen's edge");
+    }
+}
+
+/// A label that stands on a picture lies on it, but for an outline's width at its ends; a caption of one line may
+/// straddle its top or bottom edge. One that lies beside the picture does not stand on it.
+void checkCarrier(const Drawn& label, std::vector<std::string>& faults) {
+    if (!label.standsOn || !meet(label.area, label.standsOn->area)) return;
+    const Rect& carrier = label.standsOn->area;
+    const bool acrossEnds = label.area.x < carrier.x - kOverhang || label.area.maxX() > carrier.maxX() + kOverhang;
+    const bool isCaption = dynamic_cast<const Label*>(label.node)->getLineCount() == 1 &&
+                           label.area.center().y >= carrier.y && label.area.center().y <= carrier.maxY();
+    const bool acrossEdges = label.area.y < carrier.y - kSlack || label.area.maxY() > carrier.maxY() + kSlack;
+    if (acrossEnds || (acrossEdges && !isCaption)) {
+        faults.push_back(describe(label) + " runs past " + describe(*label.standsOn));
+    }
+}
+
+/// An opaque picture hides what lies behind it; a translucent one does not.
+bool isHiddenBetween(const std::vector<Drawn>& drawn, std::size_t behind, std::size_t front, const Rect& area) {
+    for (std::size_t index = behind + 1; index < front; ++index) {
+        const Drawn& between = drawn[index];
+        if (between.kind == Drawn::Kind::Picture && between.isOpaque && covers(between.shown(), area)) return true;
+    }
+    return false;
+}
+
+/// The screen as drawn, and as it would be without one node or another: a picture's box may be clear where it lies on a
+/// label, and only the pixels tell.
+class Pixels {
+public:
+    /// Whether any pixel of the area would look otherwise without the node.
+    bool drawsOn(Node* node, const Rect& area) {
+        if (!whole) whole = Director::getInstance()->capture();
+        node->setVisible(false);
+        const Image without = Director::getInstance()->capture();
+        node->setVisible(true);
+
+        const View* view = Director::getInstance()->getView();
+        const Rect viewport = view->getViewport();
+        const Vec2 scale(viewport.width / view->getDesignSize().width, viewport.height / view->getDesignSize().height);
+        const auto column = [&](float x) {
+            return std::clamp(static_cast<int>(viewport.x + x * scale.x), 0, whole->width);
+        };
+        const auto row = [&](float y) {
+            return std::clamp(whole->height - static_cast<int>(viewport.y + y * scale.y), 0, whole->height);
+        };
+        for (int y = row(area.maxY()); y < row(area.y); ++y) {
+            for (int x = column(area.x); x < column(area.maxX()); ++x) {
+                if (differ(whole->at(x, y), without.at(x, y))) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool differ(Color4 one, Color4 other) {
+        constexpr int kUnseen = 24;
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > kUnseen;
+    }
+
+    std::optional<Image> whole;
+};
+
+/// A label in front of another is a fault, unless a dialog dims what lies behind it. A picture in front that cuts a
+/// label, so that a part of it still shows, is one where both belong to one screen or dialog: a dialog covers the
+/// screen behind it as it will.
+void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pixels,
+                  std::vector<std::string>& faults) {
+    const Drawn& label = drawn[index];
+    const Rect shown = label.shown();
+    for (std::size_t front = index + 1; front < drawn.size(); ++front) {
+        const Drawn& other = drawn[front];
+        if (other.kind == Drawn::Kind::Dimmer) return;
+        if (!meet(shown, other.shown()) || isWithin(other.node, label.node)) continue;
+        const Rect common = shown.intersection(other.shown());
+        if (isHiddenBetween(drawn, index, front, common)) continue;
+        if (other.kind == Drawn::Kind::Label) {
+            faults.push_back(describe(label) + " and " + describe(other) + " overlap");
+        } else if (other.sheet == label.sheet && other.isOpaque && !covers(other.shown(), shown) &&
+                   pixels.drawsOn(other.node, common) && pixels.drawsOn(label.node, shown)) {
+            faults.push_back(describe(label) + " is partly covered by " + describe(other));
+        }
+    }
+}
+
+}  // namespace
+
+namespace screen {
+
+std::vector<std::string> findOverlaps() {
+    const Director* director = Director::getInstance();
+    Scan scan(director->getVisibleSize());
+    if (Scene* scene = director->getRunningScene()) scan.visit(scene, {}, scan.screen, scene, -1);
+    const std::vector<Drawn> drawn = scan.finish();
+
+    std::vector<std::string> faults;
+    Pixels pixels;
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        if (drawn[index].kind != Drawn::Kind::Label) continue;
+        checkEdge(drawn[index], scan.screen, faults);
+        checkCarrier(drawn[index], faults);
+        checkInFront(drawn, index, pixels, faults);
+    }
+    return faults;
+}
+
+void expectNoOverlaps() {
+    const std::vector<std::string> faults = findOverlaps();
+    if (faults.empty()) return;
+    // The failure travels as one line, so the faults go to the error output, one a line.
+    for (const std::string& fault : faults) std::fprintf(stderr, "Layout: %s\n", fault.c_str());
+    throw Failure(fmt::format("the layout has {} {}", faults.size(), faults.size() == 1 ? "fault" : "faults"));
+}
+
+}  // namespace screen
+}  // namespace driver
