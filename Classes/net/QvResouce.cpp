@@ -202,7 +202,7 @@ void QvResouce::download(int index, const ResultCallback& callback) {
 void QvResouce::downloadAll(const ResultCallback& callback, bool restart) {
     if (restart) downloadCounter = 0;
     // A refused name is answered at once, so a long run of them would nest one call deep for each.
-    while (holds(downloadQueue, downloadCounter) && !isSafeName(downloadQueue[downloadCounter])) ++downloadCounter;
+    downloadCounter = skipRefused(downloadQueue, downloadCounter);
 
     download(downloadCounter, [callback](int code) {
         if (code == ResultCode::FileWritten || code == ResultCode::Failed || code == ResultCode::NotOnServer) {
@@ -212,6 +212,11 @@ void QvResouce::downloadAll(const ResultCallback& callback, bool restart) {
             callback(code);
         }
     });
+}
+
+int QvResouce::skipRefused(const std::vector<std::string>& names, int index) {
+    while (holds(names, index) && !isSafeName(names[index])) ++index;
+    return index;
 }
 
 void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, const std::string& endpoint,

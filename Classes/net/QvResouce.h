@@ -49,6 +49,9 @@ public:
     /// Reports `FileWritten`, `Failed`, `NoResponse`, `Unreadable` for a picture that cannot be decoded, or the HTTP
     /// status of a refusal.
     void _download(const std::string& endpoint, const std::string& name, const ResultCallback& callback);
+    /// The first index from `index` on whose name may be fetched, or the end of the list: a name that would leave the
+    /// resource path is refused at once, and would be refused again however often it were asked for.
+    static int skipRefused(const std::vector<std::string>& names, int index);
 
     /// The resource folders, parents first.
     static std::vector<std::string> getResouceDirectory();
