@@ -11,6 +11,7 @@
 #include "net/QvHttp.h"
 #include "net/ResourceFiles.h"
 
+using resourceFiles::isResourceFile;
 using resourceFiles::isSafeName;
 using resourceFiles::pathOf;
 
@@ -215,7 +216,7 @@ void QvResouce::downloadAll(const ResultCallback& callback, bool restart) {
 }
 
 int QvResouce::skipRefused(const std::vector<std::string>& names, int index) {
-    while (holds(names, index) && !isSafeName(names[index])) ++index;
+    while (holds(names, index) && !isResourceFile(names[index])) ++index;
     return index;
 }
 
@@ -229,7 +230,7 @@ void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, c
 }
 
 void QvResouce::_download(const std::string& endpoint, const std::string& name, const ResultCallback& callback) {
-    if (!isSafeName(name)) {
+    if (!isResourceFile(name)) {
         callback(ResultCode::Failed);
         return;
     }
@@ -266,5 +267,5 @@ bool QvResouce::removeDirectoryAll() {
 }
 
 void QvResouce::removeFile(const std::string& name) {
-    if (isSafeName(name) && files::exists(pathOf(name))) files::remove(pathOf(name));
+    if (isResourceFile(name) && files::exists(pathOf(name))) files::remove(pathOf(name));
 }
