@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
+#include "support/Allocations.h"
 
 using testing::ElementsAre;
 
@@ -166,7 +167,10 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
 
     const std::string mebibyte(1024 * 1024, 'z');
     resources->packageList = {"tmp/a.zip"};
-    EXPECT_EQ(unpack(archiveOf({{"001:a", mebibyte}})), "201 1; 401 1");
+    // An entry is not held whole on its way.
+    writeFile("tmp/a.zip", archiveOf({{"001:a", mebibyte}}));
+    EXPECT_LT(largestAllocation([&] { resources->openPackage(0, done); }), mebibyte.size() / 4);
+    EXPECT_EQ(done.await(), "201 1; 401 1");
     EXPECT_EQ(onDevice("001/a").size(), mebibyte.size());
     EXPECT_EQ(unpack(archiveOf({{"001:b", mebibyte + "z"}})), "400 0");
     EXPECT_EQ(onDevice("001/b"), "absent");
