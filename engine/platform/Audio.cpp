@@ -42,6 +42,7 @@ struct Voice {
 
 struct Mixer {
     bool started = false;
+    std::chrono::seconds longestSound = std::chrono::minutes(10);
     std::map<std::string, std::shared_ptr<Sound>> sounds;
     std::vector<std::shared_future<Samples>> decodes;
     std::map<int, Voice> voices;
@@ -140,7 +141,7 @@ std::shared_ptr<Sound> load(const std::string& name) {
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
-    sound->samples = std::async(std::launch::async, decodeOgg, path, kRate);
+    sound->samples = std::async(std::launch::async, decodeOgg, path, kRate, mixer().longestSound);
     forgetEndedDecodes();
     mixer().decodes.push_back(sound->samples);
     return mixer().sounds[name] = sound;
@@ -155,6 +156,8 @@ bool start() {
     if (mixer().started) Mix_AllocateChannels(kChannels);
     return mixer().started;
 }
+
+void setLongestSound(std::chrono::seconds longest) { mixer().longestSound = longest; }
 
 void end() {
     if (!std::exchange(mixer().started, false)) return;
