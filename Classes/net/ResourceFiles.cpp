@@ -93,7 +93,7 @@ bool unpack(const std::string& archiveName, const std::function<void()>& onWritt
         unz_file_info info{};
         const std::optional<std::string> name = entryName(archive.get(), info);
         if (!name) return false;
-        // Among them the folders, which archivers list as entries of their own, and which the game makes itself.
+        // Passed over too: a folder, which archivers list as an entry of its own, and which the game makes itself.
         if (!isResourceFile(*name)) continue;
         if (!writeEntry(archive.get(), *name, info, allowance)) return false;
         onWritten();

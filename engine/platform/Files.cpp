@@ -96,11 +96,12 @@ bool write(const std::string& path, const Source& source) {
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
     bool whole = false;
-    for (std::optional<std::string_view> piece; (piece = source()) && writeAll(file, *piece);) {
+    while (const std::optional<std::string_view> piece = source()) {
         if (piece->empty()) {
             whole = true;
             break;
         }
+        if (!writeAll(file, *piece)) break;
     }
     const bool flushed = whole && fsync(file) == 0;
     if (close(file) == 0 && flushed && rename(draft.c_str(), path.c_str()) == 0) return true;
