@@ -131,6 +131,13 @@ void forgetEndedDecodes() {
     std::erase_if(mixer().decodes, [](const auto& decode) { return isReady(decode); });
 }
 
+/// Runs on a thread of its own, for which SDL keeps what it notes, such as the last error, until told to let go.
+Samples decodeOnItsOwnThread(const std::string& path, std::chrono::seconds longest) {
+    Samples samples = decodeOgg(path, kRate, longest);
+    SDL_TLSCleanup();
+    return samples;
+}
+
 /// The cached sound, whose decode starts now when it is new. Null when the file is missing.
 std::shared_ptr<Sound> load(const std::string& name) {
     if (!start()) return nullptr;
@@ -141,7 +148,7 @@ std::shared_ptr<Sound> load(const std::string& name) {
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
-    sound->samples = std::async(std::launch::async, decodeOgg, path, kRate, mixer().longestSound);
+    sound->samples = std::async(std::launch::async, decodeOnItsOwnThread, path, mixer().longestSound);
     forgetEndedDecodes();
     mixer().decodes.push_back(sound->samples);
     return mixer().sounds[name] = sound;

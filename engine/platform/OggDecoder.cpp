@@ -54,8 +54,10 @@ Samples decodeOgg(const std::string& path, int rate, std::chrono::seconds longes
         SDL_FreeAudioStream);
     if (!converter || !pour(file, *info, mostFrames, converter.get())) return {};
 
-    Samples samples(SDL_AudioStreamAvailable(converter.get()));
-    SDL_AudioStreamGet(converter.get(), samples.data(), static_cast<int>(samples.size()));
+    const int available = SDL_AudioStreamAvailable(converter.get());
+    if (available <= 0) return {};
+    Samples samples(available);
+    SDL_AudioStreamGet(converter.get(), samples.data(), available);
     return samples;
 }
 

@@ -69,6 +69,22 @@ protected:
         return ogg;
     }
 
+    /// The first two pages, which hold the headers and no sound.
+    std::string headersOf(const std::string& name) const {
+        constexpr std::size_t kSegmentCount = 26;
+        const std::string ogg = files::readText(name);
+        std::size_t end = 0;
+        for (int page = 0; page < 2; ++page) {
+            const auto segments = static_cast<unsigned char>(ogg[end + kSegmentCount]);
+            std::size_t size = kSegmentCount + 1 + segments;
+            for (int segment = 0; segment < segments; ++segment) {
+                size += static_cast<unsigned char>(ogg[end + kSegmentCount + 1 + segment]);
+            }
+            end += size;
+        }
+        return ogg.substr(0, end);
+    }
+
     static void finishDecoding() {
         audio::waitUntilIdle();
         runFrames(1);
@@ -141,16 +157,17 @@ TEST_F(AudioTest, ASoundThatTheMixerCannotPlayOrThatLastsTooLongIsRefused) {
     writeFile("fast.ogg", withRate("low.ogg", 400'000));
     writeFile("eight.ogg", withRate("low.ogg", 8'000));
     writeFile("chained.ogg", files::readText("low.ogg") + files::readText("stereo.ogg"));
+    writeFile("silent.ogg", headersOf("low.ogg"));
 
     std::vector<std::string> loaded;
     const auto largest = largestAllocation([&] {
-        for (const char* name :
-             {"low.ogg", "stereo.ogg", "eight.ogg", "long.ogg", "many.ogg", "slow.ogg", "fast.ogg", "chained.ogg"}) {
+        for (const char* name : {"low.ogg", "stereo.ogg", "eight.ogg", "long.ogg", "many.ogg", "slow.ogg", "fast.ogg",
+                                 "chained.ogg", "silent.ogg"}) {
             audio::preload(name, [&loaded, name](bool played) { loaded.push_back(played ? name : "-"); });
         }
         finishDecoding();
     });
-    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "-"));
+    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "-", "-"));
     // Nothing holds more than the longest sound.
     constexpr int kFrameBytes = 4;
     EXPECT_LT(largest, kLongest * kMixerRate * kFrameBytes);
