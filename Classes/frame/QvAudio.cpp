@@ -9,6 +9,7 @@
 #include "frame/Callback.h"
 #include "frame/Qv.h"
 #include "frame/QvCodec.h"
+#include "frame/QvSettings.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ float QvAudio::BgmData::getMasterVolume() const { return gain * getInstance()->_
 QvAudio::~QvAudio() { scheduler::cancel(this, kTickKey); }
 
 bool QvAudio::init() {
+    audio::setLongestSound(std::chrono::seconds(QvSettings::get().limits.soundSeconds));
     if (!audio::start()) return false;
     _loadSetting();
     scheduler::repeat(this, kTickKey, kTickSeconds, [this] { onTimerFrame(kTickSeconds); });

@@ -48,6 +48,14 @@ public:
         return value;
     }
 
+    int count(const std::string& key) const {
+        const Json* item = json::member(object, key);
+        require(item != nullptr, key, "is missing");
+        const bool whole = item->type == Json::Type::Number && item->floatValue == static_cast<float>(item->intValue);
+        require(whole && item->intValue > 0, key, "must be a whole number above 0");
+        return item->intValue;
+    }
+
     std::string cipherVector(const std::string& key) const {
         const std::string bytes = base64::decode(text(key));
         require(bytes.size() == 16, key, "must be the Base64 text of 16 bytes");
@@ -76,6 +84,7 @@ void QvSettings::load(const std::string& path) {
     const Section request(path, document.get(), "request");
     const Section localFile(path, document.get(), "localFile");
     const Section asset(path, document.get(), "asset");
+    const Section limits(path, document.get(), "limits");
     current() = {
         .address = {.api = address.host("api"),
                     .resource = address.host("resource"),
@@ -108,6 +117,9 @@ void QvSettings::load(const std::string& path) {
                   .talkKey = asset.hexKey("talkKey"),
                   .roomKey = asset.hexKey("roomKey"),
                   .textTableSalt = asset.text("textTableSalt")},
+        .limits = {.packageMiB = static_cast<std::uint64_t>(limits.count("packageMiB")),
+                   .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
+                   .soundSeconds = limits.count("soundSeconds")},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// The addresses, links, salts and keys of the settings file, under the file's own names.
@@ -38,4 +39,10 @@ struct QvSettings {
         std::string textureKey, layoutKey, talkKey, roomKey;
         std::string textTableSalt;
     } asset;
+
+    /// The most that a reader of outside bytes takes; what passes a limit is refused like a damaged file.
+    struct {
+        std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
+        int soundSeconds;                           ///< The length of one decoded sound, music included.
+    } limits;
 };

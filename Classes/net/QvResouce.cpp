@@ -11,6 +11,7 @@
 #include "net/QvHttp.h"
 #include "net/ResourceFiles.h"
 
+using resourceFiles::isResourceFile;
 using resourceFiles::isSafeName;
 using resourceFiles::pathOf;
 
@@ -202,7 +203,7 @@ void QvResouce::download(int index, const ResultCallback& callback) {
 void QvResouce::downloadAll(const ResultCallback& callback, bool restart) {
     if (restart) downloadCounter = 0;
     // A refused name is answered at once, so a long run of them would nest one call deep for each.
-    while (holds(downloadQueue, downloadCounter) && !isSafeName(downloadQueue[downloadCounter])) ++downloadCounter;
+    downloadCounter = skipRefused(downloadQueue, downloadCounter);
 
     download(downloadCounter, [callback](int code) {
         if (code == ResultCode::FileWritten || code == ResultCode::Failed || code == ResultCode::NotOnServer) {
@@ -212,6 +213,11 @@ void QvResouce::downloadAll(const ResultCallback& callback, bool restart) {
             callback(code);
         }
     });
+}
+
+int QvResouce::skipRefused(const std::vector<std::string>& names, int index) {
+    while (holds(names, index) && !isResourceFile(names[index])) ++index;
+    return index;
 }
 
 void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, const std::string& endpoint,
@@ -224,7 +230,7 @@ void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, c
 }
 
 void QvResouce::_download(const std::string& endpoint, const std::string& name, const ResultCallback& callback) {
-    if (!isSafeName(name)) {
+    if (!isResourceFile(name)) {
         callback(ResultCode::Failed);
         return;
     }
@@ -261,5 +267,5 @@ bool QvResouce::removeDirectoryAll() {
 }
 
 void QvResouce::removeFile(const std::string& name) {
-    if (isSafeName(name) && files::exists(pathOf(name))) files::remove(pathOf(name));
+    if (isResourceFile(name) && files::exists(pathOf(name))) files::remove(pathOf(name));
 }

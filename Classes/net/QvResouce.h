@@ -11,7 +11,8 @@
 #include "net/ResultCode.h"
 
 /// The resource downloader: learns from the server which packages and files the device lacks, and fetches them into
-/// the resource path. Names are relative to that path; one that would leave it is refused everywhere.
+/// the resource path. Names are relative to that path; one that does not name a file of the resource folders is
+/// refused everywhere.
 class QvResouce : public TSingleton<QvResouce> {
 public:
     using UnpackCallback = std::function<void(int code, int count)>;
@@ -49,6 +50,9 @@ public:
     /// Reports `FileWritten`, `Failed`, `NoResponse`, `Unreadable` for a picture that cannot be decoded, or the HTTP
     /// status of a refusal.
     void _download(const std::string& endpoint, const std::string& name, const ResultCallback& callback);
+    /// The first index from `index` on whose name may be fetched, or the end of the list: a refused name is refused at
+    /// once, and would be refused again however often it were asked for.
+    static int skipRefused(const std::vector<std::string>& names, int index);
 
     /// The resource folders, parents first.
     static std::vector<std::string> getResouceDirectory();

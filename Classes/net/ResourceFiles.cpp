@@ -5,39 +5,62 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "engine/platform/Files.h"
 #include "frame/Qv.h"
+#include "frame/QvSettings.h"
+#include "net/QvResouce.h"
 
 namespace resourceFiles {
 namespace {
 
 constexpr std::size_t kMaxEntryName = 135;
 constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::uint64_t kBytesInMiB = 1024 * 1024;
 
-struct Entry {
-    std::string name;
-    std::string bytes;
+/// What an archive may still write, in bytes.
+struct Allowance {
+    std::uint64_t entry;
+    std::uint64_t package;
 };
 
-/// The archive's current entry; nothing when it is short or fails its checksum.
-std::optional<Entry> readEntry(unzFile archive) {
-    unz_file_info info{};
+/// The name of the archive's current entry, with "/" for ":"; nothing when it cannot be read or is too long.
+std::optional<std::string> entryName(unzFile archive, unz_file_info& info) {
     std::array<char, kMaxEntryName + 1> name{};
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return {};
-    if (info.size_filename > kMaxEntryName || unzOpenCurrentFile(archive) != UNZ_OK) return {};
+    if (info.size_filename > kMaxEntryName) return {};
+    std::string text(name.data(), info.size_filename);
+    std::ranges::replace(text, ':', '/');
+    return text;
+}
 
-    Entry entry{std::string(name.data(), info.size_filename), {}};
-    std::ranges::replace(entry.name, ':', '/');
-    // Grows with what really arrives: the size that the entry claims may be anything.
+/// Streams the current entry into its file, counting what really arrives: the size that the entry claims may be
+/// anything, and several entries of the directory may share the same bytes. False when it is short, fails its checksum
+/// or passes a limit; nothing of it is left then.
+bool writeEntry(unzFile archive, const std::string& name, const unz_file_info& info, Allowance& allowance) {
+    if (info.uncompressed_size > std::min(allowance.entry, allowance.package)) return false;
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
+    const std::uint64_t most = info.uncompressed_size;
+
     std::array<char, kChunkSize> chunk;
-    int read = 0;
-    while ((read = unzReadCurrentFile(archive, chunk.data(), chunk.size())) > 0) entry.bytes.append(chunk.data(), read);
-
-    const bool intact = unzCloseCurrentFile(archive) == UNZ_OK;
-    if (read < 0 || !intact || entry.bytes.size() != info.uncompressed_size) return {};
-    return entry;
+    std::uint64_t written = 0;
+    bool open = true;
+    const auto nextPiece = [&]() -> std::optional<std::string_view> {
+        const int read = unzReadCurrentFile(archive, chunk.data(), chunk.size());
+        if (read > 0) {
+            written += read;
+            if (written > most) return std::nullopt;
+            return std::string_view(chunk.data(), read);
+        }
+        open = false;
+        const bool intact = unzCloseCurrentFile(archive) == UNZ_OK;
+        if (read < 0 || !intact || written != info.uncompressed_size) return std::nullopt;
+        return "";
+    };
+    const bool whole = files::write(pathOf(name), nextPiece);
+    if (open) unzCloseCurrentFile(archive);
+    allowance.package -= std::min(written, allowance.package);
+    return whole;
 }
 
 }  // namespace
@@ -45,6 +68,14 @@ std::optional<Entry> readEntry(unzFile archive) {
 bool isSafeName(const std::string& name) {
     const bool climbs = ("/" + name + "/").find("/../") != std::string::npos;
     return !name.empty() && name.front() != '/' && !climbs && name.find('\0') == std::string::npos;
+}
+
+bool isResourceFile(const std::string& name) {
+    const auto holds = [&](const std::string& folder) {
+        return name.size() > folder.size() + 1 && name.starts_with(folder + "/");
+    };
+    const std::vector<std::string> folders = QvResouce::getResouceDirectory();
+    return isSafeName(name) && !name.ends_with('/') && std::ranges::any_of(folders, holds);
 }
 
 std::string pathOf(const std::string& name) { return Qv::getResoucePath() + name; }
@@ -55,12 +86,16 @@ bool unpack(const std::string& archiveName, const std::function<void()>& onWritt
     unz_global_info contents{};
     if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
 
+    const auto& limits = QvSettings::get().limits;
+    Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
     for (uLong index = 0; index < contents.number_entry; ++index) {
         if ((index == 0 ? unzGoToFirstFile : unzGoToNextFile)(archive.get()) != UNZ_OK) return false;
-        const std::optional<Entry> entry = readEntry(archive.get());
-        if (!entry) return false;
-        if (!isSafeName(entry->name)) continue;
-        if (!files::write(pathOf(entry->name), entry->bytes)) return false;
+        unz_file_info info{};
+        const std::optional<std::string> name = entryName(archive.get(), info);
+        if (!name) return false;
+        // Passed over too: a folder, which archivers list as an entry of its own, and which the game makes itself.
+        if (!isResourceFile(*name)) continue;
+        if (!writeEntry(archive.get(), *name, info, allowance)) return false;
         onWritten();
     }
     return true;

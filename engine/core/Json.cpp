@@ -86,6 +86,8 @@ JsonDocument parse(std::string_view text) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     TreeBuilder builder;
     if (!rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder)) return nullptr;
+    // The reader takes a NUL byte for the end of the text, so it would pass over whatever follows one.
+    if (stream.Tell() != text.size()) return nullptr;
     return builder.takeDocument();
 }
 

@@ -4,6 +4,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 
 #include "engine/gfx/LateDecoding.h"
@@ -47,6 +49,69 @@ std::vector<unsigned char> decrypt(std::string_view file, const TextureKey& key)
     return plain;
 }
 
+/// The library would allocate and clear what a chunk claims before it learns that the file is shorter. It reads only
+/// the chunks that make the picture, which need less than this, and passes over the others unread.
+constexpr png_alloc_size_t kLargestPngChunk = 64 * 1024;
+constexpr png_uint_32 kMostPngChunksKept = 16;
+constexpr int kRgba = 4;
+
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep into, std::size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->bytes.size() - source->at) png_error(png, "the file ends early");
+    std::memcpy(into, source->bytes.data() + source->at, length);
+    source->at += length;
+}
+
+[[noreturn]] void refusePng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// Asks the library for 8-bit RGBA, whatever the file holds.
+void askForRgba(png_structp png, png_infop info) {
+    const int colours = png_get_color_type(png, info);
+    const bool transparent = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if ((colours & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((colours & PNG_COLOR_MASK_ALPHA) == 0 && !transparent) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
+
+/// The library reports a refusal by a jump back into this function, so nothing that needs destroying is made here: the
+/// pixels and the rows that point into them are the caller's.
+bool readPng(png_structp png, png_infop info, PngSource& source, Image& image, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &source, readPngBytes);
+    png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
+    png_set_chunk_malloc_max(png, kLargestPngChunk);
+    png_set_chunk_cache_max(png, kMostPngChunksKept);
+    // All but the palette, the transparency and the pixels.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_read_info(png, info);
+
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!isValidSize(width, height)) return false;
+    askForRgba(png, info);
+    if (png_get_rowbytes(png, info) != width * kRgba) return false;
+
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    rows.resize(height);
+    for (png_uint_32 row = 0; row < height; ++row) {
+        rows[row] = reinterpret_cast<png_bytep>(&image.at(0, static_cast<int>(row)));
+    }
+    png_read_image(png, rows.data());
+    return true;
+}
+
 }  // namespace
 
 Image Image::filled(int width, int height, Color4 color) {
@@ -54,16 +119,14 @@ Image Image::filled(int width, int height, Color4 color) {
 }
 
 std::optional<Image> Image::decodePng(std::string_view bytes) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (!isValidSize(png.width, png.height)) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
-    png.format = PNG_FORMAT_RGBA;
-    Image image = filled(static_cast<int>(png.width), static_cast<int>(png.height), {});
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    PngSource source{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, refusePng, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    Image image;
+    std::vector<png_bytep> rows;
+    const bool read = info && readPng(png, info, source, image, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) return std::nullopt;
     return image;
 }
 

@@ -42,6 +42,7 @@ struct Voice {
 
 struct Mixer {
     bool started = false;
+    std::chrono::seconds longestSound = std::chrono::minutes(10);
     std::map<std::string, std::shared_ptr<Sound>> sounds;
     std::vector<std::shared_future<Samples>> decodes;
     std::map<int, Voice> voices;
@@ -130,6 +131,13 @@ void forgetEndedDecodes() {
     std::erase_if(mixer().decodes, [](const auto& decode) { return isReady(decode); });
 }
 
+/// Runs on a thread of its own, for which SDL keeps what it notes, such as the last error, until told to let go.
+Samples decodeOnItsOwnThread(const std::string& path, std::chrono::seconds longest) {
+    Samples samples = decodeOgg(path, kRate, longest);
+    SDL_TLSCleanup();
+    return samples;
+}
+
 /// The cached sound, whose decode starts now when it is new. Null when the file is missing.
 std::shared_ptr<Sound> load(const std::string& name) {
     if (!start()) return nullptr;
@@ -140,7 +148,7 @@ std::shared_ptr<Sound> load(const std::string& name) {
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
-    sound->samples = std::async(std::launch::async, decodeOgg, path, kRate);
+    sound->samples = std::async(std::launch::async, decodeOnItsOwnThread, path, mixer().longestSound);
     forgetEndedDecodes();
     mixer().decodes.push_back(sound->samples);
     return mixer().sounds[name] = sound;
@@ -155,6 +163,8 @@ bool start() {
     if (mixer().started) Mix_AllocateChannels(kChannels);
     return mixer().started;
 }
+
+void setLongestSound(std::chrono::seconds longest) { mixer().longestSound = longest; }
 
 void end() {
     if (!std::exchange(mixer().started, false)) return;

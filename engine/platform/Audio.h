@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,8 @@ inline constexpr int kNoHandle = -1;
 
 /// Starts on the first call; `play` and `preload` start it too.
 bool start();
+/// A sound is decoded whole, music too, so a longer one is refused like a damaged file. Ten minutes until set.
+void setLongestSound(std::chrono::seconds longest);
 void end();
 /// A handle above 0, or `kNoHandle` when the file is missing or known to be damaged.
 int play(const std::string& name, bool loop, float volume);

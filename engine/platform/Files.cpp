@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace eng::files {
 
@@ -86,10 +87,23 @@ std::optional<std::string> read(const std::string& name) {
 std::string readText(const std::string& name) { return read(name).value_or(""); }
 
 bool write(const std::string& path, std::string_view bytes) {
+    bool given = false;
+    return write(path, [&]() -> std::optional<std::string_view> { return std::exchange(given, true) ? "" : bytes; });
+}
+
+bool write(const std::string& path, const Source& source) {
     const std::string draft = path + ".part";
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
-    const bool flushed = writeAll(file, bytes) && fsync(file) == 0;
+    bool whole = false;
+    while (const std::optional<std::string_view> piece = source()) {
+        if (piece->empty()) {
+            whole = true;
+            break;
+        }
+        if (!writeAll(file, *piece)) break;
+    }
+    const bool flushed = whole && fsync(file) == 0;
     if (close(file) == 0 && flushed && rename(draft.c_str(), path.c_str()) == 0) return true;
     unlink(draft.c_str());
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ std::string readText(const std::string& name);
 
 /// Writes, flushes and renames: after a failure or an interruption the old content is still there.
 bool write(const std::string& path, std::string_view bytes);
+/// Gives the next bytes to write: empty at the end, nothing for a failure.
+using Source = std::function<std::optional<std::string_view>()>;
+/// As `write`, with the bytes that `source` gives one piece after another, so that they need not be held at once.
+bool write(const std::string& path, const Source& source);
 bool remove(const std::string& path);
 /// Makes the missing parents too.
 bool createDirectory(const std::string& path);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "support/Allocations.h"
 #include "support/StageTest.h"
 
 using namespace eng;
@@ -35,14 +36,53 @@ protected:
         unsetenv("SDL_AUDIODRIVER");
     }
 
-    void writeTone(const std::string& name, double frequency, int rate) const {
-        std::vector<std::int16_t> second(rate);
-        for (int sample = 0; sample < rate; ++sample) {
-            second[sample] = static_cast<std::int16_t>(kToneAmplitude * std::sin(phase(frequency, sample, rate)));
+    void writeTone(const std::string& name, double frequency, int rate, int seconds = 1, int channels = 1) const {
+        std::vector<std::int16_t> samples;
+        for (int sample = 0; sample < rate * seconds; ++sample) {
+            const auto value = static_cast<std::int16_t>(kToneAmplitude * std::sin(phase(frequency, sample, rate)));
+            samples.insert(samples.end(), channels, value);
         }
-        writeFile("raw", {reinterpret_cast<const char*>(second.data()), second.size() * 2});
-        const std::string command = fmt::format("oggenc -Q -r -C 1 -R {0} -o {1}{2} {1}raw", rate, home, name);
+        writeFile("raw", {reinterpret_cast<const char*>(samples.data()), samples.size() * 2});
+        const std::string command =
+            fmt::format("oggenc -Q -r -C {} -R {} -o {}{} {}raw", channels, rate, home, name, home);
         ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    /// The file as if it were recorded at another rate: the rate stands at a fixed place of the first page.
+    std::string withRate(const std::string& name, std::uint32_t rate) const {
+        constexpr std::size_t kRateField = 40;
+        constexpr std::size_t kChecksumField = 22;
+        constexpr std::size_t kSegmentCount = 26;
+        std::string ogg = files::readText(name);
+        for (int byte = 0; byte < 4; ++byte) ogg[kRateField + byte] = static_cast<char>(rate >> (8 * byte));
+        std::size_t pageSize = kSegmentCount + 1 + static_cast<unsigned char>(ogg[kSegmentCount]);
+        for (int segment = 0; segment < static_cast<unsigned char>(ogg[kSegmentCount]); ++segment) {
+            pageSize += static_cast<unsigned char>(ogg[kSegmentCount + 1 + segment]);
+        }
+        ogg.replace(kChecksumField, 4, 4, '\0');
+        std::uint32_t sum = 0;
+        for (std::size_t at = 0; at < pageSize; ++at) {
+            sum ^= static_cast<std::uint32_t>(static_cast<unsigned char>(ogg[at])) << 24;
+            for (int bit = 0; bit < 8; ++bit) sum = sum & 0x80000000U ? sum << 1 ^ 0x04C11DB7U : sum << 1;
+        }
+        for (int byte = 0; byte < 4; ++byte) ogg[kChecksumField + byte] = static_cast<char>(sum >> (8 * byte));
+        return ogg;
+    }
+
+    /// The first two pages, which hold the headers and no sound.
+    std::string headersOf(const std::string& name) const {
+        constexpr std::size_t kSegmentCount = 26;
+        const std::string ogg = files::readText(name);
+        std::size_t end = 0;
+        for (int page = 0; page < 2; ++page) {
+            const auto segments = static_cast<unsigned char>(ogg[end + kSegmentCount]);
+            std::size_t size = kSegmentCount + 1 + segments;
+            for (int segment = 0; segment < segments; ++segment) {
+                size += static_cast<unsigned char>(ogg[end + kSegmentCount + 1 + segment]);
+            }
+            end += size;
+        }
+        return ogg.substr(0, end);
     }
 
     static void finishDecoding() {
@@ -105,6 +145,32 @@ TEST_F(AudioTest, ABurstOfEffectsCannotCrowdOutMusic) {
     audio::play("low.ogg", true, 1);
     finishDecoding();
     EXPECT_THAT(listen(), areAbout(1, 0));
+}
+
+TEST_F(AudioTest, ASoundThatTheMixerCannotPlayOrThatLastsTooLongIsRefused) {
+    constexpr int kLongest = 4;
+    audio::setLongestSound(std::chrono::seconds(kLongest));
+    writeTone("stereo.ogg", kHigh, 48'000, 1, 2);
+    writeTone("long.ogg", kLow, kMixerRate, kLongest + 1);
+    writeTone("many.ogg", kLow, kMixerRate, 1, 9);
+    writeFile("slow.ogg", withRate("low.ogg", 1));
+    writeFile("fast.ogg", withRate("low.ogg", 400'000));
+    writeFile("eight.ogg", withRate("low.ogg", 8'000));
+    writeFile("chained.ogg", files::readText("low.ogg") + files::readText("stereo.ogg"));
+    writeFile("silent.ogg", headersOf("low.ogg"));
+
+    std::vector<std::string> loaded;
+    const auto largest = largestAllocation([&] {
+        for (const char* name : {"low.ogg", "stereo.ogg", "eight.ogg", "long.ogg", "many.ogg", "slow.ogg", "fast.ogg",
+                                 "chained.ogg", "silent.ogg"}) {
+            audio::preload(name, [&loaded, name](bool played) { loaded.push_back(played ? name : "-"); });
+        }
+        finishDecoding();
+    });
+    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "-", "-"));
+    // Nothing holds more than the longest sound.
+    constexpr int kFrameBytes = 4;
+    EXPECT_LT(largest, kLongest * kMixerRate * kFrameBytes);
 }
 
 TEST_F(AudioTest, WithoutADevicePreloadsStillReportAndBadFilesAreNamed) {

@@ -31,7 +31,8 @@ TEST(JsonTest, KeepsOrderIgnoresCaseAndHoldsNumbersInRange) {
 TEST(JsonTest, SurvivesAnyText) {
     for (const std::string& text :
          {""s, "{"s, "[1,]"s, "{\"a\"}"s, "[1] 2"s, "\"\\ud842\""s, "\xFF\xFE"s, "[1e999]"s, "[1e-99999999999]"s,
-          "[0.1e99999999999]"s, std::string(1'000'000, '['), std::string(100'000, '[') + std::string(100'000, ']')}) {
+          "[0.1e99999999999]"s, "123\0"s, "{\"a\":1}\0garbage"s, "[1]\0[2]"s, "[1] \0"s, std::string(1'000'000, '['),
+          std::string(100'000, '[') + std::string(100'000, ']')}) {
         EXPECT_FALSE(json::parse(text)) << text.substr(0, 20);
     }
     EXPECT_TRUE(json::parse(std::string(100, '[') + std::string(100, ']')));

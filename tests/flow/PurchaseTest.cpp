@@ -66,6 +66,24 @@ TEST_F(PurchaseTest, AFailureKeepsEveryReceiptAndSoDoesASuccessAfterTheShopHasGo
     EXPECT_EQ(QvPurchase::getSignature(), "signed b");
 }
 
+TEST_F(PurchaseTest, AKeptEntryWithoutAReceiptIsDroppedAndHoldsUpNone) {
+    KeptReceipts::add({"a", "signed a"});
+    Qv::saveFile("later_receipts", R"([{"receipt":"b","signature":"signed b"},1,{"receipt":7},{"signature":"x"},)"
+                                   R"({"receipt":""},[{"receipt":"x"}],{"receipt":"c","signature":"signed c"}])");
+    openShop();
+    EXPECT_TRUE(shows("有被中斷的購買"));
+    press("確定");
+    for (int round = 0; round < 3; ++round) settle();
+    EXPECT_THAT(sent("receipt"), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(sent("signature"), ElementsAre("signed a", "signed b", "signed c"));
+    EXPECT_FALSE(QvPurchase::checkRestore());
+
+    Qv::saveFile("later_receipts", " [1]");
+    EXPECT_TRUE(KeptReceipts::all().empty());
+    KeptReceipts::add({"d", "signed d"});
+    EXPECT_EQ(KeptReceipts::oldest().receipt, "d");
+}
+
 TEST_F(PurchaseTest, TheShopWaitsForTheRewardAfterTheAdvertHasClosed) {
     const auto shop = openShop();
     shop->onAdStart();

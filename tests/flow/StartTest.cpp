@@ -11,12 +11,15 @@
 #include "flow/talk/QvTalkLayer.h"
 #include "frame/PlatformConfigsManager.h"
 #include "frame/QvCodec.h"
+#include "net/FakeServerTest.h"
 #include "support/GameTest.h"
 
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Not;
 
 class StartTest : public GameTest {
 protected:
@@ -86,6 +89,36 @@ TEST_F(StartTest, LoadingDropsTheResourcesOnlyWhenTheServerAsks) {
         EXPECT_EQ(files::exists(home + "011/rooms"), !asked);
         EXPECT_EQ(system->param.package.get(), asked ? 0 : 7);
     }
+}
+
+class BootTest : public FakeServerTest {
+protected:
+    /// Each text that the progress shows, once for each time it comes up, until the boot asks for the master tables.
+    std::vector<std::string> progressUntilTheTables() {
+        constexpr int kMostFrames = 600;
+        std::vector<std::string> shown;
+        Director::getInstance()->replaceScene(LoadScene::createScene());
+        for (int frame = 0; frame < kMostFrames && (requests.empty() || requests.back().path != "Master/get_version");
+             ++frame) {
+            runFrames(1);
+            for (const std::string& text : texts()) {
+                if (text.starts_with("正在") && (shown.empty() || shown.back() != text)) shown.push_back(text);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(BootTest, ARefusedNameIsPassedOverAndOnlyADownloadShowsItsProgress) {
+    answerTo("Resouce/get_list_package", R"("l":["../p.zip"])");
+    answerTo("Resouce/get_version", R"("rv":{"001":2})");
+    answerTo("Resouce/get_list", R"("l":["../x","001/a","/y"])");
+    downloads["001/a"] = {true, 200, "A"};
+    EXPECT_THAT(progressUntilTheTables(),
+                ElementsAre("正在準備讀取……", "正在獲取數據包列表……", "正在下載數據包…… 0/1", "正在準備讀取……",
+                            "正在檢測數據……0/1", "正在檢測數據……1/1", "正在下載數據……1/3", "正在準備讀取……"));
+    EXPECT_EQ(files::read(home + "001/a"), "A");
+    EXPECT_THAT(texts(), Not(Contains("網絡錯誤")));
 }
 
 TEST_F(StartTest, ThePrologueRegistersEvenWithoutItsTalk) {

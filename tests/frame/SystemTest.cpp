@@ -28,6 +28,8 @@ TEST_F(SystemTest, ABadSettingStopsTheStartAndIsNamed) {
         {"\"iv\": \"", "\"iv\": \"AAAA", "request.iv must be"},
         {"\"api\": \"", "\"api\": \"x", "address.api must be"},
         {"\"discord\":", "\"discord\": 1, \"other\":", "link.discord must be a text"},
+        {"\"soundSeconds\": ", "\"soundSeconds\": -", "limits.soundSeconds must be a whole number"},
+        {"\"packageMiB\": ", "\"packageMiB\": 0.", "limits.packageMiB must be a whole number"},
         {"{", "[", "not valid JSON"},
     };
     for (const Case& spoiled : cases) {

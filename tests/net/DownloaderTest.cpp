@@ -1,8 +1,11 @@
 #include <minizip/zip.h>
 
+#include <regex>
+
 #include "engine/platform/Files.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
+#include "support/Allocations.h"
 
 using testing::ElementsAre;
 
@@ -132,6 +135,60 @@ TEST_F(DownloaderTest, NoNameFromTheServerLeavesTheResourcePath) {
     EXPECT_EQ(onDevice("victim"), "safe");
 }
 
+TEST_F(DownloaderTest, WhatTheServerSendsLandsOnlyInTheResourceFolders) {
+    // What the game keeps beside the resource folders, and two folders that are none.
+    const std::string kept[] = {"__1/d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist",
+                                "f8c6eed7b97f90e6595fa851e39eb49d", "0010/a", "100/a"};
+    Entries entries = {{"001:", ""}, {"001:sub:", ""}};
+    for (const std::string& name : kept) {
+        writeFile(name, "kept");
+        downloads[name] = file("overwritten");
+        resources->_download("resouce/get_master", name, done);
+        EXPECT_EQ(done.await(), "400");
+        QvResouce::removeFile(name);
+        entries.emplace_back(std::regex_replace(name, std::regex("/"), ":"), "overwritten");
+    }
+    EXPECT_TRUE(requests.empty());
+    entries.emplace_back("008:Png:a", "A");
+
+    resources->packageList = {"tmp/a.zip"};
+    EXPECT_EQ(unpack(archiveOf(entries)), "201 1; 401 1");
+    for (const std::string& name : kept) EXPECT_EQ(onDevice(name), "kept") << name;
+    EXPECT_EQ(onDevice("008/Png/a"), "A");
+    EXPECT_FALSE(files::directoryExists(home + "001/sub"));
+}
+
+TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirectoryClaims) {
+    std::string settings = files::readText(paths::kSettings);
+    settings = std::regex_replace(settings, std::regex(R"("packageMiB": \d+)"), R"("packageMiB": 2)");
+    settings = std::regex_replace(settings, std::regex(R"("packageEntryMiB": \d+)"), R"("packageEntryMiB": 1)");
+    writeFile("settings.json", settings);
+    QvSettings::load(home + "settings.json");
+
+    const std::string mebibyte(1024 * 1024, 'z');
+    resources->packageList = {"tmp/a.zip"};
+    // An entry is not held whole on its way.
+    writeFile("tmp/a.zip", archiveOf({{"001:a", mebibyte}}));
+    EXPECT_LT(largestAllocation([&] { resources->openPackage(0, done); }), mebibyte.size() / 4);
+    EXPECT_EQ(done.await(), "201 1; 401 1");
+    EXPECT_EQ(onDevice("001/a").size(), mebibyte.size());
+    EXPECT_EQ(unpack(archiveOf({{"001:b", mebibyte + "z"}})), "400 0");
+    EXPECT_EQ(onDevice("001/b"), "absent");
+    EXPECT_EQ(onDevice("001/b.part"), "absent");
+
+    // Three records of the directory share the first entry's bytes.
+    std::string shared = archiveOf({{"001:c", mebibyte}, {"001:d", "1"}, {"001:e", "2"}});
+    const std::size_t first = shared.find("PK\1\2");
+    for (std::size_t record = first; record != std::string::npos; record = shared.find("PK\1\2", record + 1)) {
+        constexpr std::size_t kChecksumAndSizes = 16;
+        constexpr std::size_t kOffset = 42;
+        shared.replace(record + kChecksumAndSizes, 12, shared.substr(first + kChecksumAndSizes, 12));
+        shared.replace(record + kOffset, 4, std::string(4, '\0'));
+    }
+    EXPECT_EQ(unpack(shared), "201 1; 201 2; 400 2");
+    EXPECT_EQ(onDevice("001/d").size() + onDevice("001/e").size(), mebibyte.size() + std::string("absent").size());
+}
+
 TEST_F(DownloaderTest, TheWalkSkipsWhatIsMissingAndResumesWhereItFailed) {
     resources->downloadQueue = {"001/a", "001/missing", "../refused", "001/b", "001/c"};
     downloads = {{"001/a", file("A")}, {"001/b", {true, 503, ""}}, {"001/c", file("C")}};
@@ -218,7 +275,7 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
         {std::string(whole.size(), '\xff'), "400 0"},
         {flipped, "201 1; 400 1"},
         {inflated, "201 1; 400 1"},
-        {archiveOf({{"nowhere:x", "1"}, {"002:last", "2"}}), "400 0"},
+        {archiveOf({{"002:nowhere:x", "1"}, {"002:last", "2"}}), "400 0"},
         {archiveOf({{"002:" + std::string(140, 'n'), "1"}}), "400 0"},
     };
     for (const auto& [archive, outcome] : damaged) {

@@ -9,6 +9,10 @@ std::string headerValue(const HttpRequest& request, int position) {
     return line.substr(line.find(' ') + 1);
 }
 
+std::string payloadOf(const std::string& members, int stat) {
+    return fmt::format(R"({}{}"stat":{},"xx":"seed")", members, members.empty() ? "" : ",", stat);
+}
+
 }  // namespace
 
 FakeServerTest::FakeServerTest() {
@@ -16,8 +20,10 @@ FakeServerTest::FakeServerTest() {
     http::setTransport([this](const HttpRequest& request) { return serve(request); });
 }
 
-void FakeServerTest::answerWith(const std::string& members, int stat) {
-    payload = fmt::format(R"({}{}"stat":{},"xx":"seed")", members, members.empty() ? "" : ",", stat);
+void FakeServerTest::answerWith(const std::string& members, int stat) { payload = payloadOf(members, stat); }
+
+void FakeServerTest::answerTo(const std::string& path, const std::string& members) {
+    payloadOfPath[path] = payloadOf(members, ResultCode::Success);
 }
 
 int FakeServerTest::sentNumber(const std::string& key) const {
@@ -35,8 +41,9 @@ HttpResponse FakeServerTest::serve(const HttpRequest& request) {
         return serveFile();
 
     const std::string signature = spoil == Spoil::Signature ? "forged" : headerValue(request, 1);
-    const std::string text =
-        fmt::format(R"({{{},"xa":"{}"}})", payload, Qv::MD5(signature + "||" + secrets.responseSalt));
+    const auto own = payloadOfPath.find(requests.back().path);
+    const std::string text = fmt::format(R"({{{},"xa":"{}"}})", own != payloadOfPath.end() ? own->second : payload,
+                                         Qv::MD5(signature + "||" + secrets.responseSalt));
     const std::string body = Qv::XOR(text, secrets.responseKey);
     switch (spoil) {
         case Spoil::Drop: return {};

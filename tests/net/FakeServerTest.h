@@ -17,6 +17,8 @@ protected:
 
     /// The members of the next answers, without braces. They come before, and so override, the envelope's.
     void answerWith(const std::string& members, int stat = ResultCode::Success);
+    /// As above, for the requests of one path only, named as on the wire ("Resouce/get_list").
+    void answerTo(const std::string& path, const std::string& members);
     /// The parameter of the last request.
     int sentNumber(const std::string& key) const;
 
@@ -31,4 +33,5 @@ private:
     HttpResponse serveFile() const;
 
     std::string payload;
+    std::map<std::string, std::string> payloadOfPath;
 };

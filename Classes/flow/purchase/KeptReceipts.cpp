@@ -17,7 +17,10 @@ std::vector<Entry> loadLater() {
     std::vector<Entry> entries;
     const eng::JsonDocument document = eng::json::parse(Qv::loadFile(kLaterFile));
     for (const eng::Json& item : eng::json::items(document.get())) {
-        entries.push_back({eng::json::getString(&item, "receipt"), eng::json::getString(&item, "signature")});
+        // An entry without a receipt could never be credited nor removed, and would hold up those behind it.
+        const eng::Json* receipt = eng::json::member(&item, "receipt");
+        if (!receipt || receipt->type != eng::Json::Type::String || receipt->stringValue.empty()) continue;
+        entries.push_back({receipt->stringValue, eng::json::getString(&item, "signature")});
     }
     return entries;
 }

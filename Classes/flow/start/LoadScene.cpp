@@ -176,7 +176,8 @@ void LoadScene::_startPackageDownLoad() {
         setTimeOut(State::CheckResources, kPhasePause);
         return;
     }
-    showProgress(kPackageProgress, packages.size());
+    index = QvResouce::skipRefused(packages, index);
+    if (index < std::ssize(packages)) showProgress(kPackageProgress, packages.size());
     const auto unpack = [this] { beginPhase(State::PackageOpen, kPhasePause); };
     downloader().downloadPackage(index, onDownloaded(packages, State::PackageDownload, unpack));
 }
@@ -184,6 +185,8 @@ void LoadScene::_startPackageDownLoad() {
 void LoadScene::_startPackageOpen() {
     const std::vector<std::string>& packages = downloader().packageList;
     showProgress(kPackageProgress, packages.size());
+    // What could not be fetched is not there to be opened.
+    index = QvResouce::skipRefused(packages, index);
     const std::string name = index < std::ssize(packages) ? packages[index] : "";
     downloader().openPackage(index, [this, name](int code, int) {
         if (code == ResultCode::EntryWritten) return;
@@ -224,7 +227,9 @@ void LoadScene::_startResouceList() {
 
 void LoadScene::_startResouceDownLoad() {
     const std::vector<std::string>& queue = downloader().downloadQueue;
-    showProgress("正在下載數據……%d/%d", queue.size());
+    // The progress tells of downloads: the end of the queue and the names that are refused start none.
+    index = QvResouce::skipRefused(queue, index);
+    if (index < std::ssize(queue)) showProgress("正在下載數據……%d/%d", queue.size());
     const auto finish = [this] {
         downloader().updateVersion();
         beginPhase(State::CheckMaster, kPhasePause);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "data/master/QvMMap.h"
@@ -46,6 +47,17 @@ std::string smallPackage(int method, const std::vector<std::string>& entryNames)
     return files::readText(path);
 }
 
+/// Each file below the writable folder that lies in none of the resource folders, with when it was written.
+std::map<std::string, std::filesystem::file_time_type> filesBesideResources() {
+    const std::vector<std::string> folders = QvResouce::getResouceDirectory();
+    std::map<std::string, std::filesystem::file_time_type> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files::getWritablePath())) {
+        const std::string name = entry.path().lexically_relative(files::getWritablePath()).begin()->string();
+        if (!entry.is_directory() && !std::ranges::count(folders, name)) found[entry.path()] = entry.last_write_time();
+    }
+    return found;
+}
+
 bool leadsElsewhere(const QvTalkLayer::TL_Data& page) {
     return TalkOption::isExist(page.options, TalkOption::OptionType::Jump) ||
            TalkOption::isExist(page.branches, TalkOption::OptionType::Jump);
@@ -79,7 +91,8 @@ void tapOn(Node* talk) {
 
 Inputs packageSeeds() {
     return {smallPackage(0, {"001:1.qvs", "002/1.qvs"}),
-            smallPackage(Z_DEFLATED, {"008:Png:a.png", "..:outside", "001/../../outside", "200/s001"})};
+            smallPackage(Z_DEFLATED, {"008:Png:a.png", "..:outside", "001/../../outside", "200/s001",
+                                      "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist"})};
 }
 
 bool readPackage(std::string_view input) {
@@ -87,9 +100,11 @@ bool readPackage(std::string_view input) {
     writeFile(kPackage, input);
     int written = 0;
     QvResouce::getInstance()->packageList = {kPackage};
+    const auto kept = filesBesideResources();
     QvResouce::getInstance()->openPackage(0, [&written](int, int count) { written = count; });
     const std::filesystem::directory_iterator besideHome(files::getWritablePath() + "..");
     require(std::distance(begin(besideHome), end(besideHome)) == 1, "a package wrote outside the writable folder");
+    require(filesBesideResources() == kept, "a package wrote outside the resource folders");
     return written > 0;
 }
 

@@ -37,6 +37,8 @@ Inputs roomSeeds();
 bool readRooms(std::string_view input);
 Inputs animationSeeds();
 bool readAnimation(std::string_view input);
+Inputs soundSeeds();
+bool readSound(std::string_view input);
 
 inline constexpr Target kTargets[] = {
     {"answers", answerSeeds, readAnswer},
@@ -48,6 +50,7 @@ inline constexpr Target kTargets[] = {
     {"talks", talkSeeds, readTalk},
     {"rooms", roomSeeds, readRooms},
     {"animations", animationSeeds, readAnimation},
+    {"sounds", soundSeeds, readSound},
 };
 
 /// Ends the program, naming the targets, when there is no such one.
