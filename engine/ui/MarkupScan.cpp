@@ -16,7 +16,7 @@ constexpr int kAlwaysOpen = 2;
 enum Trait : unsigned {
     Void = 1 << 0,         ///< never has children
     ImpliedEnd = 1 << 1,   ///< closed by the end of its parent
-    TablePart = 1 << 2,    ///< closed by the end of its table, row group or row
+    TablePart = 1 << 2,    ///< inside a table, closed by the end of its table, row group or row
     ClosesP = 1 << 3,      ///< a start of it closes an open paragraph
     Heading = 1 << 4,      ///< h1 to h6
     Cell = 1 << 5,         ///< td, th
@@ -62,7 +62,7 @@ unsigned traitsOf(std::string_view name) {
         {"rp", ImpliedEnd},
         {"rt", ImpliedEnd},
         {"rtc", ImpliedEnd},
-        {"table", TablePart | Breakout},
+        {"table", Breakout},
         {"caption", TablePart},
         {"colgroup", TablePart},
         {"tbody", TablePart | RowGroup},
@@ -109,7 +109,6 @@ unsigned traitsOf(std::string_view name) {
         {"big", Breakout},
         {"code", Breakout},
         {"em", Breakout},
-        {"font", Breakout},
         {"i", Breakout},
         {"ruby", Breakout},
         {"s", Breakout},
@@ -130,7 +129,6 @@ unsigned traitsOf(std::string_view name) {
         {"mn", Integration},
         {"ms", Integration},
         {"mtext", Integration},
-        {"annotation-xml", Integration},
         {"svg", ForeignRoot},
         {"math", ForeignRoot},
         {"style", RawText},
@@ -279,24 +277,39 @@ public:
     void open(const Tag& tag) {
         const unsigned traits = traitsOf(tag.name);
         if (inForeignContent() && !(traits & Breakout)) {
-            if (!tag.selfClosing) push(tag.name, traits);
+            if (tag.selfClosing) {
+                holdElements();
+            } else {
+                push(tag.name, traits);
+            }
             return;
         }
         if (traits & Implicit) return;
         closeBefore(tag.name, traits);
         openParents(tag.name, traits);
-        if (!(traits & Void)) push(tag.name, traits);
+        if (traits & Void) {
+            holdElements();
+        } else {
+            push(tag.name, traits);
+        }
+        // An old form of a form, which the parser makes of a field inside a label inside a form.
+        if (tag.name == "isindex") holdElements(2);
     }
 
     /// A run of elements on top that the end tag would close, and then the element itself, if it is just below.
     void close(std::string_view name) {
-        const bool endsTablePart = traitsOf(name) & TablePart;
+        const bool endsTablePart = name == "table" || traitsOf(name) & TablePart;
         std::size_t below = stack.size();
         while (below > 0 && stack[below - 1].name != name &&
                (stack[below - 1].traits & ImpliedEnd || (endsTablePart && stack[below - 1].traits & TablePart))) {
             --below;
         }
-        if (below > 0 && stack[below - 1].name == name) stack.resize(below - 1);
+        if (below > 0 && stack[below - 1].name == name) {
+            stack.resize(below - 1);
+        } else if (name == "p" || name == "br") {
+            // The parser makes an element of these end tags alone.
+            holdElements();
+        }
     }
 
 private:
@@ -336,6 +349,11 @@ private:
         if ((traits & Cell || isRow) && !topIs("tr") && !topHas(RowGroup)) push("tbody", traitsOf("tbody"));
         if (traits & Cell && !topIs("tr")) push("tr", traitsOf("tr"));
         if (name == "col" && !topIs("colgroup")) push("colgroup", traitsOf("colgroup"));
+    }
+
+    /// Elements, each inside the one before, that are closed as soon as they are opened.
+    void holdElements(int levels = 1) {
+        deepest = std::max(deepest, static_cast<int>(stack.size()) + kAlwaysOpen + levels);
     }
 
     void push(const std::string& name, unsigned traits) {

@@ -20,7 +20,7 @@ struct PageLimits {
     /// All tables together, each counted as its rows times its columns.
     int tableCells = 100'000;
     /// Elements laid out, each counted three times for every table around it: a table lays its cells out three times.
-    int layoutPasses = 1'000'000;
+    int layoutPasses = 500'000;
     /// Floating boxes in one block.
     int floats = 200;
     /// Tests of style rules against elements, and bytes of declarations applied, that the style sheets may cost.

@@ -31,10 +31,10 @@ private:
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
     void* take(std::size_t size) {
-        size = (size / kAlignment + 1) * kAlignment;
+        size = (std::max<std::size_t>(size, 1) + kAlignment - 1) / kAlignment * kAlignment;
         used += size;
         // Nothing of this function is left to unwind: the parser is C, and its frames have nothing to destroy.
-        if (used > budget) std::longjmp(overrun, 1);  // NOLINT(cert-err52-cpp)
+        if (used > budget) std::longjmp(overrun, 1);
         if (size > room) {
             room = std::max(size, kBlock);
             blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(room));
@@ -59,7 +59,7 @@ const GumboOutput* parse(std::string_view html, Arena& arena) {
     options.userdata = &arena;
     // The layout library's own parse keeps the errors. Here they would only cost.
     options.max_errors = 0;
-    if (setjmp(arena.overrun) != 0) return nullptr;  // NOLINT(cert-err52-cpp)
+    if (setjmp(arena.overrun) != 0) return nullptr;
     return gumbo_parse_with_options(&options, html.data(), html.size());
 }
 

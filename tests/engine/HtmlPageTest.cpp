@@ -39,7 +39,7 @@ TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
     const HostilePage pages[] = {
         {"tables in tables", nested("<table><td>", "</table>", 20), "nests elements deeper than 64"},
         {"fewer tables in tables", nested("<table><td>a b c</td><td>", "</table>", 12),
-         "lays elements out more than 1000000 times"},
+         "lays elements out more than 500000 times"},
         {"a nest of bold", repeated("<b>", 100'000), "is longer than 262144 bytes"},
         {"a smaller nest of bold", repeated("<b>", 20'000), "nests elements deeper than 64"},
         {"boxes in boxes", nested("<div>", "</div>", 100), "nests elements deeper than 64"},
@@ -128,6 +128,10 @@ TEST(HtmlPageTest, TheScanOfAPageNeverNestsShallowerThanItsParse) {
         repeated("<b><div>x</b>", 30),
         repeated("<dl><dd><dt><li>", 20),
         repeated("<h1><div><h2>", 20),
+        "x</p><br><isindex>",
+        "<math><annotation-xml>" + repeated("<input>", 20),
+        "<svg><font>" + repeated("<input>", 20),
+        "<table><th><table></tr><tr>",
     };
     for (const std::string& html : pages) {
         const std::optional<PageSurvey> parsed = PageSurvey::of(html, 1 << 26);
