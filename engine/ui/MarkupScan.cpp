@@ -381,7 +381,10 @@ MarkupScan MarkupScan::of(std::string_view html, int depthCap) {
             at = past(html, at + 2, ">");
         } else if (next == '/' && at + 2 < html.size() && isLetter(html[at + 2])) {
             const Tag tag = readTag(html, at + 2);
-            if (tag.complete) open.close(tag.name);
+            if (tag.complete) {
+                ++scan.endTags;
+                open.close(tag.name);
+            }
             at = tag.end;
         } else if (next == '/') {
             at = past(html, at + 2, ">");

@@ -8,6 +8,8 @@ namespace eng {
 /// grows with the nesting of its open elements for each tag that it reads, so this is what keeps parsing linear.
 struct MarkupScan {
     int startTags = 0;
+    /// The parser keeps a record of each end tag that closes nothing, as large as the nesting at that point.
+    int endTags = 0;
     /// Of the elements open at once. It counts an element as open until it is closed plainly, so it is never below the
     /// parser's own, and above it on sloppy pages.
     int depth = 0;

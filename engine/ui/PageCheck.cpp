@@ -95,6 +95,7 @@ Refusal checkMarkup(std::string_view html, const PageLimits& limits) {
         return fmt::format("is longer than {} bytes", limits.bytes);
     const MarkupScan scan = MarkupScan::of(html, kScanDepthFactor * limits.depth);
     if (scan.startTags > limits.elements) return fmt::format("has more than {} elements", limits.elements);
+    if (scan.endTags > limits.elements) return fmt::format("has more than {} end tags", limits.elements);
     if (scan.depth > kScanDepthFactor * limits.depth) return fmt::format("nests elements deeper than {}", limits.depth);
 
     const std::optional<PageSurvey> survey = PageSurvey::of(html, kParseMemoryPerByte * html.size() + kParseMemory);

@@ -9,7 +9,7 @@ namespace eng {
 struct PageLimits {
     /// Of the page's text.
     int bytes = 256 * 1024;
-    /// Tags, as the parser makes elements of them.
+    /// Tags, as the parser makes elements of them; and end tags.
     int elements = 10'000;
     /// The pieces that text is laid out in: words, spaces, and each Chinese character alone.
     int words = 100'000;

@@ -73,6 +73,7 @@ TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
         {"a long text", std::string(256 * 1024 + 1, 'x'), "is longer than 262144 bytes"},
         {"many words", repeated("a ", 60'000), "has more than 100000 words"},
         {"many elements", repeated("<br>", 20'000), "has more than 10000 elements"},
+        {"end tags that end nothing", "<table>" + repeated("</x>", 20'000), "has more than 10000 end tags"},
     };
     for (const HostilePage& page : pages) EXPECT_THAT(outcomeOf(page.html), HasSubstr(page.refusal)) << page.what;
 }
