@@ -274,7 +274,8 @@ public:
     int getDeepest() const { return deepest; }
     bool inForeignContent() const { return !stack.empty() && stack.back().foreignInside; }
 
-    void open(const Tag& tag) {
+    /// Gives the traits by which the tokenizer reads on: none when the element is foreign or is dropped.
+    unsigned open(const Tag& tag) {
         const unsigned traits = traitsOf(tag.name);
         if (inForeignContent() && !(traits & Breakout)) {
             if (tag.selfClosing) {
@@ -282,9 +283,10 @@ public:
             } else {
                 push(tag.name, traits);
             }
-            return;
+            return 0;
         }
-        if (traits & Implicit) return;
+        if (inSelect() && !openInSelect(tag.name, traits)) return tag.name == "script" ? traits : 0;
+        if (traits & Implicit) return 0;
         closeBefore(tag.name, traits);
         openParents(tag.name, traits);
         if (traits & Void) {
@@ -294,6 +296,7 @@ public:
         }
         // An old form of a form, which the parser makes of a field inside a label inside a form.
         if (tag.name == "isindex") holdElements(2);
+        return traits;
     }
 
     /// A run of elements on top that the end tag would close, and then the element itself, if it is just below.
@@ -317,10 +320,30 @@ private:
         std::string name;
         unsigned traits;
         bool foreignInside;
+        bool selectInside;
     };
 
+    bool inSelect() const { return !stack.empty() && stack.back().selectInside; }
     bool topHas(unsigned traits) const { return !stack.empty() && stack.back().traits & traits; }
     bool topIs(std::string_view name) const { return !stack.empty() && stack.back().name == name; }
+
+    /// A select holds only options and groups of them, and drops other tags, but for those that end it and are then
+    /// read outside it. True for those.
+    bool openInSelect(std::string_view name, unsigned traits) {
+        if (name == "option" || name == "optgroup") {
+            closeBefore(name, traits);
+            push(std::string(name), traits);
+            return false;
+        }
+        if (name == "script" || name == "template") {
+            push(std::string(name), traits);
+            return false;
+        }
+        const bool endsSelect = name == "select" || name == "input" || name == "keygen" || name == "textarea" ||
+                                name == "table" || traits & TablePart;
+        if (endsSelect) close("select");
+        return endsSelect && name != "select";
+    }
 
     /// What a start tag closes when that is the element on top, as the parser does with an element on top or nearer.
     void closeBefore(std::string_view name, unsigned traits) {
@@ -358,7 +381,8 @@ private:
 
     void push(const std::string& name, unsigned traits) {
         const bool foreignInside = traits & ForeignRoot || (inForeignContent() && !(traits & (Integration | Breakout)));
-        stack.push_back({name, traits, foreignInside});
+        const bool selectInside = !foreignInside && (name == "select" || (inSelect() && traits & ImpliedEnd));
+        stack.push_back({name, traits, foreignInside, selectInside});
         deepest = std::max(deepest, static_cast<int>(stack.size()) + kAlwaysOpen);
     }
 
@@ -392,9 +416,7 @@ MarkupScan MarkupScan::of(std::string_view html, int depthCap) {
             const Tag tag = readTag(html, at + 1);
             if (!tag.complete) break;
             ++scan.startTags;
-            const bool foreign = open.inForeignContent();
-            open.open(tag);
-            const unsigned traits = foreign ? 0 : traitsOf(tag.name);
+            const unsigned traits = open.open(tag);
             at = tag.end;
             if (traits & RawText) at = endOfRawText(html, at, tag.name);
             if (traits & Script) at = endOfScript(html, at);

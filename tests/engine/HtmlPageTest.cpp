@@ -123,6 +123,10 @@ TEST(HtmlPageTest, TheScanOfAPageNeverNestsShallowerThanItsParse) {
         "<svg>" + repeated("<input>", 50),
         "<math>" + repeated("<mi><svg><g>", 20),
         "<select>" + repeated("<option><div>", 30),
+        "<select><style></select>" + repeated("<div>", 30),
+        "<select>" + repeated("<div>", 30) + "</select><style>" + repeated("</div>", 30) + "</style>" +
+            repeated("<p><b>", 20),
+        "<select><optgroup><option><input>" + repeated("<ul>", 30),
         "<script><!--<script></script>" + repeated("<div>", 40) + "</script>",
         "<style>" + repeated("<div>", 40) + "</style>" + repeated("<p>", 40),
         repeated("<p><span>", 40),
