@@ -289,7 +289,8 @@ public:
         if (traits & Implicit) return 0;
         closeBefore(tag.name, traits);
         openParents(tag.name, traits);
-        if (traits & Void) {
+        // A foreign element may close itself.
+        if (traits & Void || (traits & ForeignRoot && tag.selfClosing)) {
             holdElements();
         } else {
             push(tag.name, traits);
