@@ -16,8 +16,8 @@ namespace {
 /// The scan counts an element open until it is closed plainly, so a sloppy page nests deeper by its count than by the
 /// parser's. The parser's own count is checked against the limit.
 constexpr int kScanDepthFactor = 4;
-/// The parser takes some 20 to 80 bytes for each byte of a page; more means that it is rebuilding elements over and
-/// over, as misnested formatting makes it do.
+/// The parser takes up to some 90 bytes for each byte of a page; more means that it is building the same elements over
+/// and over, as misnested formatting makes it do.
 constexpr std::size_t kParseMemoryPerByte = 128;
 constexpr std::size_t kParseMemory = 1 << 20;
 /// The library copies what lies inside a block once for each level, and a selector once for each compound.

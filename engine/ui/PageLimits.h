@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 namespace eng {
 
 /// How much of a page is laid out at most. Laying a page out costs time in proportion to these, and the layout runs on
