@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/View.h"
+#include "engine/ui/HtmlPage.h"
 #include "engine/ui/WebView.h"
 #include "frame/PlatformConfigsManager.h"
 #include "frame/Qv.h"
@@ -38,6 +39,7 @@ void setTextureKey(const std::string& hexDigits) {
 std::unique_ptr<Application> eng::createApplication(const std::string& settingsPath) {
     QvSettings::load(settingsPath);
     http::setTrustedCertificate(QvSettings::get().address.trustedCertificate);
+    HtmlPage::setLimits(QvSettings::get().limits.page);
     return std::make_unique<QvApplication>();
 }
 

@@ -119,7 +119,16 @@ void QvSettings::load(const std::string& path) {
                   .textTableSalt = asset.text("textTableSalt")},
         .limits = {.packageMiB = static_cast<std::uint64_t>(limits.count("packageMiB")),
                    .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
-                   .soundSeconds = limits.count("soundSeconds")},
+                   .soundSeconds = limits.count("soundSeconds"),
+                   .page = {.bytes = limits.count("pageBytes"),
+                            .elements = limits.count("pageElements"),
+                            .words = limits.count("pageWords"),
+                            .depth = limits.count("pageDepth"),
+                            .span = limits.count("pageSpan"),
+                            .tableCells = limits.count("pageTableCells"),
+                            .layoutPasses = limits.count("pageLayoutPasses"),
+                            .floats = limits.count("pageFloats"),
+                            .styleChecks = limits.count("pageStyleChecks")}},
     };
 }
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
-/// The addresses, links, salts and keys of the settings file, under the file's own names.
+#include "engine/ui/PageLimits.h"
+
+/// The addresses, links, salts, keys and limits of the settings file, under the file's own names.
 struct QvSettings {
     /// Replaces the settings in force. Throws `std::runtime_error`, naming the setting, when one is missing or
     /// malformed; the old ones then stay.
@@ -44,5 +46,6 @@ struct QvSettings {
     struct {
         std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
         int soundSeconds;                           ///< The length of one decoded sound, music included.
+        eng::PageLimits page;                       ///< What one web page holds.
     } limits;
 };

@@ -7,7 +7,8 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/LineBreak.h"
+#include "engine/ui/PageCheck.h"
+#include "engine/ui/PageWords.h"
 
 namespace eng {
 namespace {
@@ -16,6 +17,10 @@ constexpr int kDefaultFontSize = 24;
 constexpr int kMaxFontSize = 256;
 constexpr int kDotsPerInch = 96;
 constexpr int kPointsPerInch = 72;
+/// Beyond this a float no longer holds every whole pixel. Nothing of a page is drawn past it.
+constexpr float kLargestExtent = 1 << 24;
+/// Words on a line are joined into one label up to this many bytes; a label draws all of its letters or none.
+constexpr std::size_t kLongestMark = 512;
 
 constexpr char kDefaultStyles[] = R"(
     html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, pre, hr, br, blockquote, center, section, article,
@@ -49,7 +54,19 @@ Color4 toColor(litehtml::web_color color) { return {color.red, color.green, colo
 
 Rect toRect(const litehtml::position& box) { return {box.x, box.y, box.width, box.height}; }
 
-bool isSpace(char32_t character) { return std::u32string_view(U" \t\n\r\f").find(character) != std::u32string::npos; }
+PageLimits& currentLimits() {
+    static PageLimits limits;
+    return limits;
+}
+
+/// The part of an area that lies within the extent that is drawn; empty when nothing does.
+Rect withinExtent(Rect area) {
+    const float left = std::clamp(area.x, -kLargestExtent, kLargestExtent);
+    const float bottom = std::clamp(area.y, -kLargestExtent, kLargestExtent);
+    const float right = std::clamp(area.x + area.width, -kLargestExtent, kLargestExtent);
+    const float top = std::clamp(area.y + area.height, -kLargestExtent, kLargestExtent);
+    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
 
 /// Answers the layout library's questions and writes down what it paints. A font's handle is its size.
 class PageRecorder final : public litehtml::document_container {
@@ -69,26 +86,22 @@ public:
         return size;
     }
 
-    int text_width(const char* text, Handle font) override { return static_cast<int>(std::ceil(widthOf(text, font))); }
+    int text_width(const char* text, Handle font) override {
+        return static_cast<int>(std::ceil(std::min(widthOf(text, font), kLargestExtent)));
+    }
 
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
-        const std::u32string characters = utf8::decode(text);
-        for (std::size_t start = 0, end = 1; end <= characters.size(); ++end) {
-            const char32_t last = characters[end - 1];
-            const bool ends = end == characters.size() || isSpace(last) || isSpace(characters[end]) ||
-                              canBreakBetween(last, characters[end]);
-            if (!ends) continue;
-            (isSpace(last) ? onSpace : onWord)(utf8::encode(characters.substr(start, end - start)).c_str());
-            start = end;
-        }
+        splitWords(utf8::decode(text), [&](std::u32string_view piece, bool isSpace) {
+            (isSpace ? onSpace : onWord)(utf8::encode(piece).c_str());
+        });
     }
 
     void draw_text(Handle, const char* text, Handle font, litehtml::web_color color,
                    const litehtml::position& box) override {
-        const HtmlPage::Mark word{
-            {box.x, box.y, widthOf(text, font), font}, toColor(color), text, static_cast<int>(font)};
-        if (word.text.empty()) return;
+        const Rect area(toRect(box).origin(), {widthOf(text, font), static_cast<float>(font)});
+        const HtmlPage::Mark word{area, toColor(color), text, static_cast<int>(font)};
+        if (word.text.empty() || withinExtent(area) != area) return;
         if (!page.marks.empty() && continues(page.marks.back(), word)) {
             page.marks.back().text += word.text;
             page.marks.back().area.width += word.area.width;
@@ -106,13 +119,22 @@ public:
     }
 
     void draw_borders(Handle, const litehtml::borders& borders, const litehtml::position& box, bool) override {
-        const auto side = [&](const litehtml::border& border, Rect area) {
-            if (border.style > litehtml::border_style_hidden) fill(area, border.color);
+        // A page may give a border any width. Drawn, it stays within its box.
+        const Rect area = toRect(box);
+        const auto drawnWidth = [](const litehtml::border& border, float most) {
+            return std::clamp(static_cast<float>(border.width), 0.0f, std::max(most, 0.0f));
         };
-        side(borders.top, {box.x, box.y, box.width, borders.top.width});
-        side(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
-        side(borders.left, {box.x, box.y, borders.left.width, box.height});
-        side(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+        const float top = drawnWidth(borders.top, area.height);
+        const float bottom = drawnWidth(borders.bottom, area.height);
+        const float left = drawnWidth(borders.left, area.width);
+        const float right = drawnWidth(borders.right, area.width);
+        const auto side = [&](const litehtml::border& border, Rect drawn) {
+            if (border.style > litehtml::border_style_hidden) fill(drawn, border.color);
+        };
+        side(borders.top, {area.x, area.y, area.width, top});
+        side(borders.bottom, {area.x, area.maxY() - bottom, area.width, bottom});
+        side(borders.left, {area.x, area.y, left, area.height});
+        side(borders.right, {area.maxX() - right, area.y, right, area.height});
     }
 
     void draw_list_marker(Handle, const litehtml::list_marker& marker) override {
@@ -157,7 +179,7 @@ private:
     /// Words come one by one; those that run on are joined into one mark.
     static bool continues(const HtmlPage::Mark& run, const HtmlPage::Mark& word) {
         return run.fontSize == word.fontSize && run.color == word.color && run.area.y == word.area.y &&
-               run.area.maxX() == word.area.x;
+               run.area.maxX() == word.area.x && run.text.size() + word.text.size() <= kLongestMark;
     }
 
     float widthOf(const char* text, Handle font) const {
@@ -167,6 +189,7 @@ private:
     }
 
     void fill(Rect area, litehtml::web_color color) {
+        area = withinExtent(area);
         if (color.alpha > 0 && area.width > 0 && area.height > 0) page.marks.push_back({area, toColor(color)});
     }
 
@@ -177,21 +200,33 @@ private:
 
 }  // namespace
 
-std::optional<HtmlPage> HtmlPage::layOut(const std::string& html, const std::string& fontName, Size window) {
+std::optional<HtmlPage> HtmlPage::layOut(const std::string& html, const std::string& fontName, Size window,
+                                         std::string* refusal) {
     const RefPtr<Font> unitFont = Font::loadTtf(fontName, 1);
     if (!unitFont) return std::nullopt;
+    const auto refuse = [refusal](const std::string& why) {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
+    // The library reads the page as a C string, up to its first NUL.
+    if (const pagecheck::Refusal why = pagecheck::checkMarkup(html.c_str(), getLimits())) return refuse(*why);
 
     HtmlPage page;
     PageRecorder recorder(page, *unitFont, window);
     litehtml::context context;
     context.load_master_stylesheet(kDefaultStyles);
     const litehtml::document::ptr document = litehtml::document::createFromUTF8(html.c_str(), &recorder, &context);
-    if (!document) return std::nullopt;
+    if (!document || !document->root()) return std::nullopt;
+    if (const pagecheck::Refusal why = pagecheck::checkStyledTree(*document->root(), getLimits())) return refuse(*why);
     document->render(static_cast<int>(window.width));
     const litehtml::position whole(0, 0, document->width(), document->height());
     document->draw(0, 0, 0, &whole);
-    page.size = toRect(whole).size();
+    page.size = withinExtent(toRect(whole)).size();
     return page;
 }
+
+void HtmlPage::setLimits(const PageLimits& limits) { currentLimits() = limits; }
+
+const PageLimits& HtmlPage::getLimits() { return currentLimits(); }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/ui/PageLimits.h"
 
 namespace eng {
 
@@ -18,8 +19,13 @@ struct HtmlPage {
         int fontSize = 0;
     };
 
-    /// Lays out text, boxes, lists and tables in one font. Nothing when the font cannot be had.
-    static std::optional<HtmlPage> layOut(const std::string& html, const std::string& fontName, Size window);
+    /// Lays out text, boxes, lists and tables in one font, within the limits. Nothing when the font cannot be had, or,
+    /// with the reason in `refusal`, when the page passes a limit.
+    static std::optional<HtmlPage> layOut(const std::string& html, const std::string& fontName, Size window,
+                                          std::string* refusal = nullptr);
+    /// Of every page laid out from now on.
+    static void setLimits(const PageLimits& limits);
+    static const PageLimits& getLimits();
 
     Size size;
     Color4 background{0, 0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/HtmlPage.h"
 #include "engine/ui/Label.h"
@@ -61,20 +62,22 @@ WebView::~WebView() = default;
 void WebView::load(const std::string& url) {
     HttpRequest request;
     request.url = url;
-    http::send(std::move(request), [view = WeakRef(this), visit = state->visit,
-                                    ticket = ++state->latestLoad](const HttpResponse& response) {
+    http::send(std::move(request), [view = WeakRef(this), visit = state->visit, ticket = ++state->latestLoad,
+                                    url](const HttpResponse& response) {
         const RefPtr<WebView> self = view.get();
         if (!self || self->state->visit != visit) return;
         const bool arrived = response.succeeded && response.status == kStatusOk;
-        const bool shown = arrived && ticket == self->state->latestLoad && self->show(response.body);
+        const bool shown = arrived && ticket == self->state->latestLoad && self->show(url, response.body);
         // A copy, as the handler may replace itself.
         if (const auto handler = shown ? self->onFinished : self->onFailed) handler();
     });
 }
 
-bool WebView::show(const std::string& html) {
+bool WebView::show(const std::string& url, const std::string& html) {
     const Size window = getContentSize();
-    const std::optional<HtmlPage> page = HtmlPage::layOut(html, pageFontName(), window);
+    std::string refusal;
+    const std::optional<HtmlPage> page = HtmlPage::layOut(html, pageFontName(), window, &refusal);
+    if (!refusal.empty()) logging::unusable("page", url, "is refused: it " + refusal);
     if (!page) return false;
 
     removeAllChildren();

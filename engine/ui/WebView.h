@@ -17,7 +17,8 @@ public:
     WebView();
     ~WebView() override;
 
-    /// Each load ends in exactly one of the two, on the main loop, unless the view has left the stage by then.
+    /// Each load ends in exactly one of the two, on the main loop, unless the view has left the stage by then. A page
+    /// that passes one of `HtmlPage`'s limits fails.
     std::function<void()> onFinished;
     std::function<void()> onFailed;
 
@@ -34,7 +35,7 @@ public:
 private:
     struct State;
 
-    bool show(const std::string& html);
+    bool show(const std::string& url, const std::string& html);
 
     std::unique_ptr<State> state;
 };

@@ -1,15 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "engine/ui/HtmlPage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
 #include "frame/QvKit.h"
+#include "frame/QvSettings.h"
 #include "frame/QvWebviewLayer.h"
 #include "frame/RollpaperObject.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -162,6 +169,36 @@ TEST_F(DialogTest, AFailedPageAlertsAndCanBeLoadedAgain) {
     tap({1100, 565});
     runSeconds(0.2f);
     EXPECT_EQ(heard, "loaded error loaded closed ");
+}
+
+TEST_F(DialogTest, APageBeyondTheLimitsFailsAsIfItHadNotCome) {
+    http::setTransport([](const HttpRequest&) {
+        return HttpResponse{true, 200, "<table><tr><td colspan=2147483647>歡迎</table>"};
+    });
+    scene->addChild(makeWindow());
+    runSeconds(1.5f);
+    EXPECT_THAT(texts(), ElementsAre("關閉", "教學", "網絡錯誤", "發生網絡錯誤。\n請查看網絡連接。", "確定"));
+    EXPECT_THAT(findAll<WebView>(scene), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is refused: it has a cell spanning more than 1000")));
+    tapText("確定");
+    runSeconds(1);
+    tapText("關閉");
+    runSeconds(0.5f);
+    EXPECT_EQ(heard, "loaded error closed ");
+}
+
+TEST_F(DialogTest, EverySamplePageIsLaidOutWithinTheLimitsOfTheSettings) {
+    HtmlPage::setLimits(QvSettings::get().limits.page);
+    int pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(paths::kContent + std::string("/server/pages"))) {
+        std::string refusal;
+        const std::optional<HtmlPage> page =
+            HtmlPage::layOut(files::readText(entry.path()), QvSystem::getFontName(), {800, 410}, &refusal);
+        ASSERT_TRUE(page) << entry.path() << " " << refusal;
+        EXPECT_THAT(page->marks, Not(IsEmpty()));
+        ++pages;
+    }
+    EXPECT_GT(pages, 10);
 }
 
 TEST_F(DialogTest, TheUprightScrollShowsItsPaperOnlyWhileOpen) {

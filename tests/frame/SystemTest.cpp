@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/View.h"
+#include "engine/ui/HtmlPage.h"
 #include "frame/GameNativeHelper.h"
 #include "frame/PlatformConfigsManager.h"
 #include "frame/QvCodec.h"
@@ -30,6 +31,7 @@ TEST_F(SystemTest, ABadSettingStopsTheStartAndIsNamed) {
         {"\"discord\":", "\"discord\": 1, \"other\":", "link.discord must be a text"},
         {"\"soundSeconds\": ", "\"soundSeconds\": -", "limits.soundSeconds must be a whole number"},
         {"\"packageMiB\": ", "\"packageMiB\": 0.", "limits.packageMiB must be a whole number"},
+        {"\"pageFloats\": 200", "\"pageFloats\": 0.5", "limits.pageFloats must be a whole number"},
         {"{", "[", "not valid JSON"},
     };
     for (const Case& spoiled : cases) {
@@ -40,6 +42,16 @@ TEST_F(SystemTest, ABadSettingStopsTheStartAndIsNamed) {
                     ThrowsMessage<std::runtime_error>(HasSubstr(spoiled.complaint)));
     }
     EXPECT_THROW(createApplication(home + "absent.json"), std::runtime_error);
+}
+
+TEST_F(SystemTest, TheSettingsLimitTheWebPages) {
+    std::string text = files::readText(paths::kSettings);
+    Qv::replace(text, "\"pageDepth\": 64", "\"pageDepth\": 7");
+    writeFile("settings.json", text);
+    createApplication(home + "settings.json");
+    EXPECT_EQ(HtmlPage::getLimits().depth, 7);
+    createApplication(paths::kSettings);
+    EXPECT_EQ(HtmlPage::getLimits().depth, 64);
 }
 
 TEST_F(SystemTest, OnlyATallerScreenGetsATallerDesign) {

@@ -39,6 +39,8 @@ Inputs animationSeeds();
 bool readAnimation(std::string_view input);
 Inputs soundSeeds();
 bool readSound(std::string_view input);
+Inputs pageSeeds();
+bool readPage(std::string_view input);
 
 inline constexpr Target kTargets[] = {
     {"answers", answerSeeds, readAnswer},
@@ -51,6 +53,7 @@ inline constexpr Target kTargets[] = {
     {"rooms", roomSeeds, readRooms},
     {"animations", animationSeeds, readAnimation},
     {"sounds", soundSeeds, readSound},
+    {"pages", pageSeeds, readPage},
 };
 
 /// Ends the program, naming the targets, when there is no such one.

@@ -1,0 +1,148 @@
+#include "EngineTest.h"
+#include "engine/ui/HtmlPage.h"
+#include "engine/ui/MarkupScan.h"
+#include "engine/ui/PageSurvey.h"
+
+using namespace eng;
+using testing::HasSubstr;
+using testing::Le;
+
+namespace {
+
+constexpr Size kWindow{800, 410};
+
+std::string repeated(std::string_view text, int count) {
+    std::string all;
+    for (int time = 0; time < count; ++time) all += text;
+    return all;
+}
+
+std::string nested(std::string_view open, std::string_view close, int count, std::string_view inside = "x") {
+    return repeated(open, count) + std::string(inside) + repeated(close, count);
+}
+
+/// "laid out", or why the page is refused.
+std::string outcomeOf(const std::string& html) {
+    std::string refusal;
+    return HtmlPage::layOut(html, kFont, kWindow, &refusal) ? "laid out" : refusal;
+}
+
+struct HostilePage {
+    const char* what;
+    std::string html;
+    const char* refusal;
+};
+
+TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
+    std::string fonts;
+    for (int font = 0; font < 250; ++font) fonts += fmt::format("<font a={}>", font);
+    const HostilePage pages[] = {
+        {"tables in tables", nested("<table><td>", "</table>", 20), "nests elements deeper than 64"},
+        {"fewer tables in tables", nested("<table><td>a b c</td><td>", "</table>", 12),
+         "lays elements out more than 500000 times"},
+        {"a nest of bold", repeated("<b>", 100'000), "is longer than 262144 bytes"},
+        {"a smaller nest of bold", repeated("<b>", 20'000), "nests elements deeper than 64"},
+        {"boxes in boxes", nested("<div>", "</div>", 100), "nests elements deeper than 64"},
+        {"a span of the whole int", "<table><tr><td colspan=2147483647>x</table>",
+         "has a cell spanning more than 1000"},
+        {"a span read as 1215752191", "<table><tr><td colspan=99999999999>x</table>", "spanning more than 1000"},
+        {"a negative span", "<table><tr><td>a<td rowspan=-3>x</table>", "spanning more than 1000"},
+        {"a wide row above a long column",
+         "<table><tr>" + repeated("<td>", 1000) + repeated("<tr><td>", 1000) + "</table>",
+         "has tables of more than 100000 cells"},
+        {"the same grid made by style rules",
+         "<style>p { display: table-row } b { display: table-cell }</style><div style='display: table'><p>" +
+             repeated("<b>x</b>", 1000) + "</p>" + repeated("<p><b>x</b></p>", 1000) + "</div>",
+         "has tables of more than 100000 cells"},
+        {"a row of floats", repeated("<div style='float: left'>x</div>", 300), "has more than 200 floats in one block"},
+        {"growing letters", nested("<div style='font-size: 10em'>", "</div>", 6), "has a font size beyond 1000"},
+        {"a rule tried on every way up a deep tree",
+         "<style>q div div div div div { color: red }</style>" + nested("<div>", "</div>", 60),
+         "has style rules that may cost more than 10000000 checks"},
+        {"a rule read again for every element",
+         "<style>* {" + repeated("color: red;", 2000) + "}</style>" + repeated("<p>x</p>", 2000),
+         "has style rules that may cost"},
+        {"a rule tried on every way among siblings",
+         "<style>q ~ p ~ p ~ p { color: red }</style>" + repeated("<p>x</p>", 5000), "has style rules that may cost"},
+        {"media in media", "<style>" + nested("@media screen {", "}", 20, "p { color: red }") + "</style>",
+         "nests style blocks deeper than 16"},
+        {"a long selector", "<style>" + repeated("p ", 100) + "{ color: red }</style><p>x", "more than 32 compounds"},
+        {"formatting rebuilt in every paragraph", "<div>" + fonts + "</div>" + repeated("<p>x</p>", 2000),
+         "takes more memory to parse than its size allows"},
+        {"frames", "<frameset><frame src=a></frameset>", "has frames"},
+        {"a long text", std::string(256 * 1024 + 1, 'x'), "is longer than 262144 bytes"},
+        {"many words", repeated("a ", 60'000), "has more than 100000 words"},
+        {"many elements", repeated("<br>", 20'000), "has more than 10000 elements"},
+        {"end tags that end nothing", "<table>" + repeated("</x>", 20'000), "has more than 10000 end tags"},
+    };
+    for (const HostilePage& page : pages) EXPECT_THAT(outcomeOf(page.html), HasSubstr(page.refusal)) << page.what;
+}
+
+TEST(HtmlPageTest, ALimitIsTakenFromTheSettings) {
+    const std::string page = nested("<div>", "</div>", 10);
+    EXPECT_EQ(outcomeOf(page), "laid out");
+    PageLimits limits;
+    limits.depth = 8;
+    HtmlPage::setLimits(limits);
+    EXPECT_EQ(outcomeOf(page), "nests elements deeper than 8");
+    HtmlPage::setLimits({});
+}
+
+TEST(HtmlPageTest, WhatAPageSaysOfLengthsIsDrawnWithinReach) {
+    constexpr float kReach = 1 << 24;
+    const std::string pages[] = {
+        "<div style='border: 2147483647px solid red'>x</div>",
+        "<div style='width: 2147483647px; margin-left: -2147483647px; padding: 2147483647px'>x</div>",
+        "<p style='line-height: 2147483647px'>a<br>b<br>c</p>",
+        "<table style='border-spacing: 2147483647px' border=2147483647><tr><td>a<td>b</table>",
+        "<div style='white-space: nowrap'>" + repeated("word ", 5000) + "</div>",
+        std::string("<p>x</p>\0", 9) + nested("<b>", "</b>", 100'000),
+    };
+    for (const std::string& html : pages) {
+        const std::optional<HtmlPage> page = HtmlPage::layOut(html, kFont, kWindow);
+        ASSERT_TRUE(page) << html.substr(0, 80);
+        EXPECT_THAT(page->size.width, Le(kReach));
+        EXPECT_THAT(page->size.height, Le(kReach));
+        for (const HtmlPage::Mark& mark : page->marks) {
+            EXPECT_TRUE(Rect(-kReach, -kReach, 2 * kReach, 2 * kReach).contains(mark.area.origin()));
+            EXPECT_THAT(std::max(mark.area.maxX(), mark.area.maxY()), Le(kReach));
+            EXPECT_GE(std::min(mark.area.width, mark.area.height), 0);
+            EXPECT_THAT(mark.text.size(), Le(512));
+        }
+    }
+}
+
+TEST(HtmlPageTest, TheScanOfAPageNeverNestsShallowerThanItsParse) {
+    const std::string pages[] = {
+        nested("<div>", "</div>", 50),
+        "<ul><li></ul>" + repeated("<div><div><div><li>", 20),
+        repeated("<ul><li></span>", 30),
+        repeated("<div><table><tr><td>", 10) + repeated("</div>", 10),
+        repeated("<table><td>", 20),
+        repeated("<table><col><tr>", 20),
+        "<svg>" + repeated("<input>", 50),
+        "<math>" + repeated("<mi><svg><g>", 20),
+        "<select>" + repeated("<option><div>", 30),
+        "<select><style></select>" + repeated("<div>", 30),
+        "<select>" + repeated("<div>", 30) + "</select><style>" + repeated("</div>", 30) + "</style>" +
+            repeated("<p><b>", 20),
+        "<select><optgroup><option><input>" + repeated("<ul>", 30),
+        "<script><!--<script></script>" + repeated("<div>", 40) + "</script>",
+        "<style>" + repeated("<div>", 40) + "</style>" + repeated("<p>", 40),
+        repeated("<p><span>", 40),
+        repeated("<b><div>x</b>", 30),
+        repeated("<dl><dd><dt><li>", 20),
+        repeated("<h1><div><h2>", 20),
+        "x</p><br><isindex>",
+        "<math><annotation-xml>" + repeated("<input>", 20),
+        "<svg><font>" + repeated("<input>", 20),
+        "<table><th><table></tr><tr>",
+    };
+    for (const std::string& html : pages) {
+        const std::optional<PageSurvey> parsed = PageSurvey::of(html, 1 << 26);
+        ASSERT_TRUE(parsed);
+        EXPECT_GE(MarkupScan::of(html, 1000).depth, parsed->depth) << html.substr(0, 80);
+    }
+}
+
+}  // namespace
