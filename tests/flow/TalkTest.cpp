@@ -75,6 +75,19 @@ TEST_F(TalkTest, ATouchCompletesThePageAndTheNextOneSignalsAndJumps) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TalkTest, AMessageIsTypedWhereItStandsWhenWhole) {
+    // The line is full before its full stop, which cannot start the next line: the character before it goes down.
+    std::string message;
+    for (int count = 0; count < 28; ++count) message += "很";
+    message += "。好";
+    QvTalkLayer* talk = play(R"({"d": [{"t": {"n": "甲", "m": ")" + message + R"("}}]})");
+    const auto labels = findAll<Label>(talk);
+    const auto typing = std::ranges::find_if(labels, [](const Label* label) { return label->getText().size() > 3; });
+    ASSERT_NE(typing, labels.end());
+    EXPECT_EQ(strayPixelsWhileTyping(*typing, message), 0);
+    EXPECT_EQ((*typing)->getLineCount(), 2);
+}
+
 TEST_F(TalkTest, ATalkThatLeadsNowhereEndsOnce) {
     const char* const documents[] = {
         R"({"x": 1})",

@@ -131,6 +131,9 @@ void QvTalkLayer::startTalk() {
         Qv::fadeIn(nameLabel, 0.15f);
     }
     message = page.text.message;
+    // The page is laid out once, as it stands when whole, and typed into that: a character never moves down when a
+    // mark that cannot start a line comes after it.
+    messageLabel->setWholeText(message);
     if (!frameShown && !(message.empty() && nameLabel->getText().empty())) {
         frameShown = true;
         Qv::fadeIn(talkFrame, kFrameFadeSeconds);
