@@ -2,6 +2,7 @@
 
 #include "data/store/QvDUser.h"
 #include "flow/talk/QvTalkLayer.h"
+#include "frame/QvKit.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -86,6 +87,40 @@ TEST_F(TalkTest, AMessageIsTypedWhereItStandsWhenWhole) {
     ASSERT_NE(typing, labels.end());
     EXPECT_EQ(strayPixelsWhileTyping(*typing, message), 0);
     EXPECT_EQ((*typing)->getLineCount(), 2);
+}
+
+TEST_F(TalkTest, WhatComesUpAsATalkIsTappedThroughWaitsForATapOfItsOwn) {
+    // A button under the talk, as the departure dialog's is, where the choice comes up.
+    constexpr Vec2 kChoice{568, 320};
+    QvMenu* below = scene->addChild(QvMenu::create());
+    below->setEnable(true);
+    std::string heard;
+    Qv::addButton(below, below, "100.010.4.png", At::point(kChoice), 0, [&] { heard += "below "; });
+    const WeakRef talk(play(R"({"d": [{"t": {"m": "選吧"}, "b": [{"t": 9, "k": 1, "v": 8, "s": "甲"}]}]})"));
+    talk->onBranch = [&](int, int value) { heard += Qv::format("chose %d ", value); };
+
+    // The tap that ends the page brings the choice up under the finger; taps in the next 0.3 s choose nothing.
+    tap(kChoice);
+    tap(kChoice);
+    runFrames(12);
+    tap(kChoice);
+    // A branch acts 0.1 s after its tap.
+    runSeconds(0.2f);
+    EXPECT_EQ(heard, "");
+    tap(kChoice);
+    runSeconds(0.2f);
+    EXPECT_EQ(heard, "chose 8 ");
+
+    // The button that the talk uncovers as it goes.
+    talk->endTalk();
+    for (int frame = 0; talk && frame < 60; ++frame) runFrames(1);
+    ASSERT_FALSE(talk);
+    tap(kChoice);
+    runFrames(16);
+    tap(kChoice);
+    EXPECT_EQ(heard, "chose 8 ");
+    tap(kChoice);
+    EXPECT_EQ(heard, "chose 8 below ");
 }
 
 TEST_F(TalkTest, ATalkThatLeadsNowhereEndsOnce) {

@@ -269,6 +269,8 @@ bool QvTalkLayer::_endOption(const std::vector<TL_Option>& options) {
 }
 
 void QvTalkLayer::_startBranch(const std::vector<TL_Option>& branches) {
+    // The choices come up under a finger that is tapping through the words.
+    QvMenu::holdTaps();
     // Three choices move up and closer together, or the last would lie on the talk box.
     const bool crowded = branches.size() > 2;
     const float spacing = crowded ? 150 : 180;
@@ -328,6 +330,8 @@ void QvTalkLayer::exitTalk() {
             QvAudio::stopAllMusic();
             if (musicBefore != 0) QvAudio::fadeinMusic(musicBefore);
         }
+        // What lay under the talk, and what its end brings, comes out under a finger that is tapping through it.
+        QvMenu::holdTaps();
         callIfSet(onEnd);
         removeFromParent();
     };
