@@ -94,12 +94,15 @@ struct Label::Layout {
     Color4 outlineColor;
     int outlineWidth = 0;
 
-    std::vector<Line> lines;
+    /// Of a text on its own; empty while the label shows a start of the whole text.
+    std::vector<Line> ownLines;
     /// Of the text that the lines hold, the characters on show: all, but for the start of a whole text.
     std::size_t shown = kAllShown;
     std::string wholeText;
     /// The whole text's characters and lines, as the font and the width last had them; none until they are needed.
     std::optional<std::pair<std::u32string, std::vector<Line>>> whole;
+
+    const std::vector<Line>& lines() const { return shown == kAllShown || !whole ? ownLines : whole->second; }
 
     // The pictures are made when the label is first drawn. Their pens are in whole pixels of this density.
     float density = 0;
@@ -179,7 +182,7 @@ float Label::getLineHeight() const {
     return layout->lineHeight > 0 || !layout->font ? layout->lineHeight : layout->font->getLineHeight();
 }
 
-int Label::getLineCount() const { return static_cast<int>(layout->lines.size()); }
+int Label::getLineCount() const { return static_cast<int>(layout->lines().size()); }
 
 Rect Label::getTextArea() const {
     if (!layout->font) return {};
@@ -191,7 +194,7 @@ Rect Label::getTextArea() const {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vec2 low(kFar, kFar);
     Vec2 high(-kFar, -kFar);
-    for (const Line& line : layout->lines) {
+    for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
         for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
             const Glyph glyph = font.getGlyph(character, 1, 0);
@@ -226,16 +229,16 @@ void Label::measure() {
     }
     // A start of the whole text is the whole laid out, with only its first characters on show.
     if (layout->whole && layout->whole->first.starts_with(characters)) {
-        layout->lines = layout->whole->second;
+        layout->ownLines.clear();
         layout->shown = characters.size();
     } else {
-        layout->lines = breakLines(characters, *layout->font, limit);
+        layout->ownLines = breakLines(characters, *layout->font, limit);
         layout->shown = kAllShown;
     }
     layout->density = 0;
 
     float widest = 0;
-    for (const Line& line : layout->lines) widest = std::max(widest, line.width);
+    for (const Line& line : layout->lines()) widest = std::max(widest, line.width);
     const float height = getLineHeight() * static_cast<float>(getLineCount());
     setContentSize({fixed.width > 0 ? fixed.width : widest, fixed.height > 0 ? fixed.height : height});
 }
@@ -255,7 +258,7 @@ void Label::placeGlyphs(float density) {
     const float lineHeight = getLineHeight();
     const float spareHeight = size.height - lineHeight * static_cast<float>(getLineCount());
     Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
-    for (const Line& line : layout->lines) {
+    for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
         for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
             place(layout->letters, character, pen, 0);
@@ -267,7 +270,7 @@ void Label::placeGlyphs(float density) {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (layout->lines.empty() || state.tint.a == 0) return;
+    if (layout->lines().empty() || state.tint.a == 0) return;
     const float reach = getLineHeight() * static_cast<float>(getLineCount());
     const Size size = getContentSize();
     const Rect extent(-reach, -reach, size.width + 2 * reach, size.height + 2 * reach);
