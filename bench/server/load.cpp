@@ -51,6 +51,8 @@ constexpr int kWrongTriesPerAccount = 5;
 /// Past the time for which wrong passwords count, so that each round of guessing finds every account open.
 constexpr int kLockoutSeconds = 16 * 60;
 constexpr int kFreshCalls = 20;
+/// So that the guessers have their time beside the newcomers.
+constexpr auto kFreshPause = std::chrono::milliseconds(100);
 constexpr auto kLongestFreshRound = std::chrono::seconds(8);
 
 constexpr int kFloodConnections = 2000;
@@ -253,9 +255,11 @@ Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code
     for (; fresh.asked < kFreshCalls && Clock::now() - start < kLongestFreshRound; ++fresh.asked) {
         const Clock::time_point sent = Clock::now();
         Client newcomer(settings, port, code);
-        if (newcomer.call("auth/check", Json::object()) != 200) continue;
-        times.push_back(millisecondsSince(sent));
-        ++fresh.answered;
+        if (newcomer.call("auth/check", Json::object()) == 200) {
+            times.push_back(millisecondsSince(sent));
+            ++fresh.answered;
+        }
+        std::this_thread::sleep_for(kFreshPause);
     }
     fresh.medianMilliseconds = median(times);
     fresh.slowestMilliseconds = times.empty() ? 0 : *std::ranges::max_element(times);
