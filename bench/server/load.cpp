@@ -284,13 +284,14 @@ private:
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // Not connected yet, as it does not wait: the server's end comes later as a hang-up or an error.
+        static_cast<void>(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address));
         return socket;
     }
 
     void keepOpen(int port, int count) {
-        std::vector<pollfd> watched;
-        for (int index = 0; index < count; ++index) watched.push_back({connectTo(port), POLLIN, 0});
+        std::vector<pollfd> watched(count);
+        for (pollfd& one : watched) one = {connectTo(port), POLLIN, 0};
         std::array<char, 256> ignored{};
         while (!stopping.load()) {
             if (poll(watched.data(), watched.size(), 50) <= 0) continue;
@@ -320,6 +321,7 @@ std::vector<std::string> guessAccounts(Arranger& arranger, const Settings& setti
     constexpr int kArrangers = 8;
     std::vector<std::string> transferIds(kGuessAccounts);
     std::vector<std::thread> threads;
+    threads.reserve(kArrangers);
     for (int part = 0; part < kArrangers; ++part) {
         threads.emplace_back([&, part] {
             for (int index = part; index < kGuessAccounts; index += kArrangers) {
