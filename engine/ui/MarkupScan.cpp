@@ -31,6 +31,10 @@ enum Trait : unsigned {
     Exclusive = 1 << 14,   ///< a, nobr, button: a start of it closes one open just before
 };
 
+/// The form that a start tag of it would open. The parser drops a form's start while another form is open, which a
+/// paragraph then stays open across, so a form closes a paragraph only where no form stands open.
+constexpr std::string_view kForm = "form";
+
 unsigned traitsOf(std::string_view name) {
     static const auto& traits = *new std::unordered_map<std::string_view, unsigned>{
         {"area", Void},
@@ -77,7 +81,7 @@ unsigned traitsOf(std::string_view name) {
         {"blockquote", ClosesP | Breakout},
         {"center", ClosesP | Breakout},
         {"details", ClosesP},
-        {"dialog", ClosesP},
+        // The parser knows no dialog element, and makes an ordinary one of it, which leaves a paragraph open.
         {"dir", ClosesP},
         {"div", ClosesP | Breakout},
         {"dl", ClosesP | Breakout},
@@ -85,7 +89,6 @@ unsigned traitsOf(std::string_view name) {
         {"figcaption", ClosesP},
         {"figure", ClosesP},
         {"footer", ClosesP},
-        {"form", ClosesP},
         {"header", ClosesP},
         {"hgroup", ClosesP},
         {"listing", ClosesP | Breakout},
@@ -142,7 +145,8 @@ unsigned traitsOf(std::string_view name) {
         {"body", Implicit | Breakout},
         {"a", Exclusive},
         {"nobr", Exclusive | Breakout},
-        {"button", Exclusive | ClosesP},
+        // Unlike the other elements that it treats alike, a button leaves a paragraph open.
+        {"button", Exclusive},
     };
     const auto found = traits.find(name);
     return found == traits.end() ? 0 : found->second;
@@ -327,6 +331,10 @@ private:
     bool inSelect() const { return !stack.empty() && stack.back().selectInside; }
     bool topHas(unsigned traits) const { return !stack.empty() && stack.back().traits & traits; }
     bool topIs(std::string_view name) const { return !stack.empty() && stack.back().name == name; }
+    /// Linear in the depth, which the cap bounds.
+    bool hasOpen(std::string_view name) const {
+        return std::ranges::any_of(stack, [name](const Open& open) { return open.name == name; });
+    }
 
     /// A select holds only options and groups of them, and drops other tags, but for those that end it and are then
     /// read outside it. True for those.
@@ -351,7 +359,7 @@ private:
         const auto popIf = [this](bool closes) {
             if (closes) stack.pop_back();
         };
-        popIf(traits & ClosesP && topIs("p"));
+        popIf((traits & ClosesP || (name == kForm && !hasOpen(kForm))) && topIs("p"));
         popIf(traits & Heading && topHas(Heading));
         popIf(name == "li" && topIs("li"));
         popIf((name == "dd" || name == "dt") && (topIs("dd") || topIs("dt")));

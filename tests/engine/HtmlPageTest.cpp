@@ -145,4 +145,32 @@ TEST(HtmlPageTest, TheScanOfAPageNeverNestsShallowerThanItsParse) {
     }
 }
 
+TEST(HtmlPageTest, TheScanClosesAParagraphOnlyWhereTheParserDoes) {
+    // Each of these the parser treats in its own way where a paragraph is open: it closes the paragraph, or leaves it
+    // open, or drops the tag, or knows no such element.
+    const char* names[] = {"address",  "article",  "aside",     "blockquote", "button",   "center",     "details",
+                           "dialog",   "dir",      "div",       "dl",         "fieldset", "figcaption", "figure",
+                           "footer",   "form",     "header",    "hgroup",     "listing",  "main",       "menu",
+                           "menuitem", "nav",      "ol",        "pre",        "section",  "summary",    "ul",
+                           "h1",       "h6",       "plaintext", "xmp",        "hr",       "li",         "dd",
+                           "dt",       "p",        "table",     "search",     "isindex",  "image",      "img",
+                           "input",    "a",        "nobr",      "select",     "textarea", "math",       "svg",
+                           "iframe",   "noscript", "marquee",   "object",     "keygen",   "frameset"};
+    // Around the paragraph: nothing, a form, a button, a paragraph left by an inline element, and a form that is
+    // left open as its parent ends, so that a later form is dropped.
+    const char* contexts[] = {"<p>",         "<!DOCTYPE html><p>", "<form><p>",
+                              "<button><p>", "<p><span>",          "<div><form></div><p>"};
+    for (const char* context : contexts) {
+        for (const char* name : names) {
+            const std::string html = fmt::format("{}<{}><b><i><u>", context, name);
+            const std::optional<PageSurvey> parsed = PageSurvey::of(html, 1 << 26);
+            ASSERT_TRUE(parsed);
+            EXPECT_GE(MarkupScan::of(html, 1000).depth, parsed->depth) << html;
+        }
+    }
+    // And where the parser does close the paragraph, so does the scan.
+    const std::string closed = repeated("<p><div></div><p><form></form><p><button></button>", 30);
+    EXPECT_EQ(MarkupScan::of(closed, 1000).depth, PageSurvey::of(closed, 1 << 26)->depth);
+}
+
 }  // namespace
