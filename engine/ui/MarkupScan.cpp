@@ -180,6 +180,7 @@ bool endsName(std::string_view text, std::size_t at) {
 struct Tag {
     std::string name;
     bool selfClosing = false;
+    int attributes = 0;
     /// A tag that the page ends inside of is dropped by the tokenizer.
     bool complete = false;
     std::size_t end = 0;
@@ -202,6 +203,7 @@ Tag readTag(std::string_view html, std::size_t at) {
             continue;
         }
         // An attribute: its name, which may start with '=', and perhaps its value.
+        ++tag.attributes;
         while (at < size && !endsName(html, at) && html[at] != '=') ++at;
         while (at < size && isSpace(html[at])) ++at;
         if (at >= size || html[at] != '=') continue;
@@ -414,6 +416,7 @@ MarkupScan MarkupScan::of(std::string_view html, int depthCap) {
             at = past(html, at + 2, ">");
         } else if (next == '/' && at + 2 < html.size() && isLetter(html[at + 2])) {
             const Tag tag = readTag(html, at + 2);
+            scan.mostAttributes = std::max(scan.mostAttributes, tag.attributes);
             if (tag.complete) {
                 ++scan.endTags;
                 open.close(tag.name);
@@ -423,6 +426,7 @@ MarkupScan MarkupScan::of(std::string_view html, int depthCap) {
             at = past(html, at + 2, ">");
         } else if (isLetter(next)) {
             const Tag tag = readTag(html, at + 1);
+            scan.mostAttributes = std::max(scan.mostAttributes, tag.attributes);
             if (!tag.complete) break;
             ++scan.startTags;
             const unsigned traits = open.open(tag);

@@ -96,6 +96,9 @@ Refusal checkMarkup(std::string_view html, const PageLimits& limits) {
     const MarkupScan scan = MarkupScan::of(html, kScanDepthFactor * limits.depth);
     if (scan.startTags > limits.elements) return fmt::format("has more than {} elements", limits.elements);
     if (scan.endTags > limits.elements) return fmt::format("has more than {} end tags", limits.elements);
+    if (scan.mostAttributes > limits.attributes) {
+        return fmt::format("has a tag of more than {} attributes", limits.attributes);
+    }
     if (scan.depth > kScanDepthFactor * limits.depth) return fmt::format("nests elements deeper than {}", limits.depth);
 
     const std::optional<PageSurvey> survey = PageSurvey::of(html, kParseMemoryPerByte * html.size() + kParseMemory);

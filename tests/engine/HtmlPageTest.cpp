@@ -36,6 +36,8 @@ struct HostilePage {
 TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
     std::string fonts;
     for (int font = 0; font < 250; ++font) fonts += fmt::format("<font a={}>", font);
+    std::string attributes;
+    for (int attribute = 0; attribute < 20'000; ++attribute) attributes += fmt::format(" a{}", attribute);
     const HostilePage pages[] = {
         {"tables in tables", nested("<table><td>", "</table>", 20), "nests elements deeper than 64"},
         {"fewer tables in tables", nested("<table><td>a b c</td><td>", "</table>", 12),
@@ -74,6 +76,8 @@ TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
         {"many words", repeated("a ", 60'000), "has more than 100000 words"},
         {"many elements", repeated("<br>", 20'000), "has more than 10000 elements"},
         {"end tags that end nothing", "<table>" + repeated("</x>", 20'000), "has more than 10000 end tags"},
+        {"many attributes on one tag", "<p" + attributes + ">x", "has a tag of more than 100 attributes"},
+        {"many attributes on an end tag", "<p>x</p" + attributes + ">", "has a tag of more than 100 attributes"},
     };
     for (const HostilePage& page : pages) EXPECT_THAT(outcomeOf(page.html), HasSubstr(page.refusal)) << page.what;
 }
