@@ -23,6 +23,10 @@ constexpr std::size_t kParseMemory = 1 << 20;
 /// The library copies what lies inside a block once for each level, and a selector once for each compound.
 constexpr int kDeepestStyleBlock = 16;
 constexpr int kLongestSelector = 32;
+constexpr int kDeepestSelector = 8;
+/// A simple selector inside a pseudo-class's parentheses costs the library up to eight times as much to test as one
+/// outside.
+constexpr double kChecksPerInnerPart = 8;
 /// A declaration is parsed again for each element that it applies to, at about two tests of a rule for each byte.
 constexpr double kChecksPerDeclarationByte = 2;
 /// A table lays each cell out three times: for its narrowest width, for its widest, and at last for its own.
@@ -41,31 +45,53 @@ double choicesOf(int count, int most) {
     return choices;
 }
 
+/// Of the elements that the compound on the right of a selector may match: those that have its tag, classes and id.
+double candidatesOf(const StyleScan::Selector& selector, const PageSurvey& survey) {
+    double candidates = survey.elements;
+    const auto atMost = [&](const std::unordered_map<std::string, int>& counts, const std::string& key) {
+        const auto found = counts.find(key);
+        candidates = std::min(candidates, found == counts.end() ? 0.0 : found->second);
+    };
+    if (!selector.tag.empty()) atMost(survey.tags, selector.tag);
+    for (const std::string& name : selector.classes) atMost(survey.classes, name);
+    for (const std::string& id : selector.ids) atMost(survey.ids, id);
+    return candidates;
+}
+
 /// The tests of rules against elements, and the declaration bytes applied, that the style sheets may cost at most.
 double styleChecksOf(const StyleScan& styles, const PageSurvey& survey) {
     const double elements = survey.elements;
     const double siblings = survey.mostSiblings;
     double checks = 0;
     for (const StyleScan::Selector& selector : styles.selectors) {
-        // Each element is tested against the compound on the right; the candidates, which have its tag, classes and
-        // id, against the rest, on each way that the rest could stand on their ancestors and siblings.
-        double candidates = elements;
-        const auto atMost = [&candidates](const std::unordered_map<std::string, int>& counts, const std::string& key) {
-            const auto found = counts.find(key);
-            candidates = std::min(candidates, found == counts.end() ? 0.0 : found->second);
-        };
-        if (!selector.tag.empty()) atMost(survey.tags, selector.tag);
-        for (const std::string& name : selector.classes) atMost(survey.classes, name);
-        for (const std::string& id : selector.ids) atMost(survey.ids, id);
+        // Each element is tested against the compound on the right; the candidates against the rest, on each way that
+        // the rest could stand on their ancestors and siblings.
+        const double candidates = candidatesOf(selector, survey);
         const double ways = choicesOf(survey.depth, selector.descendants) * std::pow(siblings + 1, selector.siblings);
+        const double rightParts = selector.rightParts + kChecksPerInnerPart * selector.rightInnerParts;
+        const double leftParts = selector.leftParts + kChecksPerInnerPart * selector.leftInnerParts;
         const double rightCount = selector.rightCountsSiblings ? siblings : 1;
         const double leftCount = selector.leftCountsSiblings ? siblings : 1;
         const double declarations = static_cast<double>(selector.declarationBytes);
-        checks += declarations + elements * selector.rightParts +
-                  candidates *
-                      (rightCount + ways * selector.leftParts * leftCount + kChecksPerDeclarationByte * declarations);
+        checks += declarations + elements * rightParts +
+                  candidates * (rightCount + ways * leftParts * leftCount + kChecksPerDeclarationByte * declarations);
     }
     return checks;
+}
+
+/// The pieces of text that the elements that the style sheets generate may hold at most.
+double generatedWordsOf(const StyleScan& styles, const PageSurvey& survey) {
+    double words = 0;
+    for (const StyleScan::Selector& selector : styles.selectors) {
+        if (selector.generates) words += candidatesOf(selector, survey) * selector.generatedWords;
+    }
+    for (const std::string& name : styles.generatedAttributes) {
+        // A value has no more pieces than bytes.
+        if (const auto found = survey.attributeBytes.find(name); found != survey.attributeBytes.end()) {
+            words += 2 * found->second;
+        }
+    }
+    return words;
 }
 
 Refusal checkStyles(const PageSurvey& survey, const PageLimits& limits) {
@@ -76,6 +102,12 @@ Refusal checkStyles(const PageSurvey& survey, const PageLimits& limits) {
     }
     if (styles.longestSelector > kLongestSelector) {
         return fmt::format("has a selector of more than {} compounds", kLongestSelector);
+    }
+    if (styles.deepestSelector > kDeepestSelector) {
+        return fmt::format("nests a selector's parentheses deeper than {}", kDeepestSelector);
+    }
+    if (survey.words + generatedWordsOf(styles, survey) > limits.words) {
+        return fmt::format("has more than {} words", limits.words);
     }
     const bool anyElementMayBeATable =
         styles.declaresTables || std::ranges::any_of(survey.styleAttributes, StyleScan::declaresTableDisplay);

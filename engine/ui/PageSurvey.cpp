@@ -158,6 +158,10 @@ std::optional<PageSurvey> PageSurvey::of(std::string_view html, std::size_t memo
             }
         }
         if (const char* classes = attributeOf(element, "class")) countClasses(classes, survey.classes);
+        for (unsigned index = 0; index < element.attributes.length; ++index) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[index]);
+            survey.attributeBytes[attribute->name] += static_cast<double>(std::strlen(attribute->value));
+        }
         if (const char* id = attributeOf(element, "id")) ++survey.ids[lowerCase(id)];
         if (const char* style = attributeOf(element, "style")) survey.styleAttributes.emplace_back(style);
         if (element.tag == GUMBO_TAG_STYLE) survey.styleSheets.push_back(textBelow(*node));
