@@ -4,6 +4,8 @@
 #include <litehtml/litehtml.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/MarkupScan.h"
@@ -33,6 +35,9 @@ constexpr double kChecksPerDeclarationByte = 2;
 constexpr double kPassesPerTable = 3;
 /// Far above any page's, but safe from overflow in the lengths that the library derives from it.
 constexpr int kLargestFontSize = 1000;
+/// The largest number that roman numerals write by the usual rules. The library writes one "M" for each thousand, so
+/// that a list numbered from far above it would have markers of millions of letters.
+constexpr long long kLargestRomanNumber = 3999;
 
 /// Of `count` things, the ways of choosing at most `most`: the ancestors that a selector's compounds may be tried on.
 double choicesOf(int count, int most) {
@@ -120,6 +125,18 @@ Refusal checkStyles(const PageSurvey& survey, const PageLimits& limits) {
     return {};
 }
 
+/// Whether a list item's marker is a roman numeral, which grows with its number.
+bool hasRomanMarker(const litehtml::element& item) {
+    if (item.get_display() != litehtml::display_list_item) return false;
+    const char* type = item.get_style_property("list-style-type", true, "");
+    return type != nullptr && std::string_view(type).find("roman") != std::string_view::npos;
+}
+
+/// The library numbers the items of a list from the "start" of their parent, whatever it is, counting every "li".
+long long firstNumberOf(const litehtml::element& list) {
+    return static_cast<int>(std::strtol(list.get_attr("start", "1"), nullptr, 10));
+}
+
 }  // namespace
 
 Refusal checkMarkup(std::string_view html, const PageLimits& limits) {
@@ -174,8 +191,16 @@ Refusal checkStyledTree(const litehtml::element& root, const PageLimits& limits)
         }
         const litehtml::style_display display = element->get_display();
         const bool isTable = display == litehtml::display_table || display == litehtml::display_inline_table;
-        for (int child = 0; child < static_cast<int>(element->get_children_count()); ++child) {
-            pending.push_back({element->get_child(child).get(), tables + (isTable ? 1 : 0), inner});
+        long long number = firstNumberOf(*element);
+        for (int index = 0; index < static_cast<int>(element->get_children_count()); ++index) {
+            const litehtml::element* child = element->get_child(index).get();
+            if (const char* tag = child->get_tagName(); tag != nullptr && std::string_view(tag) == "li") {
+                if (number > kLargestRomanNumber && hasRomanMarker(*child)) {
+                    return fmt::format("numbers a list in roman numerals beyond {}", kLargestRomanNumber);
+                }
+                ++number;
+            }
+            pending.push_back({child, tables + (isTable ? 1 : 0), inner});
         }
     }
     return {};

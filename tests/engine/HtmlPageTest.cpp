@@ -4,6 +4,8 @@
 #include "engine/ui/PageSurvey.h"
 
 using namespace eng;
+using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Le;
 
@@ -98,8 +100,33 @@ TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
         {"negations of a tag tested on every element",
          "<style>p" + repeated(":not(a)", 8500) + " { color: red }</style>" + repeated("<p>x</p>", 1000),
          "has style rules that may cost"},
+        {"a roman list from near the largest int",
+         "<ol style='list-style-type: upper-roman' start=2147483000><li>a<li>b<li>c</ol>",
+         "numbers a list in roman numerals beyond 3999"},
+        {"a long roman list", "<ol style='list-style-type: lower-roman' start=20000000>" + repeated("<li>a", 2000),
+         "numbers a list in roman numerals beyond 3999"},
+        {"a roman list by a rule's shorthand, counting every item",
+         "<style>div { list-style: lower-roman inside }</style><div start=3998><li>a<li style='display: block'>b<li>c",
+         "numbers a list in roman numerals beyond 3999"},
     };
     for (const HostilePage& page : pages) EXPECT_THAT(outcomeOf(page.html), HasSubstr(page.refusal)) << page.what;
+}
+
+TEST(HtmlPageTest, ListMarkersStayShortWhateverTheirNumbers) {
+    const std::string pages[] = {
+        "<ol style='list-style-type: lower-alpha' start=2147483000><li>a<li>b<li>c</ol>",
+        "<ol style='list-style-type: lower-greek' start=2147483000><li>a<li>b</ol>",
+        "<ol start=2147483000><li>a<li>b</ol>",
+        "<ol style='list-style-type: upper-roman' start=3998><li>a<li>b</ol>",
+        "<ol style='list-style-type: upper-roman' start=-2147483000><li>a<li>b</ol>",
+        "<div style='list-style-type: lower-roman'><li>a<li>b</div>",
+    };
+    for (const std::string& html : pages) {
+        const std::optional<HtmlPage> page = HtmlPage::layOut(html, kFont, kWindow);
+        ASSERT_TRUE(page) << html;
+        EXPECT_THAT(page->marks, Contains(Field(&HtmlPage::Mark::text, "b")));
+        for (const HtmlPage::Mark& mark : page->marks) EXPECT_THAT(mark.text.size(), Le(16)) << html;
+    }
 }
 
 TEST(HtmlPageTest, ALimitIsTakenFromTheSettings) {
