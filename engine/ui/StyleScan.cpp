@@ -209,9 +209,13 @@ Generated generatedBy(std::string_view declarations) {
         const std::string value = lowerCase(declaration.substr(colon + 1));
         // An escape stands for one character, which may split a word in three.
         generated.words += countWords(value) + 2.0 * static_cast<double>(std::ranges::count(value, '\\'));
-        for (std::size_t call = value.find("attr("); call != kEnd; call = value.find("attr(", call + 1)) {
-            const std::size_t close = value.find(')', call);
-            generated.attributes.emplace_back(trimmed(std::string_view(value).substr(call + 5, close - call - 5)));
+        constexpr std::string_view kCall = "attr(";
+        for (std::size_t call = value.find(kCall); call != kEnd;) {
+            const std::size_t name = call + kCall.size();
+            const std::size_t close = value.find(')', name);
+            const std::string_view named = std::string_view(value).substr(name, close == kEnd ? kEnd : close - name);
+            generated.attributes.emplace_back(trimmed(named));
+            call = close == kEnd ? kEnd : value.find(kCall, close);
         }
     });
     return generated;
