@@ -22,7 +22,8 @@ constexpr int kScanDepthFactor = 4;
 /// and over, as misnested formatting makes it do.
 constexpr std::size_t kParseMemoryPerByte = 128;
 constexpr std::size_t kParseMemory = 1 << 20;
-/// The library copies what lies inside a block once for each level, and a selector once for each compound.
+/// The library copies what lies inside a block once for each level, a selector once for each compound, and what stands
+/// inside a selector's parentheses once for each level.
 constexpr int kDeepestStyleBlock = 16;
 constexpr int kLongestSelector = 32;
 constexpr int kDeepestSelector = 8;
