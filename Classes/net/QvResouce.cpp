@@ -117,9 +117,8 @@ void QvResouce::mergeVersions(const Json* serverVersions) {
     if (!hasChildren(serverVersions)) return;
     WqVersion::loadVersionFile(kVersionFile, versionList);
     const std::vector<std::string> folders = getResouceDirectory();
-    for (const Json& member : json::items(serverVersions)) {
-        if (std::ranges::find(folders, member.name) != folders.end()) WqVersion(&member).checkNewVersion(versionList);
-    }
+    const auto isFolder = [&folders](const std::string& name) { return std::ranges::count(folders, name) > 0; };
+    WqVersion::checkNewVersions(serverVersions, versionList, isFolder);
 }
 
 void QvResouce::updateVersion() {

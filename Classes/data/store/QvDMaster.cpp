@@ -133,7 +133,7 @@ void QvDMaster::checkVersion(const Json* serverVersions) {
     for (WqVersion& local : versionList) {
         if (!readMasterFile(local.name)) local.currentVersion = 0;
     }
-    for (const Json& member : serverVersions->children) WqVersion(&member).checkNewVersion(versionList);
+    WqVersion::checkNewVersions(serverVersions, versionList);
 }
 
 bool QvDMaster::saveMasterFile(WqVersion version, const Json* payload) {
