@@ -275,6 +275,9 @@ TEST_F(MasterRecordTest, AnEventGathersItsQuestsAndShowsItsEnd) {
     EXPECT_THAT(textsOf(event->createListMenu()), ElementsAre("夏祭", "8月 到期"));
     event->endText = "2030年01月01日 00時00分";
     EXPECT_THAT(textsOf(event->createListMenu()), ElementsAre("夏祭", "無限期"));
+
+    cache()->setQuest(parse(R"([{"i":700,"ei":3},{"i":701,"ei":4},{"i":702,"ei":3}])"));
+    EXPECT_THAT(idsOf(read<QvMQuestEvent>(R"({"i":3})")->quests), ElementsAre(700, 702));
 }
 
 }  // namespace
