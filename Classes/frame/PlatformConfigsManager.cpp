@@ -37,6 +37,7 @@ std::string PlatformConfigsManager::getUrl() { return QvSettings::get().address.
 void PlatformConfigsManager::refreshWithHttp() {
     HttpRequest request;
     request.url = getUrl();
+    request.answerLimit = QvSettings::get().limits.answerMiB * QvSettings::kBytesInMiB;
     http::send(std::move(request), [](const HttpResponse& response) {
         const bool fetched = response.succeeded && response.status / 100 == 2;
         if (fetched) getInstance()->applyMenuFile(response.body);

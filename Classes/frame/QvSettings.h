@@ -42,8 +42,11 @@ struct QvSettings {
         std::string textTableSalt;
     } asset;
 
+    static constexpr std::uint64_t kBytesInMiB = 1024 * 1024;
+
     /// The most that a reader of outside bytes takes; what passes a limit is refused like a damaged file.
     struct {
+        std::uint64_t answerMiB;                    ///< The body of one answer of the game server or publisher.
         std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
         int soundSeconds;                           ///< The length of one decoded sound, music included.
         eng::PageLimits page;                       ///< What one web page holds.

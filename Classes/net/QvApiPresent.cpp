@@ -8,16 +8,8 @@
 
 namespace {
 
-void addPieces(const Json* pieces) {
-    for (const Json& piece : json::items(pieces)) QvDEquip::getInstance()->addData(&piece);
-}
-
-void addHelpers(const Json* helpers) {
-    for (const Json& helper : json::items(helpers)) QvDHelper::getInstance()->addData(&helper);
-}
-
-constexpr api::Key kNewEquipment = {"e", addPieces};
-constexpr api::Key kNewHelpers = {"h", addHelpers};
+constexpr api::Key kNewEquipment = api::into<&QvDEquip::addAll>("e");
+constexpr api::Key kNewHelpers = api::into<&QvDHelper::addAll>("h");
 
 }  // namespace
 

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kHpAfterDefeat = 1;
 
-void updatePieces(const Json* pieces) {
-    for (const Json& piece : json::items(pieces)) QvDEquip::getInstance()->updateData(&piece);
-}
-
 void storeFloor(const Json* floor) {
     QvOQuest* run = QvDQuest::getInstance()->getData();
     if (run && floor->intValue >= 1) run->floor = floor->intValue;
@@ -39,7 +35,7 @@ void raiseLevelLimit(const Json* limit) {
 }
 
 constexpr api::Key kHelper = api::into<&QvDHelper::updateData>("h");
-constexpr api::Key kEquipment = {"e", updatePieces};
+constexpr api::Key kEquipment = api::into<&QvDEquip::updateAll>("e");
 constexpr api::Key kFloor = {"qv", storeFloor};
 constexpr api::Key kLevelLimit = {"ml", raiseLevelLimit};
 

@@ -114,11 +114,14 @@ HttpRequest QvHttp::makeRequestData(const std::string& base, const std::string& 
             .url = fmt::sprintf("%s/%s", base, wirePath),
             .headers = {fmt::sprintf("ACCESS-NONCE: %d", nonce), fmt::sprintf("ACCESS-SIGNATURE: %s", requestSignature),
                         fmt::sprintf("ACCESS-PROTOCOL: %d", kProtocolVersion)},
-            .body = encrypt(nonce, text)};
+            .body = encrypt(nonce, text),
+            .answerLimit = QvSettings::get().limits.answerMiB * QvSettings::kBytesInMiB};
 }
 
 int QvHttp::checkResponse(const HttpResponse* response, JsonDocument& document) {
     document.reset();
+    // Too long to be read, as a damaged answer is; and it is refused before it has all arrived.
+    if (response && response->tooLarge) return ResultCode::Unreadable;
     if (!response || !response->succeeded || response->body.empty()) return ResultCode::NoResponse;
     document = json::parse(responseDecrypt(response->body));
     if (!document) return ResultCode::Unreadable;

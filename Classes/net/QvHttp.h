@@ -26,10 +26,11 @@ public:
     /// Runs the function now, or, while a request is in flight, after the first answer that starts no further one.
     void whenIdle(std::function<void()> work);
 
-    /// Puts "nonce" into the parameters and the request's signature into the slot.
+    /// Puts "nonce" into the parameters and the request's signature into the slot. The answer may be as long as an
+    /// answer of the server may be.
     static HttpRequest makeRequestData(const std::string& base, const std::string& path, ValueMap& params);
     /// The result code. Takes the next token from a rightly signed answer. The document is set whenever the body
-    /// parses, even when its signature is wrong.
+    /// parses, even when its signature is wrong. An answer that was too long counts as unreadable.
     static int checkResponse(const HttpResponse* response, JsonDocument& document);
     static std::string responseDecrypt(const std::string& text);
     /// What the answer's status block says: 200 or 501 to 505. A higher restart counter is stored.

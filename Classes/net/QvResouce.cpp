@@ -18,6 +18,7 @@ using resourceFiles::pathOf;
 namespace {
 
 constexpr const char* kVersionFile = "fd5bd57defda5a72823b7b42d9b64f34";
+constexpr std::string_view kPackageEndpoint = "resouce/get_package";
 constexpr int kHttpOk = 200;
 
 enum class PatchAction { Fetch = 1, Delete = 2 };
@@ -40,6 +41,7 @@ void storeVersion(QvInt QvSystemParam::*field, int version) {
 bool isPicture(const std::string& name) { return name.ends_with(".pvr.ccz") || name.ends_with(".png"); }
 
 int storeDownload(const std::string& name, const HttpResponse& response) {
+    if (response.tooLarge) return ResultCode::Unreadable;
     // An HTTP 401 would read as "written".
     if (!response.succeeded || response.status == ResultCode::FileWritten) return ResultCode::NoResponse;
     if (response.status != kHttpOk) return response.status;
@@ -79,7 +81,7 @@ void QvResouce::checkPackage(const ResultCallback& callback) {
 }
 
 void QvResouce::downloadPackage(int index, const ResultCallback& callback) {
-    downloadFrom(packageList, index, "resouce/get_package", callback);
+    downloadFrom(packageList, index, std::string(kPackageEndpoint), callback);
 }
 
 void QvResouce::openPackage(int index, const UnpackCallback& callback) {
@@ -115,9 +117,8 @@ void QvResouce::mergeVersions(const Json* serverVersions) {
     if (!hasChildren(serverVersions)) return;
     WqVersion::loadVersionFile(kVersionFile, versionList);
     const std::vector<std::string> folders = getResouceDirectory();
-    for (const Json& member : json::items(serverVersions)) {
-        if (std::ranges::find(folders, member.name) != folders.end()) WqVersion(&member).checkNewVersion(versionList);
-    }
+    const auto isFolder = [&folders](const std::string& name) { return std::ranges::count(folders, name) > 0; };
+    WqVersion::checkNewVersions(serverVersions, versionList, isFolder);
 }
 
 void QvResouce::updateVersion() {
@@ -235,9 +236,14 @@ void QvResouce::_download(const std::string& endpoint, const std::string& name, 
         return;
     }
     ValueMap params = {{"file", Qv::MD5(QvSettings::get().request.fileSalt + name)}};
-    QvHttp::getInstance()->send(
-        QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params),
-        [name, callback](const HttpResponse& response) { callback(storeDownload(name, response)); });
+    HttpRequest request = QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params);
+    // A package cannot write more than its limit, nor a file more than a package's entry may.
+    const auto& limits = QvSettings::get().limits;
+    request.answerLimit =
+        (endpoint == kPackageEndpoint ? limits.packageMiB : limits.packageEntryMiB) * QvSettings::kBytesInMiB;
+    QvHttp::getInstance()->send(std::move(request), [name, callback](const HttpResponse& response) {
+        callback(storeDownload(name, response));
+    });
 }
 
 // Folders.

@@ -47,12 +47,21 @@ public:
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK) logging::debug(request.url + ": " + curl_easy_strerror(result));
-        answer.set_value({result == CURLE_OK, static_cast<int>(status), std::move(body)});
+        if (result == CURLE_FILESIZE_EXCEEDED) tooLarge = true;
+        if (tooLarge) body = {};
+        answer.set_value({result == CURLE_OK && !tooLarge, static_cast<int>(status), std::move(body), tooLarge});
     }
 
 private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
-        static_cast<Transfer*>(self)->body.append(bytes, count);
+        auto* transfer = static_cast<Transfer*>(self);
+        const std::uint64_t limit = transfer->request.answerLimit;
+        if (limit != 0 && transfer->body.size() + count > limit) {
+            // Anything but the count ends the transfer.
+            transfer->tooLarge = true;
+            return 0;
+        }
+        transfer->body.append(bytes, count);
         return count;
     }
 
@@ -71,6 +80,10 @@ private:
         }
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        // Refuses an answer whose stated length is too long before any of its body arrives.
+        if (request.answerLimit != 0) {
+            curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.answerLimit));
+        }
     }
 
     void setConnection(const std::string& trustedCertificate, std::chrono::seconds stallLimit) {
@@ -91,6 +104,7 @@ private:
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     std::string body;
+    bool tooLarge = false;
     std::promise<HttpResponse> answer;
 };
 
@@ -182,10 +196,16 @@ Client& client() {
     return *instance;
 }
 
+/// What a transfer would have made of the answer.
+HttpResponse limited(HttpResponse response, std::uint64_t limit) {
+    if (limit == 0 || response.body.size() <= limit) return response;
+    return {.status = response.status, .tooLarge = true};
+}
+
 std::shared_future<HttpResponse> start(HttpRequest request) {
     if (client().transport) {
         std::promise<HttpResponse> answer;
-        answer.set_value(client().transport(request));
+        answer.set_value(limited(client().transport(request), request.answerLimit));
         return answer.get_future();
     }
     if (!client().worker) client().worker = std::make_unique<Worker>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,12 +15,17 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers;  ///< Whole lines, "Name: value".
     std::string body;
+    /// The most bytes of the answer's body that are taken, 0 for no bound. The transfer ends as soon as an answer is
+    /// known to pass it, by its length or by what has arrived.
+    std::uint64_t answerLimit = 0;
 };
 
 struct HttpResponse {
     bool succeeded = false;  ///< The whole answer arrived, whatever its status.
     int status = 0;          ///< 0 when none was received.
     std::string body;
+    /// The answer passed the request's limit: it has not succeeded, and its body is empty.
+    bool tooLarge = false;
 };
 
 namespace http {

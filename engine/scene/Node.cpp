@@ -36,6 +36,7 @@ void Node::attach(Node* child, int z, int childTag) {
     child->arrival = ++lastArrival;
     if (!children.empty() && children.back()->zOrder > z) childrenUnsorted = true;
     children.emplace_back(child);
+    childrenOfTag[childTag].push_back(child);
 
     if (!running) return;
     const RefPtr<Node> held = child;
@@ -52,7 +53,26 @@ void Node::removeChild(Node* child) {
     child->cancelTasks();
     if (child->parent != this) return;
     child->parent = nullptr;
+    forgetTag(child);
     children.erase(std::find(children.rbegin(), children.rend(), child).base() - 1);
+}
+
+void Node::forgetTag(Node* child) {
+    const auto ofTag = childrenOfTag.find(child->tag);
+    if (ofTag == childrenOfTag.end()) return;
+    std::vector<Node*>& same = ofTag->second;
+    // From the back, where the children that leave first mostly are.
+    if (const auto found = std::find(same.rbegin(), same.rend(), child); found != same.rend()) {
+        same.erase(found.base() - 1);
+    }
+    if (same.empty()) childrenOfTag.erase(ofTag);
+}
+
+void Node::setTag(int newTag) {
+    if (newTag == tag) return;
+    if (parent) parent->forgetTag(this);
+    tag = newTag;
+    if (parent) parent->childrenOfTag[newTag].push_back(this);
 }
 
 void Node::removeChildByTag(int childTag) { removeChild(findChild(childTag)); }
@@ -70,25 +90,26 @@ void Node::removeFromParent() {
 const std::vector<RefPtr<Node>>& Node::getChildren() const {
     if (childrenUnsorted) {
         childrenUnsorted = false;
-        std::ranges::sort(children, [](const Node* left, const Node* right) {
-            return std::tie(left->zOrder, left->arrival) < std::tie(right->zOrder, right->arrival);
-        });
+        std::ranges::sort(children, drawsBefore);
     }
     return children;
 }
 
+bool Node::drawsBefore(const Node* left, const Node* right) {
+    return std::tie(left->zOrder, left->arrival) < std::tie(right->zOrder, right->arrival);
+}
+
 Node* Node::findChild(int childTag) const {
-    for (Node* child : getChildren()) {
-        if (child->tag == childTag) return child;
-    }
-    return nullptr;
+    const auto ofTag = childrenOfTag.find(childTag);
+    if (ofTag == childrenOfTag.end()) return nullptr;
+    return *std::ranges::min_element(ofTag->second, drawsBefore);
 }
 
 std::vector<Node*> Node::getChildrenByTag(int childTag) const {
-    std::vector<Node*> found;
-    for (Node* child : getChildren()) {
-        if (child->tag == childTag) found.push_back(child);
-    }
+    const auto ofTag = childrenOfTag.find(childTag);
+    if (ofTag == childrenOfTag.end()) return {};
+    std::vector<Node*> found = ofTag->second;
+    std::ranges::sort(found, drawsBefore);
     return found;
 }
 

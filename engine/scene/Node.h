@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -65,7 +66,7 @@ public:
     }
     std::vector<Node*> getChildrenByTag(int childTag) const;
     int getTag() const { return tag; }
-    void setTag(int newTag) { tag = newTag; }
+    void setTag(int newTag);
     int getZOrder() const { return zOrder; }
     /// A change puts the node after its siblings of that z.
     void setZOrder(int z);
@@ -180,6 +181,8 @@ private:
 
     void attach(Node* child, int z, int childTag);
     Node* findChild(int childTag) const;
+    void forgetTag(Node* child);
+    static bool drawsBefore(const Node* left, const Node* right);
     void enter();
     void endTransition();
     void exit();
@@ -201,6 +204,8 @@ private:
     mutable Transform localTransform;
     Size contentSize;
     mutable std::vector<RefPtr<Node>> children;
+    /// The children of each tag, so that a lookup neither walks all children nor puts them in draw order.
+    std::unordered_map<int, std::vector<Node*>> childrenOfTag;
 
     Node* parent = nullptr;
     int tag = kNoTag;

@@ -1,6 +1,8 @@
 #include "engine/ui/WebView.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
@@ -62,10 +64,16 @@ WebView::~WebView() = default;
 void WebView::load(const std::string& url) {
     HttpRequest request;
     request.url = url;
+    // A page longer than the limit is refused anyway; so it is not taken whole first.
+    request.answerLimit = static_cast<std::uint64_t>(HtmlPage::getLimits().bytes);
     http::send(std::move(request), [view = WeakRef(this), visit = state->visit, ticket = ++state->latestLoad,
                                     url](const HttpResponse& response) {
         const RefPtr<WebView> self = view.get();
         if (!self || self->state->visit != visit) return;
+        if (response.tooLarge) {
+            logging::unusable("page", url,
+                              fmt::format("is refused: it is longer than {} bytes", HtmlPage::getLimits().bytes));
+        }
         const bool arrived = response.succeeded && response.status == kStatusOk;
         const bool shown = arrived && ticket == self->state->latestLoad && self->show(url, response.body);
         // A copy, as the handler may replace itself.

@@ -34,6 +34,10 @@ TEST_F(MasterCacheTest, ATableIsFetchedWheneverItsVersionDiffers) {
     EXPECT_THAT(outdated(R"({"item":"5"})"), IsEmpty());
     EXPECT_THAT(outdated(R"({"item":4})"), ElementsAre("item"));
     EXPECT_THAT(outdated("{}"), IsEmpty());
+    // A name given twice makes one record, with the later version.
+    EXPECT_THAT(outdated(R"({"quest":3,"item":5,"quest":4})"), ElementsAre("quest"));
+    EXPECT_EQ(cache()->getVersion().size(), 3u);
+    EXPECT_EQ(cache()->getVersion().back().newVersion, 4);
     cache()->loadMasterFile("item");
     EXPECT_THAT(idsOf(cache()->itemList), ElementsAre(7));
 }

@@ -162,13 +162,15 @@ TEST_F(MasterRecordTest, AFloorDrawsItsEnemiesByWeightUnlessTheyAreFixed) {
     const auto drawnNumbers = [this](const char* floorText) {
         const auto floor = read<QvMDungeon>(floorText);
         for (QvMDungeonEnemy* enemy : readRecords<QvMDungeonEnemy>(
-                 parse(R"([{"n":1,"i":1,"p":1},{"n":2,"i":1,"p":0},{"n":3,"i":2,"p":3},{"n":4,"i":99,"p":1}])"))) {
+                 parse(R"([{"n":1,"i":1,"p":1},{"n":2,"i":1,"p":0},{"n":3,"i":2,"p":3},{"n":4,"i":99,"p":1},
+                          {"n":3,"i":99}])"))) {
             floor->addEnemy(enemy);
         }
         std::vector<int> numbers;
         floor->getEnemyRamdom([&](const QvMDungeonEnemy* enemy) { numbers.push_back(enemy->number); });
         return numbers;
     };
+    // The first entry of a number counts.
     EXPECT_THAT(drawnNumbers(R"({"ec":[5,5],"o":{"e":[3,9,2,4,3]}})"), ElementsAre(3, 2, 3));
 
     std::vector<int> drawn;
@@ -275,6 +277,9 @@ TEST_F(MasterRecordTest, AnEventGathersItsQuestsAndShowsItsEnd) {
     EXPECT_THAT(textsOf(event->createListMenu()), ElementsAre("夏祭", "8月 到期"));
     event->endText = "2030年01月01日 00時00分";
     EXPECT_THAT(textsOf(event->createListMenu()), ElementsAre("夏祭", "無限期"));
+
+    cache()->setQuest(parse(R"([{"i":700,"ei":3},{"i":701,"ei":4},{"i":702,"ei":3}])"));
+    EXPECT_THAT(idsOf(read<QvMQuestEvent>(R"({"i":3})")->quests), ElementsAre(700, 702));
 }
 
 }  // namespace

@@ -125,6 +125,57 @@ TEST_F(StoreTest, AnUpdatedPieceMovesToTheLastSlotAndAnUnknownOneIsNotAdded) {
     EXPECT_THAT(storedParam().have_equip, ElementsAre(1));
 }
 
+TEST_F(StoreTest, ManyAtOnceComeOutAsOneAfterAnother) {
+    // Two pieces share a serial and two a master, a carried serial stands twice, a piece changes its master, one
+    // serial is updated twice, one names no piece and one no master.
+    const char* owned = R"([{"i":500,"x":1},{"i":1002,"x":2},{"i":1001,"x":3},{"i":1001,"x":3,"v":9},{"i":500,"x":5}])";
+    const char* updates = R"([{"i":1001,"x":3,"v":1},{"i":500,"x":1,"v":2},{"i":1002,"x":3,"v":3},{"i":500,"x":8},
+                              {"i":9,"x":5},{"i":1001,"x":2,"v":4},{"i":500,"x":5,"v":5}])";
+    const char* added = R"([{"i":1001,"x":6},{"i":500,"x":7},{"i":9,"x":8},{"i":1001,"x":9}])";
+    const auto state = [&] {
+        std::vector<std::string> pieces;
+        for (const QvOEquip* piece : QvDEquip::getInstance()->getEquip()) {
+            pieces.push_back(fmt::format("{}:{}:{}", piece->id.get(), piece->serial.get(), piece->value.get()));
+        }
+        const std::vector<int> ids = idsOf(QvDItem::getInstance()->getItem());
+        std::vector<int> helperIds;
+        for (const QvOHelper* helper : QvDHelper::getInstance()->getHelper()) {
+            helperIds.push_back(helper->master->id * 10 + helper->experience);
+        }
+        const std::vector<QvInt>& set = QvDEquip::getInstance()->getHavingEquip();
+        const std::vector<int> carried(set.begin(), set.end());
+        return std::tuple(pieces, carried, storedParam().have_equip, ids, helperIds);
+    };
+    const auto start = [&] {
+        QvDEquip::releaseInstance();
+        QvDItem::releaseInstance();
+        QvDHelper::releaseInstance();
+        QvDEquip::getInstance()->setData(parse(owned));
+        QvDItem::getInstance()->setData(parse("[102, 201]"));
+        QvDHelper::getInstance()->setData(parse(R"([{"i":2,"e":1}])"));
+        QvSystem::getInstance()->param.have_equip.clear();
+        for (const int serial : {3, 1, 3, 2}) {
+            QvDEquip::getInstance()->addHavingEquip(QvDEquip::getInstance()->getEquipWithID(serial));
+        }
+    };
+    const std::vector<QvInt> bag = {101, 999, 104, 101, 102, 201};
+    const char* newHelpers = R"([{"i":1,"e":2},{"i":2,"e":3},{"i":7},{"i":1,"e":4}])";
+
+    start();
+    for (const Json& piece : parse(updates)->children) QvDEquip::getInstance()->updateData(&piece);
+    for (const Json& piece : parse(added)->children) QvDEquip::getInstance()->addData(&piece);
+    for (const int id : bag) QvDItem::getInstance()->addItem(id, false);
+    for (const Json& helper : parse(newHelpers)->children) QvDHelper::getInstance()->addData(&helper);
+    const auto oneByOne = state();
+
+    start();
+    QvDEquip::getInstance()->updateAll(parse(updates));
+    QvDEquip::getInstance()->addAll(parse(added));
+    QvDItem::getInstance()->addItems(bag, false);
+    QvDHelper::getInstance()->addAll(parse(newHelpers));
+    EXPECT_EQ(state(), oneByOne);
+}
+
 TEST_F(StoreTest, TheSavedSetIsCutToWhatIsOwnedAndFits) {
     equips->setData(parse(R"([{"i":500,"x":1},{"i":500,"x":3},{"i":500,"x":4},{"i":500,"x":5}])"));
     params()->setData(parse(R"([{"k":21,"v":3}])"));

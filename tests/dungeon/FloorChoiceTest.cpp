@@ -69,4 +69,23 @@ TEST_F(FloorChoiceTest, AQuestBoundRecordWinsAndIsFurnishedOnce) {
     for (const int floor : {1, 3, 4, 5}) EXPECT_EQ(choose(floor)->shop, nullptr) << floor;
 }
 
+TEST_F(FloorChoiceTest, AnArticleIsTheFirstWhoseRunningWeightReachesTheRoll) {
+    // The running sums are 2, -1, 3 and 4, so a roll of 3 passes over the second and is met only by the third.
+    const JsonDocument tables = json::parse(R"({"sm": [{"i":1}], "s": [{"v":2,"s":1,"g":1}], "si": [
+        {"gi":1,"r":2,"t":3,"k":101,"v":10}, {"gi":1,"r":-3,"t":3,"k":101,"v":20}, {"gi":2,"r":9,"t":3,"k":101,"v":90},
+        {"gi":1,"r":4,"t":3,"k":101,"v":30}, {"gi":1,"r":1,"t":3,"k":101,"v":40}]})");
+    const std::map<int, int> priceOfRoll = {{1, 10}, {2, 10}, {3, 30}, {4, 40}};
+    cache->setDungeon(json::parse(R"([{"v":1,"pd":1}])").get());
+    std::set<int> rolls;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        rng::seed(seed);
+        const int roll = rng::between(1, 4);
+        rolls.insert(roll);
+        rng::seed(seed);
+        cache->setDungeonShop(tables.get());
+        EXPECT_EQ(choose(2)->shop->price, priceOfRoll.at(roll)) << roll;
+    }
+    EXPECT_THAT(rolls, testing::SizeIs(4));
+}
+
 }  // namespace

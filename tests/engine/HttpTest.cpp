@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -45,6 +46,28 @@ protected:
             response.body = request.get_header_value("ACCESS-NONCE") + request.body;
         });
         server->Get("/slow", [this](const auto&, auto&) { released.wait_for(30s); });
+        // Writes for as long as the client takes it, with or without saying how long the answer is.
+        const auto flood = [this](bool statesLength) {
+            return [this, statesLength](const auto&, httplib::Response& response) {
+                const auto provide = [this](std::size_t, httplib::DataSink& sink) {
+                    const std::string chunk(kFloodChunk, 'x');
+                    while (floodWritten < kFloodBytes && sink.write(chunk.data(), chunk.size())) {
+                        floodWritten += chunk.size();
+                    }
+                    return false;
+                };
+                if (statesLength) {
+                    response.set_content_provider(kFloodBytes, "text/plain",
+                                                  [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                                      return provide(offset, sink);
+                                                  });
+                } else {
+                    response.set_chunked_content_provider("text/plain", provide);
+                }
+            };
+        };
+        server->Get("/flood", flood(false));
+        server->Get("/flood-with-length", flood(true));
         server->Get("/cut", [](const auto&, httplib::Response& response) {
             response.set_content_provider(100, "text/plain", [](auto, auto, httplib::DataSink& sink) {
                 sink.write("part", 4);
@@ -65,18 +88,19 @@ protected:
     /// Lets "/slow" answer.
     void release() { gate = {}; }
 
-    void send(const std::string& path, const std::string& body = "") {
+    void send(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0) {
         const auto method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
-        http::send({method, address + path, {"ACCESS-NONCE: 7", "Content-Type: application/octet-stream"}, body},
-                   [=, this](const HttpResponse& response) {
-                       answered.push_back(path);
-                       last = response;
-                   });
+        http::send(
+            {method, address + path, {"ACCESS-NONCE: 7", "Content-Type: application/octet-stream"}, body, answerLimit},
+            [=, this](const HttpResponse& response) {
+                answered.push_back(path);
+                last = response;
+            });
     }
 
-    HttpResponse fetch(const std::string& path, const std::string& body = "") {
+    HttpResponse fetch(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0) {
         answered.clear();
-        send(path, body);
+        send(path, body, answerLimit);
         http::waitUntilIdle();
         EXPECT_THAT(answered, IsEmpty());
         runFrames(2);
@@ -98,6 +122,9 @@ protected:
     std::thread thread;
     std::string address;
     std::set<int> clientPorts;
+    static constexpr std::size_t kFloodChunk = 64 * 1024;
+    static constexpr std::size_t kFloodBytes = std::size_t{1} << 30;
+    std::atomic<std::size_t> floodWritten = 0;
     std::vector<std::string> answered;
     HttpResponse last;
 };
@@ -110,6 +137,30 @@ TEST_F(HttpTest, PassesBinaryBodiesWhateverTheStatusOverOneConnection) {
         EXPECT_TRUE(response.body == "7" + body);
     }
     EXPECT_THAT(clientPorts, SizeIs(1));
+}
+
+TEST_F(HttpTest, AnAnswerAsLongAsTheLimitPassesWhole) {
+    const std::string body(100'000, 'a');
+    const HttpResponse response = fetch("/echo", body, body.size() + 1);
+    EXPECT_TRUE(response.succeeded);
+    EXPECT_FALSE(response.tooLarge);
+    EXPECT_EQ(response.body.size(), body.size() + 1);
+    EXPECT_TRUE(fetch("/echo", body, body.size()).tooLarge);
+}
+
+TEST_F(HttpTest, AnAnswerPastTheLimitIsRefusedLongBeforeItHasArrived) {
+    constexpr std::uint64_t kLimit = 1 << 20;
+    // The socket's buffers take some of what is sent after the end.
+    constexpr std::size_t kMostSent = 64 << 20;
+    for (const std::string path : {"/flood", "/flood-with-length"}) {
+        floodWritten = 0;
+        const HttpResponse response = fetch(path, "", kLimit);
+        EXPECT_TRUE(response.tooLarge) << path;
+        EXPECT_FALSE(response.succeeded) << path;
+        EXPECT_THAT(response.body, IsEmpty()) << path;
+        EXPECT_LT(floodWritten, kMostSent) << path;
+    }
+    EXPECT_TRUE(fetch("/echo", "x", kLimit).succeeded);
 }
 
 TEST_F(HttpTest, ACutAnswerHasAStatusButHasNotSucceeded) {

@@ -127,6 +127,20 @@ TEST_F(SceneGraphTest, TagsRepeatAndLookupGivesTheFirst) {
     EXPECT_EQ(scene->getChildByTag<Sprite>(5), nullptr);
     scene->removeChildByTag(5);
     EXPECT_EQ(scene->getChildByTag(5), second);
+
+    // The first in draw order, whatever the order of addition, and as tags and z-orders change.
+    Node* behind = scene->addChild(Node::create(), -1, 5);
+    Node* front = scene->addChild(Node::create(), 3, 6);
+    EXPECT_EQ(scene->getChildByTag(5), behind);
+    behind->setZOrder(1);
+    EXPECT_EQ(scene->getChildByTag(5), second);
+    second->setTag(6);
+    EXPECT_EQ(scene->getChildByTag(5), behind);
+    EXPECT_THAT(scene->getChildrenByTag(6), ElementsAre(second, front));
+    front->setTag(5);
+    second->removeFromParent();
+    EXPECT_THAT(scene->getChildrenByTag(5), ElementsAre(behind, front));
+    EXPECT_EQ(scene->getChildByTag(6), nullptr);
 }
 
 TEST_F(SceneGraphTest, AnchorsCountExceptOnLayers) {

@@ -50,6 +50,22 @@ TEST_F(WebViewTest, EachLoadReportsFinishedOrFailed) {
     }
 }
 
+TEST_F(WebViewTest, APageIsTakenOnlyUpToItsByteLimit) {
+    PageLimits limits;
+    limits.bytes = 64;
+    HtmlPage::setLimits(limits);
+    std::uint64_t asked = 0;
+    http::setTransport([&](const HttpRequest& request) {
+        asked = request.answerLimit;
+        return HttpResponse{true, 200, "<p>" + std::string(100, 'a') + "</p>"};
+    });
+    view->load("https://pages.test/help");
+    runFrames(2);
+    HtmlPage::setLimits({});
+    EXPECT_EQ(asked, 64U);
+    EXPECT_THAT(takeDiary(), ElementsAre("failed"));
+}
+
 TEST_F(WebViewTest, AViewThatHasLeftReportsNothing) {
     request({true, 200, "<p>late</p>"});
     view->removeFromParent();

@@ -144,6 +144,8 @@ TEST_F(SystemTest, MenuFlagsFollowOnlyTheIntegersOfAGoodFile) {
         {{true, 404, R"({"reset":1})"}, "0100"},
         {{false, 200, R"({"reset":1})"}, "0100"},
         {{true, 200, std::string(100000, '[')}, "0100"},
+        // Longer than an answer may be.
+        {{true, 200, R"({"reset":1,"padding":")" + std::string(2 << 20, ' ') + "\"}"}, "0100"},
         {{true, 200, R"({"home":1})"}, "0110"},
     };
     for (const auto& answer : answers) {

@@ -189,6 +189,34 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     EXPECT_EQ(onDevice("001/d").size() + onDevice("001/e").size(), mebibyte.size() + std::string("absent").size());
 }
 
+TEST_F(DownloaderTest, AFileOrPackageLongerThanItsLimitIsRefusedAsUnreadable) {
+    std::string settings = files::readText(paths::kSettings);
+    settings = std::regex_replace(settings, std::regex(R"("packageMiB": \d+)"), R"("packageMiB": 2)");
+    settings = std::regex_replace(settings, std::regex(R"("packageEntryMiB": \d+)"), R"("packageEntryMiB": 1)");
+    writeFile("settings.json", settings);
+    QvSettings::load(home + "settings.json");
+    const std::size_t mebibyte = 1024 * 1024;
+
+    const struct {
+        const char* endpoint;
+        std::size_t size;
+        const char* outcome;
+    } cases[] = {
+        {"resouce/get_master", mebibyte, "401"},
+        {"resouce/get_master", mebibyte + 1, "501"},
+        {"resouce/get_package", 2 * mebibyte, "401"},
+        {"resouce/get_package", 2 * mebibyte + 1, "501"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.endpoint, each.size));
+        writeFile("tmp/a", "old");
+        downloads["tmp/a"] = file(std::string(each.size, 'a'));
+        resources->_download(each.endpoint, "tmp/a", done);
+        EXPECT_EQ(done.await(), each.outcome);
+        EXPECT_EQ(onDevice("tmp/a").size(), each.outcome == std::string("401") ? each.size : 3);
+    }
+}
+
 TEST_F(DownloaderTest, TheWalkSkipsWhatIsMissingAndResumesWhereItFailed) {
     resources->downloadQueue = {"001/a", "001/missing", "../refused", "001/b", "001/c"};
     downloads = {{"001/a", file("A")}, {"001/b", {true, 503, ""}}, {"001/c", file("C")}};

@@ -1,4 +1,7 @@
+#include <regex>
+
 #include "data/store/QvDUser.h"
+#include "engine/platform/Files.h"
 #include "frame/QvAlertLayer.h"
 #include "frame/QvCodec.h"
 #include "net/FakeServerTest.h"
@@ -60,6 +63,27 @@ TEST_F(RequestLayerTest, OnlyARightlySignedAnswerGivesItsCodeAndToken) {
         EXPECT_EQ(QvHttp::getInstance()->getSignature(), each.slotKept ? "request" : "");
         EXPECT_EQ(document == nullptr, each.slotKept);
     }
+}
+
+TEST_F(RequestLayerTest, AnAnswerLongerThanItsLimitIsUnreadableAndChangesNothing) {
+    std::string settings = files::readText(paths::kSettings);
+    settings = std::regex_replace(settings, std::regex(R"("answerMiB": \d+)"), R"("answerMiB": 1)");
+    writeFile("settings.json", settings);
+    QvSettings::load(home + "settings.json");
+    const std::string before = token();
+
+    // The envelope adds its own members to these.
+    const std::size_t mebibyte = 1024 * 1024;
+    answerWith(R"("l":")" + std::string(mebibyte, 'a') + "\"");
+    post();
+    EXPECT_EQ(done.await(), "501");
+    EXPECT_EQ(token(), before);
+    EXPECT_NE(QvHttp::getInstance()->getSignature(), "");
+
+    answerWith(R"("l":")" + std::string(mebibyte - 200, 'a') + "\"");
+    post();
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_NE(token(), before);
 }
 
 TEST_F(RequestLayerTest, TwoRequestsAtOnceSpoilEachOtherUnlessTheSecondWaits) {

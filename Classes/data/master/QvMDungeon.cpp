@@ -1,6 +1,7 @@
 #include "data/master/QvMDungeon.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "data/RecordSupport.h"
 #include "frame/Qv.h"
@@ -21,6 +22,20 @@ QvMDungeon::CountRange readRange(const Json* item, std::string_view name) {
 template <class Entry>
 Entry* findByNumber(const RecordList<Entry>& entries, int number) {
     return findRecord(entries, [number](const Entry& entry) { return entry.number == number; });
+}
+
+/// What `findByNumber` gives for each number, for many lookups at once.
+template <class Entry>
+std::unordered_map<int, Entry*> byNumber(const RecordList<Entry>& entries) {
+    std::unordered_map<int, Entry*> found;
+    for (Entry* entry : entries) found.try_emplace(entry->number, entry);
+    return found;
+}
+
+template <class Entry>
+Entry* lookUp(const std::unordered_map<int, Entry*>& entries, int number) {
+    const auto found = entries.find(number);
+    return found == entries.end() ? nullptr : found->second;
 }
 
 template <class Entry>
@@ -89,11 +104,14 @@ QvMDungeonItem* QvMDungeon::getItemWithNo(int number) const { return findByNumbe
 
 void QvMDungeon::getEnemyRamdom(const std::function<void(QvMDungeonEnemy*)>& place) const {
     // An entry whose mob is unknown to this client has nothing to show.
-    for (const int number : fixedEnemies) {
-        QvMDungeonEnemy* enemy = getEnemyWithNo(number);
-        if (enemy && enemy->mob) place(enemy);
+    if (!fixedEnemies.empty()) {
+        const auto enemyOfNumber = byNumber(enemies);
+        for (const int number : fixedEnemies) {
+            QvMDungeonEnemy* enemy = lookUp(enemyOfNumber, number);
+            if (enemy && enemy->mob) place(enemy);
+        }
+        return;
     }
-    if (!fixedEnemies.empty()) return;
 
     for (int left = enemyCount.draw(); left > 0; --left) {
         QvMDungeonEnemy* enemy = drawByWeight(enemies, enemyWeightTotal);
@@ -105,8 +123,11 @@ void QvMDungeon::getItemRamdom(const std::function<void(QvMDungeonItem*)>& place
     const auto placeIfKnown = [&](QvMDungeonItem* entry) {
         if (entry && entry->item) place(entry);
     };
-    for (const int number : fixedItems) placeIfKnown(getItemWithNo(number));
-    if (!fixedItems.empty()) return;
+    if (!fixedItems.empty()) {
+        const auto itemOfNumber = byNumber(items);
+        for (const int number : fixedItems) placeIfKnown(lookUp(itemOfNumber, number));
+        return;
+    }
 
     for (int left = itemCount.draw(); left > 0; --left) placeIfKnown(drawByWeight(items, itemWeightTotal));
 }

@@ -14,9 +14,7 @@ bool QvMQuestEvent::init(const Json* item) {
     nodeKind = NodeKind::Event;
     endText = json::getString(item, "et");
     quests.clear();
-    for (QvMQuest* quest : QvDMaster::getInstance()->questList) {
-        if (quest->eventId == id) quests.emplace_back(quest);
-    }
+    for (QvMQuest* quest : QvDMaster::getInstance()->getQuestsOfEvent(id)) quests.emplace_back(quest);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "data/owned/QvOQuest.h"
 
+#include <unordered_map>
+
 #include "data/RecordSupport.h"
 #include "data/store/QvDMaster.h"
 
@@ -14,9 +16,12 @@ void applySavedMob(QvOMob& mob, const Json* saved) {
 }
 
 void applySavedEquips(const RecordList<QvOEquip>& pieces, const Json* savedPieces) {
+    std::unordered_map<int, std::vector<QvOEquip*>> piecesOfSerial;
+    for (QvOEquip* piece : pieces) piecesOfSerial[piece->serial].push_back(piece);
     for (const QvOEquip* saved : readRecords<QvOEquip>(savedPieces)) {
-        for (QvOEquip* piece : pieces) {
-            if (piece->serial != saved->serial) continue;
+        const auto found = piecesOfSerial.find(saved->serial);
+        if (found == piecesOfSerial.end()) continue;
+        for (QvOEquip* piece : found->second) {
             piece->value = saved->value;
             piece->condition = saved->condition;
         }

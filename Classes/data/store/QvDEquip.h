@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 
 #include "data/owned/QvOEquip.h"
 #include "frame/TSingleton.h"
@@ -15,9 +16,13 @@ public:
     const RecordList<QvOEquip>& setData(const Json* array);
     /// Null when the piece cannot be read.
     QvOEquip* addData(const Json* item);
+    /// As `addData` for each element of an array, in order, at the cost of one sort.
+    void addAll(const Json* array);
     /// Puts a new record in the place of the piece with the same serial; a carried piece moves to the last slot. Never
     /// adds a piece: null when there is no such piece.
     QvOEquip* updateData(const Json* item);
+    /// As `updateData` for each element of an array, in order, at the cost of one sort and one save of the set.
+    void updateAll(const Json* array);
     /// From the carried set too. Gives the number of pieces left. The piece lives to the end of the frame.
     int removeEquip(const QvOEquip* piece);
 
@@ -25,6 +30,8 @@ public:
     /// Visits each piece with its index, and gives their number.
     int getEquip(const std::function<void(QvOEquip*, int)>& visit) const;
     QvOEquip* getEquipWithID(int serial) const;
+    /// The piece that `getEquipWithID` gives for each serial, for many lookups at once.
+    std::unordered_map<int, QvOEquip*> getEquipBySerial() const;
     /// -1 when it is not owned.
     int getIndex(const QvOEquip* piece) const;
 
@@ -36,6 +43,8 @@ public:
     bool checkHavingEquip(const QvOEquip* piece) const;
     /// These save the set and give its size. Adding checks neither the capacity nor for duplicates.
     int addHavingEquip(const QvOEquip* piece);
+    /// As `addHavingEquip` for each piece, with one save.
+    int addHavingEquips(const std::vector<const QvOEquip*>& pieces);
     int rejectHavingEquip(const QvOEquip* piece);
     /// Does not save.
     void clearHavingEquip() { carried.clear(); }

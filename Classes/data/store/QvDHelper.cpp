@@ -21,6 +21,12 @@ QvOHelper* QvDHelper::addData(const Json* item) {
     return helper;
 }
 
+void QvDHelper::addAll(const Json* array) {
+    // The list is sorted and the sort is stable, so one sort at the end orders it as a sort after each would.
+    for (QvOHelper* helper : readRecords<QvOHelper>(array)) helpers.emplace_back(helper);
+    sortHelper(helpers);
+}
+
 QvOHelper* QvDHelper::updateData(const Json* item) {
     const auto* update = readRecord<QvOHelper>(item);
     QvOHelper* owned = update ? getHelperWithID(update->master->id) : nullptr;

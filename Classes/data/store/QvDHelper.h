@@ -15,6 +15,8 @@ public:
     const RecordList<QvOHelper>& setData(const Json* array);
     /// Null when the helper cannot be read.
     QvOHelper* addData(const Json* item);
+    /// As `addData` for each element of an array, in order, at the cost of one sort.
+    void addAll(const Json* array);
     /// Updates the helper of the same master in place, or adds it.
     QvOHelper* updateData(const Json* item);
 

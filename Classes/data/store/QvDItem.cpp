@@ -54,8 +54,29 @@ int QvDItem::addItem(int itemId, bool gained) {
     return getCountItem();
 }
 
+int QvDItem::addItems(const std::vector<QvInt>& itemIds, bool gained) {
+    for (const int itemId : itemIds) {
+        if (QvOItem* item = QvOItem::create(itemId)) {
+            item->gained = gained;
+            items.emplace_back(item);
+        }
+    }
+    // The bag is sorted and the sort is stable, so one sort at the end orders it as a sort after each would.
+    sortItem(items);
+    return getCountItem();
+}
+
 int QvDItem::removeItem(const QvOItem* item) {
     records::remove(items, item);
+    return getCountItem();
+}
+
+int QvDItem::removeItems(const std::function<bool(const QvOItem&)>& test) {
+    std::erase_if(items, [&test](const RefPtr<QvOItem>& item) {
+        if (!test(*item)) return false;
+        pool::add(item.get());
+        return true;
+    });
     return getCountItem();
 }
 

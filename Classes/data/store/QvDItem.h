@@ -29,8 +29,12 @@ public:
     int getIndex(const QvOItem* item) const;
     /// These give the new number of items. Adding does not check the capacity.
     int addItem(int itemId, bool gained);
+    /// As `addItem` for each, in order, at the cost of one sort.
+    int addItems(const std::vector<QvInt>& itemIds, bool gained);
     /// The item lives to the end of the frame.
     int removeItem(const QvOItem* item);
+    /// Removes every item that passes the test, as `removeItem` does.
+    int removeItems(const std::function<bool(const QvOItem&)>& test);
     void clearItems() { items.clear(); }
 
     // The storage.

@@ -103,7 +103,20 @@ void QvDMaster::setHelper(const Json* array) { replaceIfAny(helperList, array); 
 
 void QvDMaster::setTrade(const Json* array) { replaceIfAny(tradeList, array); }
 
-void QvDMaster::setQuest(const Json* array) { replaceIfAny(questList, array); }
+void QvDMaster::setQuest(const Json* array) {
+    replaceIfAny(questList, array);
+    questsOfEvent.reset();
+}
+
+const std::vector<QvMQuest*>& QvDMaster::getQuestsOfEvent(int eventId) {
+    if (!questsOfEvent) {
+        questsOfEvent.emplace();
+        for (QvMQuest* quest : questList) (*questsOfEvent)[quest->eventId].push_back(quest);
+    }
+    static const std::vector<QvMQuest*> kNone;
+    const auto found = questsOfEvent->find(eventId);
+    return found == questsOfEvent->end() ? kNone : found->second;
+}
 
 void QvDMaster::setShop(const Json* array) { replaceIfAny(shopList, array); }
 
@@ -133,7 +146,7 @@ void QvDMaster::checkVersion(const Json* serverVersions) {
     for (WqVersion& local : versionList) {
         if (!readMasterFile(local.name)) local.currentVersion = 0;
     }
-    for (const Json& member : serverVersions->children) WqVersion(&member).checkNewVersion(versionList);
+    WqVersion::checkNewVersions(serverVersions, versionList);
 }
 
 bool QvDMaster::saveMasterFile(WqVersion version, const Json* payload) {

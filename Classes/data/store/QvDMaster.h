@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
+
 #include "data/OptionKey.h"
 #include "data/master/QvMOption.h"
 #include "data/store/MasterList.h"
@@ -92,6 +95,11 @@ public:
     MasterList<QvMQuest> questList;
     MasterList<QvMShop> shopList;
 
+    /// The quests of the event, in list order.
+    const std::vector<QvMQuest*>& getQuestsOfEvent(int eventId);
+
 private:
     std::vector<WqVersion> versionList;
+    /// Made from `questList` when first asked for after it changed.
+    std::optional<std::unordered_map<int, std::vector<QvMQuest*>>> questsOfEvent;
 };

@@ -1,5 +1,7 @@
 #include "data/store/QvDParam.h"
 
+#include <unordered_map>
+
 #include "data/RecordSupport.h"
 
 const RecordList<QvMParam>* QvDParam::setMaster(const Json* array) {
@@ -12,9 +14,12 @@ const RecordList<QvMParam>* QvDParam::setData(const Json* array) {
 
 void QvDParam::updateData(const Json* array) {
     if (playerValues.empty()) return;
+    // The first value of each key, as `getData` finds it.
+    std::unordered_map<int, QvMParam*> byKey;
+    for (QvMParam* held : playerValues) byKey.try_emplace(held->key, held);
     for (QvMParam* update : QvMParam::makeVector(array)) {
-        if (QvMParam* held = getData(update->key)) {
-            held->value = update->value;
+        if (const auto [held, isNew] = byKey.try_emplace(update->key, update); !isNew) {
+            held->second->value = update->value;
         } else {
             playerValues.emplace_back(update);
         }

@@ -1,5 +1,7 @@
 #include "data/store/QvDPresent.h"
 
+#include <unordered_set>
+
 #include "data/RecordSupport.h"
 #include "frame/Qv.h"
 
@@ -22,7 +24,18 @@ void QvDPresent::removePresent(const QvOPresent* present) {
 }
 
 void QvDPresent::removePresent(RecordList<QvOPresent> presents) {
-    for (const QvOPresent* present : presents) removePresent(present);
+    using enum QvOPresent::PresentType;
+    const std::unordered_set<const QvOPresent*> received(presents.begin(), presents.end());
+    // Each from the list of its own type, as one at a time.
+    const auto removeFrom = [&received](RecordList<QvOPresent>& list, QvOPresent::PresentType type) {
+        std::erase_if(list, [&](const RefPtr<QvOPresent>& present) {
+            if (present->getType() != type || !received.contains(present.get())) return false;
+            pool::add(present.get());
+            return true;
+        });
+    };
+    removeFrom(common, Common);
+    removeFrom(personal, Personal);
 }
 
 bool QvDPresent::checkUpdate() const {

@@ -36,19 +36,22 @@ void resumeMob(QvOMob& mob, const QvOMob* carried, bool revive) {
 void resumeBag(const QvOQuest& quest) {
     QvDItem* store = QvDItem::getInstance();
     store->clearItems();
-    for (const int itemId : quest.itemIds) store->addItem(itemId, false);
+    store->addItems(quest.itemIds, false);
 }
 
 void resumeEquips(const QvOQuest& quest) {
     QvDEquip* store = QvDEquip::getInstance();
     store->clearHavingEquip();
+    const std::unordered_map<int, QvOEquip*> owned = store->getEquipBySerial();
+    std::vector<const QvOEquip*> taken;
     for (const QvOEquip* carried : quest.equips) {
-        QvOEquip* owned = store->getEquipWithID(carried->serial);
-        if (!owned) continue;
-        owned->value = carried->value;
-        owned->condition = carried->condition;
-        store->addHavingEquip(owned);
+        const auto found = owned.find(carried->serial);
+        if (found == owned.end()) continue;
+        found->second->value = carried->value;
+        found->second->condition = carried->condition;
+        taken.push_back(found->second);
     }
+    store->addHavingEquips(taken);
 }
 
 void resumeHelper(const QvOQuest& quest) {
@@ -86,10 +89,7 @@ ValueVector equipState() {
 }
 
 void dropItemsLostAtRunEnd() {
-    QvDItem* store = QvDItem::getInstance();
-    store->getItem([store](const QvOItem* item, int) {
-        if (item->master->isLostAtRunEnd()) store->removeItem(item);
-    });
+    QvDItem::getInstance()->removeItems([](const QvOItem& item) { return item.master->isLostAtRunEnd(); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/store/QvDUser.h"
 
+#include <set>
+
 #include "data/RecordSupport.h"
 #include "flow/hub/MainScene.h"
 #include "frame/QvSystem.h"
@@ -14,8 +16,10 @@ void QvDUser::setDataMedia(const Json* array) { records::replaceIfAny(media, arr
 
 void QvDUser::updateDataMedia(const Json* array) {
     if (!hasChildren(array)) return;
+    std::set<std::pair<int, int>> owned;
+    for (const QvMMedia* held : media) owned.emplace(held->kind.toInt(), held->number.get());
     for (QvMMedia* gained : QvMMedia::makeVector(array)) {
-        if (!getMedia(gained->kind, gained->number)) media.emplace_back(gained);
+        if (owned.emplace(gained->kind.toInt(), gained->number.get()).second) media.emplace_back(gained);
     }
     records::sortByKey(media,
                        [](const QvMMedia* owned) { return std::pair(owned->kind.toInt(), owned->number.get()); });

@@ -1,6 +1,7 @@
 #include "data/store/WqVersion.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "frame/QvCodec.h"
 
@@ -29,6 +30,30 @@ void WqVersion::checkNewVersion(std::vector<WqVersion>& list) {
     newVersion = currentVersion;
     currentVersion = 0;
     list.push_back(*this);
+}
+
+void WqVersion::checkNewVersions(const Json* serverList, std::vector<WqVersion>& list,
+                                 const std::function<bool(const std::string&)>& takes) {
+    const std::span<const Json> members = json::items(serverList);
+    // Room for all, so that the names that the index points into stay where they are.
+    list.reserve(list.size() + members.size());
+    // Where the first record of each name stands, as `checkNewVersion` finds it.
+    std::unordered_map<std::string_view, std::size_t> positions;
+    for (std::size_t position = 0; position < list.size(); ++position)
+        positions.try_emplace(list[position].name, position);
+
+    for (const Json& member : members) {
+        if (takes && !takes(member.name)) continue;
+        WqVersion server(&member);
+        if (const auto local = positions.find(member.name); local != positions.end()) {
+            list[local->second].newVersion = server.currentVersion;
+            continue;
+        }
+        server.newVersion = server.currentVersion;
+        server.currentVersion = 0;
+        list.push_back(std::move(server));
+        positions.emplace(list.back().name, list.size() - 1);
+    }
 }
 
 void WqVersion::updateNewVersion(std::vector<WqVersion>& list) const {

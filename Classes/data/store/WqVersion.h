@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/Record.h"
 
 /// The versions of one master table or resource folder, and the files that keep them.
@@ -18,6 +20,10 @@ public:
     /// For a record of the server's list: makes its version the new version of its namesake in the local list, where
     /// it is added when there is none.
     void checkNewVersion(std::vector<WqVersion>& list);
+    /// `checkNewVersion` for each member of a server's list, in order, that `takes` (each, when it is empty), with
+    /// one lookup for each.
+    static void checkNewVersions(const Json* serverList, std::vector<WqVersion>& list,
+                                 const std::function<bool(const std::string& name)>& takes = {});
     /// Notes in the list that this record's new version is now held.
     void updateNewVersion(std::vector<WqVersion>& list) const;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include "data/master/QvMDungeon.h"
 #include "data/master/QvMDungeonEnemy.h"
@@ -29,6 +30,37 @@ T* drawByWeight(const RecordList<T>& records) {
         rng::between(1, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
     return findRecord(records, [&left](const T& record) { return (left -= record.weight) <= 0; });
 }
+
+/// `drawByWeight` over a list that does not change, at the cost of a search.
+template <class T>
+class WeightedDraw {
+public:
+    explicit WeightedDraw(RecordList<T> list) : records(std::move(list)) {
+        // A weight may be negative, so the sums may fall; the first that reaches the roll is the first whose highest
+        // sum so far reaches it.
+        std::int64_t sum = 0;
+        std::int64_t highest = std::numeric_limits<std::int64_t>::min();
+        for (const auto& record : records) {
+            sum += record->weight;
+            highest = std::max(highest, sum);
+            reach.push_back(highest);
+        }
+        total = sum;
+    }
+
+    T* draw() const {
+        if (total < 1) return nullptr;
+        const std::int64_t roll =
+            rng::between(1, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+        const auto found = std::ranges::lower_bound(reach, roll);
+        return found == reach.end() ? nullptr : records[found - reach.begin()].get();
+    }
+
+private:
+    RecordList<T> records;
+    std::vector<std::int64_t> reach;
+    std::int64_t total = 0;
+};
 
 template <class T>
 RecordList<T> ofGroup(RecordList<T> records, int group) {
@@ -69,11 +101,24 @@ void WqDungeonManager::setDungeonShop(const Json* answer) {
     const auto articles = readRecords<QvMDungeonShopItem>(json::member(answer, "si"));
     if (levels.empty() || shops.empty() || articles.empty()) return;
 
+    // The first shop of each id, and the articles of each group in their order.
+    std::unordered_map<int, QvMDungeonShop*> shopOfId;
+    for (const auto& shop : shops) shopOfId.try_emplace(shop->id, shop);
+    std::unordered_map<int, RecordList<QvMDungeonShopItem>> articlesOfGroup;
+    for (const auto& article : articles) articlesOfGroup[article->group].push_back(article);
+    std::unordered_map<int, WeightedDraw<QvMDungeonShopItem>> drawOfGroup;
+    const auto drawFrom = [&](int group) -> QvMDungeonShopItem* {
+        auto draw = drawOfGroup.find(group);
+        if (draw == drawOfGroup.end()) draw = drawOfGroup.try_emplace(group, std::move(articlesOfGroup[group])).first;
+        return draw->second.draw();
+    };
+
     shopLevels.clear();
     for (const auto& level : levels) {
-        level->shop = findRecord(shops, [&level](const QvMDungeonShop& shop) { return shop.id == level->shopId; });
+        const auto shop = shopOfId.find(level->shopId);
+        level->shop = shop == shopOfId.end() ? nullptr : shop->second;
         if (!level->shop) continue;
-        level->article = drawByWeight(ofGroup(articles, level->articleGroup));
+        level->article = drawFrom(level->articleGroup);
         if (level->article && level->article->item) shopLevels.push_back(level);
     }
 }

@@ -143,7 +143,7 @@ void QvTalkLayer::startTalk() {
 }
 
 void QvTalkLayer::changePortraits(const std::vector<TL_Char>& changes) {
-    std::vector<int> speakingPositions;
+    std::set<int> speakingPositions;
     for (const TL_Char& change : changes) {
         Node* present = getChildByTag(portraitTag(change.position));
         switch (change.mode) {
@@ -153,7 +153,7 @@ void QvTalkLayer::changePortraits(const std::vector<TL_Char>& changes) {
                 if (present) present->setTag(kLeavingPortraitTag);
                 dismissPortrait(present, 0);
                 showPortrait(change);
-                speakingPositions.push_back(change.position);
+                speakingPositions.insert(change.position);
                 _lightdownChar(speakingPositions);
                 break;
             case PortraitMode::Hide: dismissPortrait(present, 0); break;
@@ -182,10 +182,10 @@ void QvTalkLayer::showPortrait(const TL_Char& change) {
     portrait->runAction(act::moveBy(0.2f, {slide, 0}));
 }
 
-void QvTalkLayer::_lightdownChar(const std::vector<int>& speakingPositions) {
+void QvTalkLayer::_lightdownChar(const std::set<int>& speakingPositions) {
     for (const int position : {-1, 1, -2, 2, -3, 3}) {
         Node* portrait = getChildByTag(portraitTag(position));
-        if (portrait && std::ranges::count(speakingPositions, position) == 0) portrait->setColor(kListeningTint);
+        if (portrait && !speakingPositions.contains(position)) portrait->setColor(kListeningTint);
     }
 }
 

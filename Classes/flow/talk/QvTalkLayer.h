@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "flow/Tutorial.h"
 #include "frame/QvCommon.h"
 
@@ -118,7 +120,7 @@ private:
     void startTalk();
     void changePortraits(const std::vector<TL_Char>& changes);
     void showPortrait(const TL_Char& change);
-    void _lightdownChar(const std::vector<int>& speakingPositions);
+    void _lightdownChar(const std::set<int>& speakingPositions);
     void _beginOption(const std::vector<TL_Option>& options);
     void changePicture(const TL_Option& option);
     void _changeBackGroundImage(int number);

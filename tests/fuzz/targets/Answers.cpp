@@ -1,6 +1,7 @@
 // The server's answers, through the request layer and each endpoint's handler.
 
 #include <ctime>
+#include <map>
 
 #include "engine/core/Clock.h"
 #include "engine/core/MainLoop.h"
@@ -259,14 +260,34 @@ Inputs answerSeeds() {
     http::setTrustedCertificate(QvSettings::get().address.trustedCertificate);
 
     Inputs seeds;
+    std::map<std::string, std::size_t> kindOfPath;
     for (const Call& call : kCalls) {
         exchange(call, [&](const HttpRequest& request) {
+            const std::size_t host = request.url.find('/', request.url.find("//") + 2);
+            kindOfPath.try_emplace(request.url.substr(host + 1), &call - kCalls);
             http::setTransport({});
             const std::string answer = QvHttp::responseDecrypt(http::sendAndWait(request).body);
             // A floor needs all of its enemies and items.
             seeds.push_back(withKind(&call - kCalls, request.url.ends_with("get_all") ? answer : thinned(answer)));
             return answer;
         });
+    }
+    // Lists that name one thing twice, or ask for many lookups and sorts at once.
+    const std::pair<const char*, const char*> crafted[] = {
+        {"Quest/failure", R"({"stat":200,"e":[{"i":1,"x":1,"c":5},{"i":1,"x":1,"c":6},{"i":2,"x":3}],"i":[101,101]})"},
+        {"Present/receive_p", R"({"stat":200,"e":[{"i":1,"x":90},{"i":1,"x":90}],"h":[{"i":1},{"i":1,"e":3}],
+            "md":[{"k":1,"v":1},{"k":1,"v":1}],"pd":[{"k":10,"v":3},{"k":10,"v":4}]})"},
+        {"Map/get_all", R"({"stat":200,"m":[{"v":1,"pd":1}],"s":[{"v":1,"s":1,"g":1},{"v":2,"s":1,"g":1}],
+            "sm":[{"i":1},{"i":1}],"si":[{"gi":1,"r":2,"t":1,"k":101,"v":1},{"gi":1,"r":-3,"t":1,"k":101,"v":2},
+            {"gi":1,"r":4,"t":1,"k":101,"v":3}]})"},
+        {"Master/get_version", R"({"stat":200,"mv":{"item":1,"item":2,"quest":3}})"},
+        {"Resouce/get_version", R"({"stat":200,"rv":{"001":1,"001":2,"nowhere":3}})"},
+        {"Quest/get", R"({"stat":200,"qd":{"qi":2,"s":1,"v":2,"i":[101,101,101],
+            "h":{"e":[{"i":1,"x":1},{"i":1,"x":1}]}},"qc":[{"i":2,"v":1},{"i":2,"v":2}]})"},
+    };
+    for (const auto& [path, answer] : crafted) {
+        if (const auto kind = kindOfPath.find(path); kind != kindOfPath.end())
+            seeds.push_back(withKind(kind->second, answer));
     }
     known() = {};
     return seeds;

@@ -115,6 +115,10 @@ Inputs talkSeeds() {
             seeds.push_back(thinned(unscrambledFile(path, QvSettings::get().asset.talkKey)));
         }
     }
+    // Places whose tags are those of the background, the pictures and the buttons, and portraits that come and go.
+    seeds.emplace_back(R"({"d":[{"c":[{"p":-19,"i":"101"},{"p":35,"a":2,"i":"101"},{"p":40,"i":"101"},{"p":-20,"a":1},
+        {"p":1,"i":"101"},{"p":1,"a":1},{"p":1,"a":3,"i":"102","d":1}],"t":{"n":"狐","m":"來"},"o":[{"t":6,"v":1}]},
+        {"c":[{"p":-19,"a":4},{"p":35,"a":5},{"p":-1,"i":"101"}],"t":{"m":"去"},"o":[{"t":5,"k":2}]}]})");
     return seeds;
 }
 
