@@ -190,4 +190,24 @@ TEST_F(HubTest, TheTalkBoxIsOutOfSightWhileADialogOrACardLiesOverIt) {
     screen->removeChild(beside);
 }
 
+TEST_F(HubTest, ACardOverTheKeeperAloneHidesTheKeeperAndLeavesTheLine) {
+    MainTalkLayer* talk = hub->getTalkLayer();
+    talk->changeChar("za", 1, 2);
+    runSeconds(0.5f);
+    const Node* keeper = talk->getChildByTag(5);
+    ASSERT_NE(keeper, nullptr);
+
+    Sprite* card = hub->getMainLayer()->addChild(Sprite::create());
+    card->setTextureRect({0, 0, 400, 200});
+    card->setPosition(250, 320);
+    talk->hideUnder(card);
+    runFrames(1);
+    EXPECT_TRUE(talk->isVisible());
+    EXPECT_FALSE(keeper->isVisible());
+
+    card->setPosition(900, 320);
+    runFrames(1);
+    EXPECT_TRUE(keeper->isVisible());
+}
+
 }  // namespace
