@@ -9,17 +9,20 @@ from kit.palette import (CLEAR, EMBER, GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, 
 
 _MOB, _SPIRIT, _EQUIPMENT, _BAG, _TALK = 1, 2, 3, 4, 5  # the groups that are redrawn together
 _ORB_SIZE = 48
+#: The middle of the row of vital numbers, from the top of the screen.
+_VITALS_Y = -36
 
 LAYOUT = [
-    # Top left: the orb of spirit, and the vital numbers.
-    picture(2, "010.200.3.png", TOP_LEFT, 96, -66, align=LEFT),
+    # Top left: the orb of spirit, and the vital numbers in one row, clear of the floor shop's speech balloon, which
+    # rises to 62 below the top of the screen.
+    picture(2, "010.200.3.png", TOP_LEFT, 96, _VITALS_Y, align=LEFT),
     free(1, TOP_LEFT, 74, -72, name="010.200.1.png"),
     free(3, TOP_LEFT, 74, -70, name="010.200.2.png", z=2, group=_SPIRIT),
     animated(4, "010/201", TOP_LEFT, 74, -68, z=3, scale=2, group=_MOB),
-    label(5, "%d", 32, TOP_LEFT, 196, -45, WHITE[:3], INK, align=LEFT, group=_MOB),
-    label(6, " / %d", 22, TOP_LEFT, 196, -48, PAPER[2], align=LEFT, group=_MOB),
-    label(8, "%d", 26, TOP_LEFT, 196, -87, EMBER[5], INK, align=LEFT, group=_MOB),
-    label(9, " / %d", 22, TOP_LEFT, 196, -88, PAPER[2], align=LEFT, group=_MOB),
+    label(5, "%d", 32, TOP_LEFT, 184, _VITALS_Y + 1, WHITE[:3], INK, align=LEFT, group=_MOB),
+    label(6, " / %d", 22, TOP_LEFT, 184, _VITALS_Y - 2, PAPER[2], align=LEFT, group=_MOB),
+    label(8, "%d", 26, TOP_LEFT, 356, _VITALS_Y, EMBER[5], INK, align=LEFT, group=_MOB),
+    label(9, " / %d", 22, TOP_LEFT, 356, _VITALS_Y - 2, PAPER[2], align=LEFT, group=_MOB),
     free(23, TOP_LEFT, 176, -148, group=_MOB),
     # Top right: money, floor and the pause menu, with the helper beneath.
     picture(16, "010.200.5.png", TOP_RIGHT, -238, -44, align=RIGHT),
@@ -78,9 +81,10 @@ def moods():
 
 
 def vitals_plate():
-    canvas = panels.lacquer.art(140, 50).rect(26, 26, 106, 1, GOLD[2])
+    """Hit points and food side by side; its left end lies under the orb."""
+    canvas = panels.lacquer.art(192, 22).rect(107, 5, 1, 12, GOLD[2])
     morsel = Canvas(17, 15).solid([(7, 1), (9, 1), (15, 10), (14, 13), (2, 13), (1, 10)], SNOW).rect(6, 9, 5, 5, JADE[1])
-    return canvas.paste(icons.shape(icons.HEART, LACQUER, 2), 30, 8).paste(morsel.outlined(), 29, 29)
+    return canvas.paste(icons.shape(icons.HEART, LACQUER, 2), 24, 3).paste(morsel.outlined(), 111, 2)
 
 
 def money_plate():

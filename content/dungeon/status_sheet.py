@@ -35,7 +35,7 @@ LAYOUT = [
     _text(2, "", 20, 216, 74, PAPER[2]),
     _text(4, "Lv.%d", 24, 462, 74, align=RIGHT, group=_VALUES),
     free(6, TOP_LEFT, 218, -100, name="010.300.6.png", align=LEFT, group=_VALUES),
-    _text(7, "最大HP　%d", 24, 216, 132, group=_VALUES),  # The fairy's room writes a line of its own here.
+    _text(7, "體力上限　%d", 24, 216, 132, group=_VALUES),  # The fairy's room writes a line of its own here.
     *_parameter(8, "攻擊力", 162),
     *_parameter(9, "防禦力", 192),
     free(17, TOP_LEFT, 250, -243, name="010.300.1%d.png", group=_VALUES),

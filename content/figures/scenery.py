@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from figures import people
 from figures import props as p
 from figures.colours import (BARK, BLUE, COAL, CREAM, FLAME, GOLD, GREEN, ICE, INDIGO, INK, LILAC, LIME, NIGHT, ORANGE,
                              PINE, PINK, PLUM, RED, ROSE, SLATE, STEEL, STONE, STRAW, TEAL, VIOLET, WHITE, WOOD, darker)
@@ -155,6 +156,9 @@ def farm(s):
     p.grass(s, 190, (0, 250, 380, 322), flowers=(WHITE, GOLD, PINK))
     p.grass(s, 30, (0, 124, 70, 146), flowers=(WHITE, GOLD))
     scarecrow(s, 416, 176)
+    # The keeper whose talk the screen's bubble holds stands in the grass below it.
+    with s.at(206, 300, 0.25):
+        people.peach_child(s, people.MOODS[1], people.SHORT_HEM)
     p.stone_lantern(s, 340, 262, 0.9)
     p.barrel(s, 312, 122, 0.8)
     p.rock(s, 290, 290, 1.2)

@@ -3,7 +3,7 @@
 from interface import icons, parts
 from kit import panels
 from kit.canvas import Canvas
-from kit.palette import GOLD, INDIGO, INK, JADE, LACQUER, NIGHT, PAPER, WOOD
+from kit.palette import GOLD, INDIGO, INK, JADE, LACQUER, PAPER, WOOD
 from things.sketch import Sketch
 
 
@@ -15,13 +15,18 @@ def bundle():
 
 #: From its place 35 screen pixels beyond the left edge to the right edge, so that nothing of the menu behind shows.
 TRAY_WIDTH = 586
+#: Down to the item board on a wide screen; the board, which rises 163 from the bottom, covers the rest.
+TRAY_HEIGHT = 157
+#: How much further it hangs, so that it still meets the board on a 4:3 screen, 852 screen pixels tall.
+TRAY_REACH = 110
 
 
 def tray(ramp, emblem):
     """Two rows of five slots under the heading, and a hint that the start button covers. It hangs off the screen at
-    the left, reaches down to the item board and across to the right edge, under the close and filter buttons."""
-    canvas = Canvas(TRAY_WIDTH, 157).paste(panels.window.art(TRAY_WIDTH, 173, WOOD, parts.DYED, 2), 0, -16)
-    canvas.text(340, 57, "點兩下道具", NIGHT[5]).text(340, 76, "放上托盤吧", NIGHT[5])
+    the left, reaches down behind the item board and across to the right edge, under the close and filter buttons."""
+    height = TRAY_HEIGHT + TRAY_REACH
+    canvas = Canvas(TRAY_WIDTH, height).paste(panels.window.art(TRAY_WIDTH, height + 16, WOOD, parts.DYED, 2), 0, -16)
+    canvas.text(340, 57, "點兩下道具", PAPER[3]).text(340, 76, "放上托盤吧", PAPER[3])
     canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2, 27 - emblem.height // 2)
     for row in range(2):
         for column in range(5):
@@ -29,11 +34,17 @@ def tray(ramp, emblem):
     return canvas
 
 
+#: Clear rows under and over the tab: it stands 320 from the bottom, and the tray meets the board at 326, so the tab
+#: would straddle their seam. The rows over it keep its caption, which sits a little below the middle, where it was.
+TAB_CLEARANCE = 4
+
+
 def size_button():
-    """A tab on the item board, with a plus at its right."""
+    """A tab that stands on the tray just above the item board, with a plus at its right."""
     plus = Canvas(12, 12).rect(4, 0, 4, 12, INK).rect(0, 4, 12, 4, INK).shaded(GOLD).padded(1).outlined()
-    canvas = panels.wood.art(156, 32, WOOD, 3)
-    return canvas.paste(Canvas(24, 24).block(1, 1, 22, 22, JADE, 4).outlined().centre(plus), 128, 4)
+    tab = panels.wood.art(156, 32, WOOD, 3)
+    tab.paste(Canvas(24, 24).block(1, 1, 22, 22, JADE, 4).outlined().centre(plus), 128, 4)
+    return Canvas(tab.width, tab.height + 2 * TAB_CLEARANCE).paste(tab, 0, TAB_CLEARANCE)
 
 
 def build(out):

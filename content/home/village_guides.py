@@ -85,5 +85,5 @@ def build(out):
     out.page("0c9a7a6329e13fece5bc3f83dfbf292a", "道具", ITEMS)
     out.page("77560e96d21c23aca2d68cbb6bac669b", "山桃農園", farm_page())
     out.page("01b5d2ec4e65e027a72ef426afbfaf4b", "浮游祭壇", ALTAR)
-    out.page("526953dce311a8d73d1c3c6ad1d81cf9", "活動信息", news_page())
+    out.page("526953dce311a8d73d1c3c6ad1d81cf9", "活動消息", news_page())
     out.talk(Path(__file__).with_name("farm_and_altar.talk"))

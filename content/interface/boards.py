@@ -6,12 +6,15 @@ from kit.canvas import Canvas, chance
 from kit.palette import EMBER, GOLD, INDIGO, INK, LACQUER, NIGHT, PAPER, SAKURA, WOOD, alpha, mix
 
 SCREEN_WIDTH = 568
+#: The pitch of the item cells that stand on a board, ten to a row.
+CELL_PITCH = 55
 
 
-def item_board(height):
-    """A dark cabinet that rises from the bottom of the screen."""
+def item_board(height, first_seam):
+    """A dark cabinet that rises from the bottom of the screen. Its seams run between the columns of item cells, the
+    first `first_seam` from the left, so that no icon straddles one."""
     canvas = panels.grain.art(SCREEN_WIDTH, height, (INK, *WOOD), 2)
-    for x in range(71, SCREEN_WIDTH, 71):
+    for x in range(first_seam + CELL_PITCH, SCREEN_WIDTH - CELL_PITCH // 2, CELL_PITCH):
         canvas.wash(x, 0, 1, height, alpha(INK, 110))
     canvas.gradient(0, 4, SCREEN_WIDTH, 10, (alpha(INK, 130), alpha(INK, 60), alpha(INK, 0)))
     for x in (0, SCREEN_WIDTH - 3):
@@ -53,8 +56,9 @@ def build(out):
     textures = {
         "100/000": parts.waves(79, 46, 79 / 3, 46 / 6, NIGHT[1], NIGHT[2]),
         "100/001": sliding_door(),
-        "100/100": item_board(163),
-        "100/101": item_board(163),
+        # The bag's cells stand 75 from the left, those of the lists on "100/101" 62.5 (screen pixels).
+        "100/100": item_board(163, 9),
+        "100/101": item_board(163, 3),
         "100/125": parts.dyed_window(SCREEN_WIDTH, 220),
         "100/126": parts.signboard(140, 32, INDIGO),
     }

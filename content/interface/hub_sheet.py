@@ -85,7 +85,11 @@ def profile_row():
 
 
 def filter_button():
-    return panels.button.art(72, 34, JADE).paste(icons.funnel(), 5, 8).paste(parts.caption("過濾器"), 16, 6)
+    """A standing tab, the funnel over the word, narrow enough to stay clear of an item's card in the catalogue."""
+    tab = panels.button.art(36, 92, JADE).centre(icons.funnel(), 0, -28)
+    for row, character in enumerate("過濾器"):
+        tab.centre(parts.caption(character), 0, -8 + 17 * row)
+    return tab
 
 
 def dozing_spirit():

@@ -39,4 +39,4 @@ def build(out):
     out.talk(folder / "prologue.talk", bundled=True)  # It plays before anything is downloaded.
     out.talk(folder / "teahouse.talk")
     out.page("4dd7454799251b481240f5fe27d118bc", "霧谷妖町 使用條款", TERMS)
-    out.page("d818cf24702e5d7ea9f6e4edcbc535e3", "活動信息", NEWS)
+    out.page("d818cf24702e5d7ea9f6e4edcbc535e3", "活動消息", NEWS)

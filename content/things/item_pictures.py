@@ -337,13 +337,22 @@ def _tool_box():
     return it.rect(3, 22, 26, 1, WOOD[2]).rect(3, 26, 26, 1, WOOD[2])
 
 
+#: Black sand, darker than ore, with a glint here and there.
+_SAND = (INK, INK, *STONE[:4])
+
+
+def _sand_heap(seed, *coordinates):
+    return Sketch().shape(_SAND, *coordinates).speckle(STONE[4], 0.1, seed)
+
+
 def _materials():
-    """A hemp sack of stuff for the smithy, with a cane of bamboo and a lump of ore."""
-    it = Sketch().tube(JADE, 2, 4, 7, 25).ellipse(2, 2, 7, 4, MOSS[5]).rect(2, 13, 7, 1, JADE[1])
-    it.shape(PAPER, 9, 10, 23, 10, 28, 20, 28, 30, 6, 30, 6, 20)
-    it.shape(PAPER, 12, 3, 20, 3, 22, 10, 10, 10).box(WOOD, 10, 9, 12, 3)
-    it.stroke(PAPER[1], 9, 16, 12, 28).stroke(PAPER[1], 15, 14, 16, 28)
-    return it.shape(STONE, 18, 30, 20, 21, 26, 18, 31, 23, 31, 30).stroke(STONE[5], 21, 23, 25, 21)
+    """A hemp pouch of stuff for the smithy, tied with a red cord, heaped with dark sand that has spilt at its foot."""
+    hemp = (WOOD[1], WOOD[3], PAPER[1], PAPER[2], PAPER[3], PAPER[4])
+    it = _sand_heap(5, 7, 13, 10, 7, 16, 4, 22, 7, 25, 13)
+    it.shape(hemp, 8, 13, 24, 13, 28, 21, 28, 28, 24, 31, 6, 31, 2, 28, 2, 21)
+    it.stroke(PAPER[1], 9, 18, 7, 28).stroke(PAPER[1], 16, 17, 16, 29).stroke(PAPER[1], 22, 18, 24, 28)
+    it.box(LACQUER, 6, 12, 20, 3).rod(LACQUER, 1, 25, 13, 29, 17).rod(LACQUER, 1, 26, 13, 27, 19)
+    return it.paste(_sand_heap(6, 17, 31, 20, 27, 25, 25, 30, 27, 31, 31))
 
 
 def _pass():

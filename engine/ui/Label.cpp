@@ -184,12 +184,22 @@ float Label::getLineHeight() const {
 
 int Label::getLineCount() const { return static_cast<int>(layout->lines().size()); }
 
+float Label::getLinePitch() const {
+    const bool outlined = layout->outlineWidth > 0 && layout->font && layout->font->isScalable();
+    return getLineHeight() + (outlined ? 2.0f * static_cast<float>(layout->outlineWidth) : 0);
+}
+
+float Label::getBlockHeight() const {
+    const int count = getLineCount();
+    return count == 0 ? 0 : getLineHeight() + getLinePitch() * static_cast<float>(count - 1);
+}
+
 Rect Label::getTextArea() const {
     if (!layout->font) return {};
     const Font& font = *layout->font;
     const Size size = getContentSize();
     const float lineHeight = getLineHeight();
-    const float spareHeight = size.height - lineHeight * static_cast<float>(getLineCount());
+    const float spareHeight = size.height - getBlockHeight();
     Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
     constexpr float kFar = std::numeric_limits<float>::max();
     Vec2 low(kFar, kFar);
@@ -206,7 +216,7 @@ Rect Label::getTextArea() const {
             }
             pen.x += font.getAdvance(character);
         }
-        pen.y -= lineHeight;
+        pen.y -= getLinePitch();
     }
     return high.x > low.x && high.y > low.y ? Rect(low, Size(high.x - low.x, high.y - low.y)) : Rect();
 }
@@ -214,6 +224,7 @@ Rect Label::getTextArea() const {
 void Label::setOutline(Color4 color, int width) {
     layout->outlineColor = color;
     layout->outlineWidth = width;
+    measure();
     layout->density = 0;
 }
 
@@ -239,7 +250,7 @@ void Label::measure() {
 
     float widest = 0;
     for (const Line& line : layout->lines()) widest = std::max(widest, line.width);
-    const float height = getLineHeight() * static_cast<float>(getLineCount());
+    const float height = getBlockHeight();
     setContentSize({fixed.width > 0 ? fixed.width : widest, fixed.height > 0 ? fixed.height : height});
 }
 
@@ -256,7 +267,7 @@ void Label::placeGlyphs(float density) {
 
     const Size size = getContentSize();
     const float lineHeight = getLineHeight();
-    const float spareHeight = size.height - lineHeight * static_cast<float>(getLineCount());
+    const float spareHeight = size.height - getBlockHeight();
     Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
     for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
@@ -265,13 +276,13 @@ void Label::placeGlyphs(float density) {
             if (outlined) place(layout->outlines, character, pen, layout->outlineWidth);
             pen.x += font.getAdvance(character);
         }
-        pen.y -= lineHeight;
+        pen.y -= getLinePitch();
     }
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
     if (layout->lines().empty() || state.tint.a == 0) return;
-    const float reach = getLineHeight() * static_cast<float>(getLineCount());
+    const float reach = getBlockHeight();
     const Size size = getContentSize();
     const Rect extent(-reach, -reach, size.width + 2 * reach, size.height + 2 * reach);
     if (!state.transform.apply(extent).intersects(renderer.getBounds())) return;

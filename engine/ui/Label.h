@@ -41,12 +41,15 @@ public:
     void setMaxLineWidth(float width);
     void setLineHeight(float height);
     float getLineHeight() const;
+    /// From one line to the next: the line height, and room for the outline of both.
+    float getLinePitch() const;
     /// Of a start of the whole text, the whole's lines.
     int getLineCount() const;
     /// The box around the letters, in the label's own coordinates; the outline lies outside it. Without letters it
     /// has no size. Measuring makes the letters' pictures at a density of 1.
     Rect getTextArea() const;
-    /// TrueType only. The outline lies outside the content size.
+    /// TrueType only. The outline lies outside the content size, and lines stand apart by its width on either side,
+    /// so that the outlines of two lines do not run together into one dark band.
     void setOutline(Color4 color, int width);
 
 protected:
@@ -58,6 +61,8 @@ private:
     bool setFont(Font* font);
     void measure();
     void placeGlyphs(float density);
+    /// The height of all the lines together.
+    float getBlockHeight() const;
 
     std::string text;
     std::unique_ptr<Layout> layout;

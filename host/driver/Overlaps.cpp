@@ -239,24 +239,35 @@ private:
     std::optional<Image> whole;
 };
 
-/// A label in front of another is a fault, unless a dialog dims what lies behind it. A picture in front that cuts a
-/// label, so that a part of it still shows, is one where both belong to one screen or dialog: a dialog covers the
-/// screen behind it as it will.
+/// A label in front of another is a fault, unless a dialog dims what lies behind it. So is a picture in front that cuts
+/// a label, so that a part of it still shows: a dialog that dims the screen behind it covers it as it will, but one
+/// that leaves it bright, as a floor's dialog leaves the HUD, lets no label peek out from under its edge.
 void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pixels,
                   std::vector<std::string>& faults) {
     const Drawn& label = drawn[index];
     const Rect shown = label.shown();
+    bool dimmed = false;
     for (std::size_t front = index + 1; front < drawn.size(); ++front) {
         const Drawn& other = drawn[front];
-        if (other.kind == Drawn::Kind::Dimmer) return;
+        if (other.kind == Drawn::Kind::Dimmer) {
+            dimmed = true;
+            continue;
+        }
         if (!meet(shown, other.shown()) || isWithin(other.node, label.node)) continue;
         const Rect common = shown.intersection(other.shown());
         if (isHiddenBetween(drawn, index, front, common)) continue;
         if (other.kind == Drawn::Kind::Label) {
-            faults.push_back(describe(label) + " and " + describe(other) + " overlap");
-        } else if (other.sheet == label.sheet && other.isOpaque && !covers(other.shown(), shown) &&
-                   pixels.drawsOn(other.node, common) && pixels.drawsOn(label.node, shown)) {
+            if (!dimmed) faults.push_back(describe(label) + " and " + describe(other) + " overlap");
+            continue;
+        }
+        if (!other.isOpaque || covers(other.shown(), shown) || !pixels.drawsOn(other.node, common) ||
+            !pixels.drawsOn(label.node, shown)) {
+            continue;
+        }
+        if (other.sheet == label.sheet && !dimmed) {
             faults.push_back(describe(label) + " is partly covered by " + describe(other));
+        } else if (other.sheet != label.sheet && !dimmed) {
+            faults.push_back(describe(label) + " peeks out from under " + describe(other));
         }
     }
 }

@@ -202,6 +202,34 @@ TEST_F(LabelTest, AnOutlineSurroundsTheLettersAndKeepsItsColour) {
     EXPECT_EQ(Director::getInstance()->getRenderer().getStatistics().drawCalls, 1);
 }
 
+TEST_F(LabelTest, TheOutlinesOfTwoLinesDoNotRunTogether) {
+    Label* label = scene->addChild(Label::createWithTtf("確定\n確定", kFont, 24));
+    label->placeCenter(0.5f, 0.5f);
+    const float plainHeight = label->getContentSize().height;
+    label->setOutline(kRed, 3);
+    EXPECT_EQ(label->getLinePitch(), label->getLineHeight() + 6);
+    EXPECT_EQ(label->getContentSize().height, plainHeight + 6);
+
+    // Some row of the screen between the two lines is free of the outline.
+    Director::getInstance()->purgeCaches();
+    const Image image = Director::getInstance()->capture();
+    const Rect box = inkBox();
+    const auto rowIsClear = [&](int y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.at(x, y).r != 0) return false;
+        }
+        return true;
+    };
+    const int top = image.height - static_cast<int>(box.maxY());
+    bool gap = false;
+    for (int y = top + 1; y < top + static_cast<int>(box.height) - 1; ++y) gap = gap || rowIsClear(y);
+    EXPECT_TRUE(gap);
+
+    // One line keeps its size.
+    label->setText("確定");
+    EXPECT_EQ(label->getContentSize().height, label->getLineHeight());
+}
+
 /// Around each inked pixel: 255 for each pixel of the radius, and the ink's alpha, less 255 for each pixel of distance.
 Image widenedPlainly(const Image& ink, int radius) {
     Image wide = Image::filled(ink.width + 2 * radius, ink.height + 2 * radius, {kWhite, 0});

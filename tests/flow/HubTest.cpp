@@ -6,6 +6,7 @@
 #include "flow/hub/MainModalLayers.h"
 #include "flow/hub/MainShutterLayer.h"
 #include "flow/hub/MainTalkLayer.h"
+#include "frame/QvMenuChild.h"
 #include "frame/QvWebviewLayer.h"
 #include "net/QvApiPresent.h"
 #include "support/GameTest.h"
@@ -202,6 +203,55 @@ TEST_F(HubTest, TheTalkBoxIsOutOfSightWhileADialogOrACardLiesOverIt) {
         EXPECT_TRUE(talk->isVisible());
     }
     screen->removeChild(beside);
+}
+
+TEST_F(HubTest, WhatADialogsBoardWouldCutOfTheScreenIsOutOfSightWhileTheDialogIsOpen) {
+    MainLayers* screen = hub->getMainLayer();
+    const auto entryAt = [&](Vec2 middle) {
+        QvMenuChild* entry = screen->addChild(make<QvMenuChild>());
+        entry->setTextureRect({0, 0, 300, 80});
+        entry->setPosition(middle);
+        return entry;
+    };
+    QvMenuChild* cut = entryAt({900, 100});
+    QvMenuChild* clear = entryAt({900, 600});
+    QvMenuChild* away = entryAt({900, 300});
+    away->setVisible(false);
+
+    auto* dialog = make<MainModalLayers>();
+    Sprite* board = dialog->addChild(Sprite::create());
+    board->setTextureRect({0, 0, 1136, 300});
+    board->setPosition(568, 260);
+    screen->addModalLayer(dialog);
+    runFrames(1);
+    EXPECT_FALSE(cut->isVisible());
+    EXPECT_TRUE(clear->isVisible());
+
+    screen->removeModalLayer();
+    runSeconds(0.3f);
+    EXPECT_TRUE(cut->isVisible());
+    // What the screen hid itself stays hidden.
+    EXPECT_FALSE(away->isVisible());
+}
+
+TEST_F(HubTest, ACardOverTheKeeperAloneHidesTheKeeperAndLeavesTheLine) {
+    MainTalkLayer* talk = hub->getTalkLayer();
+    talk->changeChar("za", 1, 2);
+    runSeconds(0.5f);
+    const Node* keeper = talk->getChildByTag(5);
+    ASSERT_NE(keeper, nullptr);
+
+    Sprite* card = hub->getMainLayer()->addChild(Sprite::create());
+    card->setTextureRect({0, 0, 400, 200});
+    card->setPosition(250, 320);
+    talk->hideUnder(card);
+    runFrames(1);
+    EXPECT_TRUE(talk->isVisible());
+    EXPECT_FALSE(keeper->isVisible());
+
+    card->setPosition(900, 320);
+    runFrames(1);
+    EXPECT_TRUE(keeper->isVisible());
 }
 
 }  // namespace

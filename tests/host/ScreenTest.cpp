@@ -113,7 +113,14 @@ TEST_F(ScreenTest, TheLayoutHasAFaultWhereAPlayerWouldSeeOne) {
              block(stage, {330, 300}, {40, 40});
          }},
         {"",
-         [](Node* stage) {  // A dialog in front covers the screen behind as it will.
+         [](Node* stage) {  // A dialog in front that dims the screen behind covers it as it will.
+             write(stage, "被蓋住", {300, 300});
+             Node* dialog = stage->addChild(Layer::create());
+             dialog->addChild(ColorLayer::create({0, 0, 0, 100}));
+             block(dialog, {330, 300}, {40, 40});
+         }},
+        {"peeks out from under",
+         [](Node* stage) {  // One that leaves it bright, as a floor's dialog leaves the HUD, does not.
              write(stage, "被蓋住", {300, 300});
              block(stage->addChild(Layer::create()), {330, 300}, {40, 40});
          }},

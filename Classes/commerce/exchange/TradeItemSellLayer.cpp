@@ -5,6 +5,7 @@
 #include "commerce/exchange/TradeMenuLayer.h"
 #include "flow/dialogs/ItemSelectLayer.h"
 #include "flow/hub/ItemSlots.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "net/QvApiTrade.h"
 #include "net/QvHttp.h"
 
@@ -40,6 +41,8 @@ void TradeItemSellLayer::onEnterAnimation(float delay) {
     addBackButtonTo<TradeMenuLayer>();
     Sprite* paper = Qv::addSprite(this, "100/125.pvr.ccz", At::center(), 0, kFadingTag);
     Qv::fadeIn(paper, 0.2f);
+    // The board reaches down over the talk box, which would show only the end of the keeper's line.
+    MainTalkLayer::hideUnderOnHub(paper);
     layoutManager->build(paper, this);
     MainLayers::onEnterAnimation(delay);
 }

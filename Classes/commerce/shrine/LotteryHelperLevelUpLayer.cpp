@@ -5,6 +5,7 @@
 #include "commerce/shrine/ShrineRules.h"
 #include "flow/dialogs/ItemSelectLayer.h"
 #include "flow/hub/ItemSlots.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "net/QvApiHelper.h"
 #include "net/QvHttp.h"
 
@@ -33,6 +34,8 @@ void LotteryHelperLevelUpLayer::onEnterAnimation(float delay) {
     addBackButton([this](auto...) { returnToList(); });
     boardNode = Qv::addSprite(this, "100/125.pvr.ccz", At::center(), 0, kFadingTag);
     Qv::fadeIn(boardNode, 0.1f);
+    // The board reaches down over the talk box, which would show only the end of the keeper's line.
+    MainTalkLayer::hideUnderOnHub(boardNode);
     if (targetHelper) layoutManager->build(boardNode, this);
     MainLayers::onEnterAnimation(delay);
 }

@@ -19,15 +19,26 @@ constexpr int kResultTimer = 2;
 constexpr float kSlideSeconds = 0.1f;
 constexpr char kGiveUp[] = "放棄任務";
 
-void openAbove(PauseScreen* screen) { DungeonScene::getInstance()->addChild(screen, FloorZ::SubDialog); }
-
 }  // namespace
+
+void DungeonOtherMenu::openAbove(Node* screen) {
+    above = DungeonScene::getInstance()->addChild(screen, FloorZ::SubDialog);
+    update(0);
+}
+
+// The board of the log or the settings is not as tall as the screen: what the menu shows above and below it would
+// peek out from under its edges, so it is out of sight until that screen has gone.
+void DungeonOtherMenu::update(float) {
+    const bool covered = above && above->isRunning();
+    for (Node* node : fadeNodes) node->setVisible(!covered);
+}
 
 void DungeonOtherMenu::onEnter() {
     FloorDialog::onEnter();
     panel = Qv::add(this, ColorLayer::create({kBlack, 0}, {500, getContentSize().height}), At::point(-50, 0), 1);
     panel->runAction(act::spawn({act::fadeTo(kSlideSeconds, 150), act::moveBy(kSlideSeconds, {50, 0})}));
     openAfter(kSlideSeconds);
+    scheduleUpdate();
 
     addQuestTexts();
     addButtons();
@@ -64,8 +75,8 @@ void DungeonOtherMenu::addButtons() {
         QvAudio::playSound(Sound::Cancel);
         closeOtherMenu();
     }));
-    addEntry("履歷", 24, Qv::getDefaultColor(), At::top(0, -270), [] { openAbove(DungeonOtherLog::create()); });
-    addEntry("設定", 24, Qv::getDefaultColor(), At::top(0, -365), [] { openAbove(DungeonOtherSetting::create()); });
+    addEntry("履歷", 24, Qv::getDefaultColor(), At::top(0, -270), [this] { openAbove(DungeonOtherLog::create()); });
+    addEntry("設定", 24, Qv::getDefaultColor(), At::top(0, -365), [this] { openAbove(DungeonOtherSetting::create()); });
     if (QvSystem::getInstance()->getTutorialStep() == TutorialStep::None) {
         addEntry(kGiveUp, 23, {245, 175, 100}, At::bottom(0, 70), [this] { confirmGivingUp(); });
     }

@@ -5,6 +5,7 @@
 #include "data/store/QvDQuest.h"
 #include "data/store/QvDUser.h"
 #include "dungeon/actors/DungeonSound.h"
+#include "dungeon/floor/DungeonHistory.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
 #include "dungeon/quest/DungeonResult.h"
@@ -35,6 +36,8 @@ void DungeonSuccess::onEnter() {
         QvAudio::fadeinMusic(Music::Escape);
     }
     addBand(0.15f);
+    // The play is over: the log's lines would peek out from under the band's lower edge.
+    if (Node* log = DungeonScene::getHistory()) log->setVisible(false);
     openAfter(0.15f, [this] { startAction(); });
 }
 

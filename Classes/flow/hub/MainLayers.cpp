@@ -1,5 +1,6 @@
 #include "flow/hub/MainLayers.h"
 
+#include "flow/hub/CoverWatch.h"
 #include "flow/hub/MainModalLayers.h"
 #include "flow/hub/MainTalkLayer.h"
 #include "flow/talk/QvTalkLayer.h"
@@ -20,6 +21,7 @@ void fadeInUntappable(QvMenuChild* button) {
 void MainLayers::onEnter() {
     HubLayer::onEnter();
     createMenu();
+    if (!coverWatch) coverWatch = addChild(CoverWatch::create());
 }
 
 void MainLayers::onExit() {
@@ -79,6 +81,7 @@ void MainLayers::openDialog(MainModalLayers* dialog, Node* parent) {
     parent->addChild(dialog, dialog->getZorder());
     // The talk box lies under the screen, and a dialog's panel would cover only a part of it.
     hideTalkUnder(dialog);
+    if (coverWatch) coverWatch->watch(dialog);
     dialog->onEnterAnimation(0.1f);
 }
 
@@ -189,12 +192,14 @@ void MainLayers::showFirstVisitHelp(const HelpPage& help) {
     }
     owner->addChild(window, ZOrder::WebPage);
     hideTalkUnder(window);
+    if (coverWatch) coverWatch->watch(window);
     system->setTutorialPopup(help.number);
 }
 
 void MainLayers::addWebPage(QvWebviewLayer* window) {
     addChild(window, ZOrder::WebPage);
     hideTalkUnder(window);
+    if (coverWatch) coverWatch->watch(window);
 }
 
 void SideMenuScreen::onExitAnimation(float) {

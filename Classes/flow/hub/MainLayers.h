@@ -3,6 +3,7 @@
 #include "flow/hub/HubLayer.h"
 #include "flow/hub/Keeper.h"
 
+class CoverWatch;
 class MainModalLayers;
 class QvWebviewLayer;
 
@@ -89,6 +90,8 @@ private:
 
     WeakRef<MainScene> owner;
     std::vector<RefPtr<MainModalLayers>> modalStack;
+    /// Hides what of the screen the dialogs and page windows over it would cut.
+    CoverWatch* coverWatch = nullptr;
 };
 
 /// A screen that is a side menu: it leaves by sliding its buttons off to the right.

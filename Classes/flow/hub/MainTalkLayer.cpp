@@ -60,13 +60,19 @@ void MainTalkLayer::onEnter() {
 
 void MainTalkLayer::update(float) {
     std::erase_if(panels, [](const WeakRef<Node>& panel) { return !panel || !panel->isRunning(); });
-    const Node* box = getChildByTag(kBoxZ);
-    const Rect area = box ? box->getWorldTransform().apply(Rect({}, box->getContentSize())) : Rect();
-    const auto liesOverBox = [&](const WeakRef<Node>& panel) {
-        const Rect common = extentOf(*panel.get()).intersection(area);
-        return panel->isVisible() && common.width > kSliver && common.height > kSliver;
+    const auto areaOf = [](const Node* node) {
+        return node ? node->getWorldTransform().apply(Rect({}, node->getContentSize())) : Rect();
     };
-    setVisible(std::ranges::none_of(panels, liesOverBox));
+    const auto coveredAt = [&](const Rect& area) {
+        return std::ranges::any_of(panels, [&](const WeakRef<Node>& panel) {
+            const Rect common = extentOf(*panel.get()).intersection(area);
+            return panel->isVisible() && common.width > kSliver && common.height > kSliver;
+        });
+    };
+    setVisible(!coveredAt(areaOf(getChildByTag(kBoxZ))));
+    // A card that leaves the box free may still lie over the keeper, who stands taller than the box: it would cut
+    // them at the neck, so they step out of sight until it goes, and their line stays.
+    if (portrait) portrait->setVisible(!coveredAt(areaOf(portrait)));
 }
 
 void MainTalkLayer::hideUnder(Node* panel) {

@@ -20,7 +20,8 @@ public:
     /// Sends the keeper and the box away.
     void endTalk();
     /// Keeps the keeper and the box out of sight while the panel is on the stage and lies over the box: a dialog or a
-    /// card would cover a part of them, and cut the keeper and the line.
+    /// card would cover a part of them, and cut the keeper and the line. A panel that lies over the keeper alone
+    /// hides the keeper alone.
     void hideUnder(Node* panel);
     /// The same on the hub that is on screen, if there is one.
     static void hideUnderOnHub(Node* panel);

@@ -1,0 +1,71 @@
+#include "flow/hub/CoverWatch.h"
+
+#include <algorithm>
+
+#include "engine/ui/ScrollView.h"
+#include "frame/QvMenuChild.h"
+#include "frame/QvScrollLayer.h"
+
+namespace {
+
+/// How far a panel may reach over an element before it counts as cutting it.
+constexpr float kSliver = 2;
+
+Rect boxOf(const Node& node) { return node.getWorldTransform().apply(Rect({}, node.getContentSize())); }
+
+/// The boxes of what a cover shows: of a layer, which spans the screen, only what it holds counts.
+void collectPanels(const Node& node, std::vector<Rect>& panels) {
+    if (!node.isVisible()) return;
+    const Size size = node.getContentSize();
+    if (!dynamic_cast<const Layer*>(&node) && size.width > 0 && size.height > 0) panels.push_back(boxOf(node));
+    for (const Node* child : node.getChildren()) collectPanels(*child, panels);
+}
+
+bool isWatched(const Node& node) {
+    return dynamic_cast<const QvMenuChild*>(&node) || dynamic_cast<const QvScrollLayer*>(&node);
+}
+
+/// A list shows what its view shows.
+Rect shownBoxOf(const Node& element) {
+    const auto* list = dynamic_cast<const QvScrollLayer*>(&element);
+    const ScrollView* view = list ? list->getScrollView() : nullptr;
+    return view ? boxOf(*view) : boxOf(element);
+}
+
+}  // namespace
+
+void CoverWatch::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void CoverWatch::watch(Node* cover) {
+    if (!cover) return;
+    covers.emplace_back(cover);
+    update(0);
+}
+
+void CoverWatch::update(float) {
+    std::erase_if(covers, [](const WeakRef<Node>& cover) { return !cover || !cover->isRunning(); });
+    std::vector<Rect> panels;
+    for (const WeakRef<Node>& cover : covers) collectPanels(*cover.get(), panels);
+    const auto isCut = [&](const Node& element) {
+        const Rect box = shownBoxOf(element);
+        return std::ranges::any_of(panels, [&](const Rect& panel) {
+            const Rect common = panel.intersection(box);
+            return common.width > kSliver && common.height > kSliver;
+        });
+    };
+
+    // What was hidden comes back first, and what is still cut goes again.
+    for (const WeakRef<Node>& element : std::exchange(hidden, {})) {
+        if (element) element->setVisible(true);
+    }
+    Node* screen = getParent();
+    if (!screen || panels.empty()) return;
+    for (Node* element : screen->getChildren()) {
+        if (!isWatched(*element) || !element->isVisible() || !isCut(*element)) continue;
+        element->setVisible(false);
+        hidden.emplace_back(element);
+    }
+}
