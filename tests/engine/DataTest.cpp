@@ -38,6 +38,19 @@ TEST(JsonTest, SurvivesAnyText) {
     EXPECT_TRUE(json::parse(std::string(100, '[') + std::string(100, ']')));
 }
 
+TEST(JsonTest, RefusesTextsThatAreNotUtf8) {
+    // Overlong forms of "/", encoded and escaped surrogates, a character past U+10FFFF, a cut sequence.
+    for (const std::string& text : {"\xC0\xAF"s, "\xE0\x80\xAF"s, "\xF0\x80\x80\xAF"s, "\xED\xA0\x80"s, "\xED\xBF\xBF"s,
+                                    "\\udc00"s, "\\udfff\\ud842"s, "\xF4\x90\x80\x80"s, "\xE6\x9D"s, "\x80"s}) {
+        EXPECT_FALSE(json::parse("[\"" + text + "\"]")) << text;
+        EXPECT_FALSE(json::parse("{\"" + text + "\": 1}")) << text;
+    }
+    for (const std::string& text :
+         {"\xEF\xBF\xBF"s, "\xF4\x8F\xBF\xBF"s, "\\ud842\\udfb7"s, "\xED\x9F\xBF"s, "\xC2\x80"s}) {
+        EXPECT_TRUE(json::parse("{\"" + text + "\": \"" + text + "\"}")) << text;
+    }
+}
+
 TEST(TextTest, Base64ToleratesWhatItsHeaderSays) {
     const std::pair<const char*, const char*> kCases[] = {{"Zm9v\r\nYmFy", "foobar"},
                                                           {"Zm9vYg==Zm9v", "foob"},
