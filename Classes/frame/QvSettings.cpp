@@ -119,6 +119,7 @@ void QvSettings::load(const std::string& path) {
                   .textTableSalt = asset.text("textTableSalt")},
         .limits = {.packageMiB = static_cast<std::uint64_t>(limits.count("packageMiB")),
                    .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
+                   .packageEntries = static_cast<std::uint64_t>(limits.count("packageEntries")),
                    .soundSeconds = limits.count("soundSeconds"),
                    .page = {.bytes = limits.count("pageBytes"),
                             .elements = limits.count("pageElements"),

@@ -45,6 +45,7 @@ struct QvSettings {
     /// The most that a reader of outside bytes takes; what passes a limit is refused like a damaged file.
     struct {
         std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
+        std::uint64_t packageEntries;               ///< The entries of one package, folders and skipped ones included.
         int soundSeconds;                           ///< The length of one decoded sound, music included.
         eng::PageLimits page;                       ///< What one web page holds.
     } limits;

@@ -93,6 +93,38 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldContent) {
     EXPECT_TRUE(files::write(home + "save", "new"));
 }
 
+TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {
+    const auto piece = [](std::string_view bytes) {
+        return [bytes, given = false]() mutable -> std::optional<std::string_view> {
+            return std::exchange(given, true) ? "" : bytes;
+        };
+    };
+    const auto failing = []() -> std::optional<std::string_view> { return std::nullopt; };
+    writeFile("a", "old a");
+    writeFile("b", "old b");
+    {
+        files::Replacement replacement;
+        EXPECT_TRUE(replacement.add(home + "a", piece("new a")));
+        EXPECT_FALSE(replacement.add(home + "b", failing));
+        EXPECT_TRUE(replacement.add(home + "c", piece("c")));
+        EXPECT_EQ(files::read("a"), "old a");
+        EXPECT_FALSE(files::exists("c"));
+    }
+    // Dropped without a commit: nothing changed, and no draft is left.
+    EXPECT_EQ(files::read("a"), "old a");
+    EXPECT_FALSE(files::exists("c") || files::exists("a.part") || files::exists("c.part"));
+
+    files::Replacement replacement;
+    EXPECT_TRUE(replacement.add(home + "a", piece("first")));
+    EXPECT_TRUE(replacement.add(home + "b", piece("new b")));
+    EXPECT_TRUE(replacement.add(home + "a", piece("second")));
+    EXPECT_TRUE(replacement.commit());
+    EXPECT_EQ(files::read("a"), "second");
+    EXPECT_EQ(files::read("b"), "new b");
+    EXPECT_FALSE(files::exists("a.part") || files::exists("b.part"));
+    EXPECT_TRUE(replacement.commit());
+}
+
 TEST_F(FilesTest, ValueMapsComeBackAndDamagedOnesAreEmpty) {
     const ValueMap map{{"<名>", "a & b"}, {"blank", " "}, {"list", ValueVector{-1, 0.1, false, ValueMap{{"k", ""}}}}};
     ASSERT_TRUE(files::writeValueMap(home + "map", map));
