@@ -32,7 +32,7 @@ Inputs soundSeeds() {
     }
     // Small files whose setup headers hold little but codebooks, near the bounds.
     using Books = std::vector<vorbisfile::Setup::Book>;
-    for (const vorbisfile::Setup& setup : {vorbisfile::Setup{Books{{1}, {16}}, 1, 1}, {Books{{2, 8}, {3, 2}}, 2, 2}}) {
+    for (const vorbisfile::Setup& setup : {vorbisfile::Setup{Books{{1}, {16}}, 1, 1}, {Books{{8, 2}, {3, 4}}, 2, 2}}) {
         seeds.push_back(withKind(kCheckedEffect, vorbisfile::write(setup, 20)));
     }
     return seeds;
