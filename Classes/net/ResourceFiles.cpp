@@ -104,7 +104,7 @@ bool unpack(const std::string& archiveName, const std::function<void()>& onWritt
     if (contents.number_entry > limits.packageEntries) return false;
     Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
 
-    // The entries are flushed together, and are in place only then. Those before a damaged one are kept.
+    // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
     files::Replacement written;
     int count = 0;
     bool whole = true;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <utility>
 
 namespace eng::files {
@@ -130,19 +129,15 @@ bool Replacement::add(const std::string& path, const Source& source) {
 }
 
 bool Replacement::commit() {
-    // One flush of each file system that holds a draft, in place of one for each file, which would take far longer.
-    std::set<dev_t> flushed;
+    // With every file written before the first flush, the disk takes them in a few large writes, not one by one.
     for (const std::string& path : paths) {
-        struct stat status {};
-        if (stat(draftOf(path).c_str(), &status) != 0 || flushed.contains(status.st_dev)) continue;
         const int file = open(draftOf(path).c_str(), O_RDONLY | O_CLOEXEC);
-        const bool synced = file >= 0 && syncfs(file) == 0;
+        const bool flushed = file >= 0 && fsync(file) == 0;
         if (file >= 0) close(file);
-        if (!synced) {
+        if (!flushed) {
             discard();
             return false;
         }
-        flushed.insert(status.st_dev);
     }
     bool placed = true;
     added.clear();

@@ -34,9 +34,9 @@ bool write(const std::string& path, std::string_view bytes);
 using Source = std::function<std::optional<std::string_view>()>;
 /// As `write`, with the bytes that `source` gives one piece after another, so that they need not be held at once.
 bool write(const std::string& path, const Source& source);
-/// Files replaced together, each as `write` replaces one, at the cost of one flush for them all: every file is written
-/// in full beside its place, then all are flushed at once, and only then renamed into place. After a failure or an
-/// interruption, each file holds either its old content or the whole of its new one.
+/// Files replaced together, each as `write` replaces one, but in another order, which costs the disk far less than a
+/// flush between writes: every file is written in full beside its place, then all are flushed, and only then renamed
+/// into place. After a failure or an interruption, each file holds either its old content or the whole of its new one.
 class Replacement {
 public:
     Replacement() = default;
@@ -48,7 +48,7 @@ public:
     /// Writes the file's new content beside it. False when it cannot be written whole; nothing of it is left then.
     /// A path given again takes the later content.
     bool add(const std::string& path, const Source& source);
-    /// Flushes what was added and puts each file in its place. False when the flush fails, which puts none there, or
+    /// Flushes what was added and puts each file in its place. False when a flush fails, which puts none there, or
     /// when a file cannot be put there. Either way nothing is pending afterwards.
     bool commit();
 
