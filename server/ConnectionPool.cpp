@@ -4,7 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <tuple>
+
+#include "server/ReceivedBytes.h"
 
 namespace server {
 namespace {
@@ -30,7 +34,7 @@ void ConnectionPool::enqueue(std::function<void()> task) {
     Connection& connection = connections.emplace_back();
     connection.self = std::prev(connections.end());
     connection.task = std::move(task);
-    connection.since = Clock::now();
+    connection.arrived = connection.since = Clock::now();
     queue.push_back(&connection);
     ++open;
     if (stopping) end(connection);
@@ -76,7 +80,12 @@ void ConnectionPool::handshakeStarted(int socket) {
         connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
         // Without a duplicate nothing could end it later, so it is not served at all.
         if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
-        if (connection.socket < 0 || connection.ended) pool.end(connection);
+        if (connection.socket < 0 || connection.ended) {
+            pool.end(connection);
+        } else {
+            // Now it can be told whether it has sent anything, and a flood of silent ones is ended as it comes.
+            pool.makeRoom();
+        }
     });
 }
 
@@ -195,33 +204,47 @@ void ConnectionPool::enter(Connection& connection, Phase phase, int secondsAllow
 }
 
 void ConnectionPool::makeRoom() {
+    if (open <= limits.connections) return;
     const Clock::time_point now = Clock::now();
-    // First what has been idle or slow the longest, then what has been served most.
+    using Rank = std::tuple<int, Clock::duration::rep>;
+    // First what has sent nothing since it came, then what has been idle or slow the longest, then what has been
+    // served most. The wait for a worker is the server's own, so one that waits has no rank.
     const auto rank = [now](const Connection& connection) {
+        if (connection.phase == Phase::Queued) return Rank(0, 0);
+        const auto age = now - connection.arrived;
+        const bool silent = connection.phase == Phase::Handshake && connection.socket >= 0 && age >= kPatience &&
+                            receivedBytes(connection.socket) == std::optional<std::uint64_t>(0);
+        if (silent) return Rank(3, age.count());
         const auto idle = now - connection.since;
-        if (idle >= kPatience) return std::tuple(2, idle.count());
-        return std::tuple(connection.served > 0 ? 1 : 0, Clock::duration::rep{connection.served});
+        if (idle >= kPatience) return Rank(2, idle.count());
+        return Rank(connection.served > 0 ? 1 : 0, connection.served);
     };
-    while (open > limits.connections) {
-        Connection* victim = nullptr;
-        Connection* busiest = nullptr;
+    // Ranked once, as the kernel is asked about some.
+    std::vector<std::pair<Rank, Connection*>> victims;
+    for (Connection& connection : connections) {
+        if (!connection.counted || connection.phase == Phase::Processing) continue;
+        if (const Rank ranked = rank(connection); std::get<0>(ranked) > 0) victims.emplace_back(ranked, &connection);
+    }
+    std::ranges::stable_sort(victims, std::greater(), &std::pair<Rank, Connection*>::first);
+    for (const auto& [ranked, victim] : victims) {
+        if (open <= limits.connections) return;
+        end(*victim);
+    }
+    // Then those in hand, the one served most first, each after its answer.
+    const auto busiest = [this] {
+        Connection* found = nullptr;
         for (Connection& connection : connections) {
-            if (!connection.counted) continue;
-            if (connection.phase == Phase::Processing) {
-                if (connection.served > 0 && (busiest == nullptr || connection.served > busiest->served)) {
-                    busiest = &connection;
-                }
-            } else if (std::get<0>(rank(connection)) > 0 && (victim == nullptr || rank(connection) > rank(*victim))) {
-                victim = &connection;
+            if (connection.counted && connection.phase == Phase::Processing && connection.served > 0 &&
+                (found == nullptr || connection.served > found->served)) {
+                found = &connection;
             }
         }
-        if (victim != nullptr) {
-            end(*victim);
-        } else if (busiest != nullptr) {
-            closeAfterAnswer(*busiest);
-        } else {
-            return;
-        }
+        return found;
+    };
+    while (open > limits.connections) {
+        Connection* const chosen = busiest();
+        if (chosen == nullptr) return;
+        closeAfterAnswer(*chosen);
     }
 }
 

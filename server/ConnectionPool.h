@@ -17,7 +17,9 @@ namespace server {
 /// The library's task queue, whose tasks are connections: each runs on a worker of its own at once, as the library
 /// does the handshake and reads requests with blocking calls. A watchdog ends a connection that takes too long over a
 /// part of its work, which a timeout on each read cannot bound. A connection beyond the limit makes room at once: the
-/// one that has been idle or slow the longest, or else the one that has been served most, is ended.
+/// one that has sent nothing since it came, or that has been idle or slow the longest, or else the one that has been
+/// served most, is ended. One that waits for a worker is left alone: it may well have sent its request, which only a
+/// worker can tell.
 ///
 /// The library tells nothing of the connection that a task serves, so the hooks below learn it on the task's own
 /// thread: the handshake brings the socket, the handlers tell where the request stands.
@@ -54,6 +56,7 @@ private:
         std::function<void()> task;
         std::list<Connection>::iterator self;
         Phase phase = Phase::Queued;
+        Clock::time_point arrived;
         Clock::time_point since;
         Clock::time_point deadline = Clock::time_point::max();
         /// A duplicate of the library's descriptor, so that it still names this connection when it is shut down.

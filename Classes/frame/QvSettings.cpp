@@ -123,6 +123,7 @@ void QvSettings::load(const std::string& path) {
                    .soundSeconds = limits.count("soundSeconds"),
                    .page = {.bytes = limits.count("pageBytes"),
                             .elements = limits.count("pageElements"),
+                            .attributes = limits.count("pageAttributes"),
                             .words = limits.count("pageWords"),
                             .depth = limits.count("pageDepth"),
                             .span = limits.count("pageSpan"),

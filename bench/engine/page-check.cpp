@@ -1,6 +1,8 @@
 // The check of a page before its layout, on a page eight times as long as another of the same kind. The check must be
 // linear in the page's size: the aim is at most 9.
 
+#include <fmt/format.h>
+
 #include "engine/ui/PageCheck.h"
 #include "support/Ratio.h"
 
@@ -22,10 +24,18 @@ std::string unitOfPage() {
     return unit;
 }
 
+/// An element of as many class names as the page has units, so that the names of one element grow with the page too.
+std::string namesOfPage(int units) {
+    std::string names = "<p class='";
+    for (int name = 0; name < 50 * units; ++name) names += fmt::format(" n{}", name);
+    return names + "'>x</p>";
+}
+
 std::string pageOf(int units) {
-    std::string page = "<style>.box p { color: red } ul > li + li { margin: 0 } td:nth-child(2) { width: 50% }</style>";
+    std::string page = "<style>.box p { color: red } ul > li + li { margin: 0 } td:nth-child(2) { width: 50% }";
+    page += "li:not(.box, :first-child)::before { content: '- ' }</style>";
     for (int unit = 0; unit < units; ++unit) page += unitOfPage();
-    return page;
+    return page + namesOfPage(units);
 }
 
 void pageCheck(benchmark::State& state) {

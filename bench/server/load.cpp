@@ -1,11 +1,20 @@
 // The real server under 8, 32 and 128 clients, each a player on a kept connection that moves money between purse and
 // bank as fast as its answers come: requests a second and the latency of each, and the throughput at 128 clients
 // against that at 8. The server stands in for one player's machine, so the aim is only that it holds: at least 0.5.
-// Loopback only; each round ends after a number of requests or seconds, whichever comes first.
+//
+// Then the same beside 32 connections that guess transfer passwords back to back, each on accounts of its own, and
+// how soon a client that has just come is answered beside 16, 32 and 64 of them. Last, a flood of idle connections
+// far beyond the limit, each opened again as soon as the server ends it: how many fresh clients are answered, and how
+// soon. Loopback only; each round ends after a number of requests or seconds, whichever comes first.
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +23,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "process/LocalServer.h"
@@ -32,6 +42,22 @@ constexpr int kMostRequestsPerRound = 20'000;
 constexpr auto kLongestRound = std::chrono::seconds(5);
 constexpr int kStartingMoney = 1'000'000;
 
+constexpr int kGuessersBesideLoad = 32;
+constexpr int kGuesserCounts[] = {16, 32, 64};
+/// Enough that the guessers never run out within a round, though each account takes only five wrong passwords.
+constexpr int kGuessAccounts = 192;
+constexpr const char* kTransferPassword = "135790";
+constexpr int kWrongTriesPerAccount = 5;
+/// Past the time for which wrong passwords count, so that each round of guessing finds every account open.
+constexpr int kLockoutSeconds = 16 * 60;
+constexpr int kFreshCalls = 20;
+/// So that the guessers have their time beside the newcomers.
+constexpr auto kFreshPause = std::chrono::milliseconds(100);
+constexpr auto kLongestFreshRound = std::chrono::seconds(8);
+
+constexpr int kFloodConnections = 2000;
+constexpr auto kFloodSettling = std::chrono::seconds(1);
+
 std::string encrypt(const std::string& plain, const std::string& key, const std::string& vector) {
     const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
     std::string cipher(plain.size() + EVP_MAX_BLOCK_LENGTH, '\0');
@@ -45,6 +71,16 @@ std::string encrypt(const std::string& plain, const std::string& key, const std:
     EVP_CIPHER_CTX_free(context);
     cipher.resize(body + tail);
     return crypto::base64Encode(cipher);
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 /// One player's device, speaking the wire protocol on a connection of its own.
@@ -62,12 +98,13 @@ public:
         connection->set_keep_alive(true);
         // As the game's client does; else the body would wait for the acknowledgement of the headers.
         connection->set_tcp_nodelay(true);
+        connection->set_read_timeout(std::chrono::seconds(30));
     }
 
-    /// The answer's "stat", or 0 when there was no readable and rightly signed answer.
-    int call(const std::string& path, Json params) {
+    /// The answer, or null when there was no readable and rightly signed answer.
+    Json ask(const std::string& path, Json params) {
         const bool byCode = path == "auth/check";
-        params[byCode ? "code" : "token"] = byCode ? account : token();
+        if (path != "auth/replace") params[byCode ? "code" : "token"] = byCode ? account : token();
         const std::string nonce = std::to_string(std::time(nullptr));
         params["nonce"] = std::stoll(nonce);
         const std::string plain = params.dump();
@@ -82,12 +119,15 @@ public:
             {"ACCESS-NONCE", nonce}, {"ACCESS-SIGNATURE", signature}, {"ACCESS-PROTOCOL", "1"}};
         const httplib::Result result =
             connection->Post("/" + wirePath, headers, encrypt(plain, key, settings.vector), "application/octet-stream");
-        if (!result || result->status != 200) return 0;
-        const Json answer = parseObject(crypto::xorWith(result->body, settings.responseKey));
-        if (text(answer, "xa") != crypto::md5(signature + "||" + settings.responseSalt)) return 0;
+        if (!result || result->status != 200) return {};
+        Json answer = parseObject(crypto::xorWith(result->body, settings.responseKey));
+        if (text(answer, "xa") != crypto::md5(signature + "||" + settings.responseSalt)) return {};
         if (answer.contains("xx")) seed = text(answer, "xx");
-        return number(answer, "stat");
+        return answer;
     }
+
+    /// The answer's "stat", or 0 when there was no readable and rightly signed answer.
+    int call(const std::string& path, Json params) { return number(ask(path, std::move(params)), "stat"); }
 
 private:
     std::string token() const {
@@ -99,6 +139,23 @@ private:
     std::unique_ptr<httplib::SSLClient> connection;
     std::string account;
     std::string seed;
+};
+
+/// The server as the benchmark arranges it, through the routes for tests.
+class Arranger {
+public:
+    explicit Arranger(int port) : control("127.0.0.1", port) { control.enable_server_certificate_verification(false); }
+
+    Json post(const std::string& route, const Json& order) {
+        const std::lock_guard lock(mutex);
+        const auto answer = control.Post("/test/" + route, order.dump(), "application/json");
+        if (!answer || answer->status != 200) throw std::runtime_error("the server refused /test/" + route);
+        return Json::parse(answer->body);
+    }
+
+private:
+    std::mutex mutex;
+    httplib::SSLClient control;
 };
 
 struct Round {
@@ -124,7 +181,7 @@ Round playRound(std::vector<std::unique_ptr<Client>>& clients, int count) {
             for (int step = 0; started++ < kMostRequestsPerRound && Clock::now() - start < kLongestRound; ++step) {
                 const Clock::time_point sent = Clock::now();
                 const int stat = client.call(step % 2 == 0 ? "home/bank_in" : "home/bank_out", {{"money", 1}});
-                latencies[index].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                latencies[index].push_back(millisecondsSince(sent));
                 if (stat != 200) ++failures;
             }
         });
@@ -145,6 +202,151 @@ Round playRound(std::vector<std::unique_ptr<Client>>& clients, int count) {
     return {static_cast<double>(all.size()) / seconds, at(0.5), at(0.99), fewest, failures.load()};
 }
 
+/// Connections that send wrong transfer passwords back to back, five to an account and then the next, as one would
+/// who knows the limit. No two take the same account.
+class Guessers {
+public:
+    Guessers(const Settings& settings, int port, const std::vector<std::string>& transferIds, int count) {
+        for (int index = 0; index < count; ++index) {
+            senders.emplace_back([this, &settings, port, &transferIds, index] {
+                Client connection(settings, port, "");
+                std::mt19937 draw(index);
+                std::uniform_int_distribution<int> digits(0, 999'999);
+                while (!stopping.load()) {
+                    const std::string& id = transferIds[next++ % transferIds.size()];
+                    for (int tries = 0; tries < kWrongTriesPerAccount && !stopping.load(); ++tries) {
+                        std::string wrong = fmt::format("{:06}", digits(draw));
+                        if (wrong == kTransferPassword) wrong = "000000";
+                        const int stat = connection.call("auth/replace", {{"key", id}, {"pass", wrong}});
+                        if (stat == 0) connection.reconnect();
+                        ++sent;
+                    }
+                }
+            });
+        }
+    }
+    ~Guessers() {
+        stopping = true;
+        for (std::thread& sender : senders) sender.join();
+    }
+    Guessers(const Guessers&) = delete;
+    Guessers& operator=(const Guessers&) = delete;
+
+    std::atomic<int> sent = 0;
+
+private:
+    std::atomic<bool> stopping = false;
+    std::atomic<size_t> next = 0;
+    std::vector<std::thread> senders;
+};
+
+struct Fresh {
+    double medianMilliseconds = 0;
+    double slowestMilliseconds = 0;
+    int answered = 0;
+    int asked = 0;
+};
+
+/// Clients that have just come, one after another: each connects, checks its account and is gone.
+Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code) {
+    std::vector<double> times;
+    Fresh fresh;
+    const Clock::time_point start = Clock::now();
+    for (; fresh.asked < kFreshCalls && Clock::now() - start < kLongestFreshRound; ++fresh.asked) {
+        const Clock::time_point sent = Clock::now();
+        Client newcomer(settings, port, code);
+        if (newcomer.call("auth/check", Json::object()) == 200) {
+            times.push_back(millisecondsSince(sent));
+            ++fresh.answered;
+        }
+        std::this_thread::sleep_for(kFreshPause);
+    }
+    fresh.medianMilliseconds = median(times);
+    fresh.slowestMilliseconds = times.empty() ? 0 : *std::ranges::max_element(times);
+    return fresh;
+}
+
+/// Connections that never send a byte, each opened again as soon as the server ends it.
+class Flood {
+public:
+    Flood(int port, int count) : sender([this, port, count] { keepOpen(port, count); }) {}
+    ~Flood() {
+        stopping = true;
+        sender.join();
+    }
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    std::atomic<int> reopened = 0;
+
+private:
+    static int connectTo(int port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // Not connected yet, as it does not wait: the server's end comes later as a hang-up or an error.
+        static_cast<void>(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address));
+        return socket;
+    }
+
+    void keepOpen(int port, int count) {
+        std::vector<pollfd> watched(count);
+        for (pollfd& one : watched) one = {connectTo(port), POLLIN, 0};
+        std::array<char, 256> ignored{};
+        while (!stopping.load()) {
+            if (poll(watched.data(), watched.size(), 50) <= 0) continue;
+            for (pollfd& one : watched) {
+                if (one.revents == 0) continue;
+                // Anything but bytes to read is the end; bytes would be an alert before the end.
+                if ((one.revents & POLLIN) != 0 && read(one.fd, ignored.data(), ignored.size()) > 0) continue;
+                close(one.fd);
+                one.fd = connectTo(port);
+                ++reopened;
+            }
+        }
+        for (const pollfd& one : watched) close(one.fd);
+    }
+
+    std::atomic<bool> stopping = false;
+    std::thread sender;
+};
+
+std::string newAccount(Arranger& arranger) {
+    const Json made = arranger.post("player", {{"kind", "new"}});
+    return text(made, "code");
+}
+
+/// Accounts with a transfer password set, as those of someone who guesses on accounts of his own.
+std::vector<std::string> guessAccounts(Arranger& arranger, const Settings& settings, int port) {
+    constexpr int kArrangers = 8;
+    std::vector<std::string> transferIds(kGuessAccounts);
+    std::vector<std::thread> threads;
+    threads.reserve(kArrangers);
+    for (int part = 0; part < kArrangers; ++part) {
+        threads.emplace_back([&, part] {
+            for (int index = part; index < kGuessAccounts; index += kArrangers) {
+                const Json made = arranger.post("player", {{"kind", "new"}});
+                Client owner(settings, port, text(made, "code"));
+                if (owner.call("auth/check", Json::object()) != 200 ||
+                    owner.call("home/set_replace", {{"pass", kTransferPassword}}) != 200) {
+                    throw std::runtime_error("no transfer password");
+                }
+                transferIds[index] = text(made, "transferId");
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return transferIds;
+}
+
+void reportRound(benchmark::State& state, const std::string& suffix, const Round& round) {
+    state.counters["rps" + suffix] = round.requestsPerSecond;
+    state.counters["p50_ms" + suffix] = round.medianMilliseconds;
+    state.counters["p99_ms" + suffix] = round.slowestPercentMilliseconds;
+    state.counters["fewest" + suffix] = static_cast<double>(round.fewestRequests);
+    state.counters["failed" + suffix] = round.failures;
+}
+
 void load(benchmark::State& state) {
     // A connection that the server has closed is reported by the client as a failure, not as a signal.
     signal(SIGPIPE, SIG_IGN);
@@ -155,29 +357,48 @@ void load(benchmark::State& state) {
     const Settings settings = Settings::load(clientSettings);
     const int port = settings.port;
 
-    httplib::SSLClient control("127.0.0.1", port);
-    control.enable_server_certificate_verification(false);
+    Arranger arranger(port);
     std::vector<std::unique_ptr<Client>> clients;
     for (int index = 0; index < *std::ranges::max_element(kClientCounts); ++index) {
-        const auto made = control.Post("/test/player", R"({"kind": "new"})", "application/json");
-        if (!made || made->status != 200) throw std::runtime_error("the server made no player");
-        const std::string code = text(Json::parse(made->body), "code");
-        const Json money = {{"code", code}, {"set", {{"money", kStartingMoney}}}};
-        control.Post("/test/state", money.dump(), "application/json");
+        const std::string code = newAccount(arranger);
+        arranger.post("state", {{"code", code}, {"set", {{"money", kStartingMoney}}}});
         clients.push_back(std::make_unique<Client>(settings, port, code));
         if (clients.back()->call("auth/check", Json::object()) != 200) throw std::runtime_error("no account check");
     }
+    const std::vector<std::string> transferIds = guessAccounts(arranger, settings, port);
+    const std::string newcomer = newAccount(arranger);
 
     for ([[maybe_unused]] auto iteration : state) {
         std::map<int, double> throughput;
         for (const int count : kClientCounts) {
             const Round round = playRound(clients, count);
             throughput[count] = round.requestsPerSecond;
-            state.counters[fmt::format("rps_{}", count)] = round.requestsPerSecond;
-            state.counters[fmt::format("p50_ms_{}", count)] = round.medianMilliseconds;
-            state.counters[fmt::format("p99_ms_{}", count)] = round.slowestPercentMilliseconds;
-            state.counters[fmt::format("fewest_{}", count)] = static_cast<double>(round.fewestRequests);
-            state.counters[fmt::format("failed_{}", count)] = round.failures;
+            reportRound(state, fmt::format("_{}", count), round);
+        }
+        for (const int count : kClientCounts) {
+            arranger.post("clock", {{"advance", kLockoutSeconds}});
+            const Guessers guessers(settings, port, transferIds, kGuessersBesideLoad);
+            reportRound(state, fmt::format("_{}_g{}", count, kGuessersBesideLoad), playRound(clients, count));
+            state.counters[fmt::format("guesses_{}_g{}", count, kGuessersBesideLoad)] = guessers.sent.load();
+        }
+        for (const int count : kGuesserCounts) {
+            arranger.post("clock", {{"advance", kLockoutSeconds}});
+            const Guessers guessers(settings, port, transferIds, count);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const Fresh fresh = askAsNewcomers(settings, port, newcomer);
+            state.counters[fmt::format("fresh_p50_ms_g{}", count)] = fresh.medianMilliseconds;
+            state.counters[fmt::format("fresh_max_ms_g{}", count)] = fresh.slowestMilliseconds;
+            state.counters[fmt::format("guesses_g{}", count)] = guessers.sent.load();
+        }
+        {
+            const Flood flood(port, kFloodConnections);
+            std::this_thread::sleep_for(kFloodSettling);
+            const Fresh fresh = askAsNewcomers(settings, port, newcomer);
+            state.counters["flood_answered"] = fresh.answered;
+            state.counters["flood_asked"] = fresh.asked;
+            state.counters["flood_p50_ms"] = fresh.medianMilliseconds;
+            state.counters["flood_max_ms"] = fresh.slowestMilliseconds;
+            state.counters["flood_reopened"] = flood.reopened.load();
         }
         bench::reportRatio(state, throughput.at(128) / throughput.at(8));
     }

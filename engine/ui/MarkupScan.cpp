@@ -31,6 +31,10 @@ enum Trait : unsigned {
     Exclusive = 1 << 14,   ///< a, nobr, button: a start of it closes one open just before
 };
 
+/// The form that a start tag of it would open. The parser drops a form's start while another form is open, which a
+/// paragraph then stays open across, so a form closes a paragraph only where no form stands open.
+constexpr std::string_view kForm = "form";
+
 unsigned traitsOf(std::string_view name) {
     static const auto& traits = *new std::unordered_map<std::string_view, unsigned>{
         {"area", Void},
@@ -77,7 +81,7 @@ unsigned traitsOf(std::string_view name) {
         {"blockquote", ClosesP | Breakout},
         {"center", ClosesP | Breakout},
         {"details", ClosesP},
-        {"dialog", ClosesP},
+        // The parser knows no dialog element, and makes an ordinary one of it, which leaves a paragraph open.
         {"dir", ClosesP},
         {"div", ClosesP | Breakout},
         {"dl", ClosesP | Breakout},
@@ -85,7 +89,6 @@ unsigned traitsOf(std::string_view name) {
         {"figcaption", ClosesP},
         {"figure", ClosesP},
         {"footer", ClosesP},
-        {"form", ClosesP},
         {"header", ClosesP},
         {"hgroup", ClosesP},
         {"listing", ClosesP | Breakout},
@@ -142,7 +145,8 @@ unsigned traitsOf(std::string_view name) {
         {"body", Implicit | Breakout},
         {"a", Exclusive},
         {"nobr", Exclusive | Breakout},
-        {"button", Exclusive | ClosesP},
+        // Unlike the other elements that it treats alike, a button leaves a paragraph open.
+        {"button", Exclusive},
     };
     const auto found = traits.find(name);
     return found == traits.end() ? 0 : found->second;
@@ -176,6 +180,7 @@ bool endsName(std::string_view text, std::size_t at) {
 struct Tag {
     std::string name;
     bool selfClosing = false;
+    int attributes = 0;
     /// A tag that the page ends inside of is dropped by the tokenizer.
     bool complete = false;
     std::size_t end = 0;
@@ -198,6 +203,7 @@ Tag readTag(std::string_view html, std::size_t at) {
             continue;
         }
         // An attribute: its name, which may start with '=', and perhaps its value.
+        ++tag.attributes;
         while (at < size && !endsName(html, at) && html[at] != '=') ++at;
         while (at < size && isSpace(html[at])) ++at;
         if (at >= size || html[at] != '=') continue;
@@ -327,6 +333,10 @@ private:
     bool inSelect() const { return !stack.empty() && stack.back().selectInside; }
     bool topHas(unsigned traits) const { return !stack.empty() && stack.back().traits & traits; }
     bool topIs(std::string_view name) const { return !stack.empty() && stack.back().name == name; }
+    /// Linear in the depth, which the cap bounds.
+    bool hasOpen(std::string_view name) const {
+        return std::ranges::any_of(stack, [name](const Open& open) { return open.name == name; });
+    }
 
     /// A select holds only options and groups of them, and drops other tags, but for those that end it and are then
     /// read outside it. True for those.
@@ -351,7 +361,7 @@ private:
         const auto popIf = [this](bool closes) {
             if (closes) stack.pop_back();
         };
-        popIf(traits & ClosesP && topIs("p"));
+        popIf((traits & ClosesP || (name == kForm && !hasOpen(kForm))) && topIs("p"));
         popIf(traits & Heading && topHas(Heading));
         popIf(name == "li" && topIs("li"));
         popIf((name == "dd" || name == "dt") && (topIs("dd") || topIs("dt")));
@@ -406,6 +416,7 @@ MarkupScan MarkupScan::of(std::string_view html, int depthCap) {
             at = past(html, at + 2, ">");
         } else if (next == '/' && at + 2 < html.size() && isLetter(html[at + 2])) {
             const Tag tag = readTag(html, at + 2);
+            scan.mostAttributes = std::max(scan.mostAttributes, tag.attributes);
             if (tag.complete) {
                 ++scan.endTags;
                 open.close(tag.name);
@@ -415,6 +426,7 @@ MarkupScan MarkupScan::of(std::string_view html, int depthCap) {
             at = past(html, at + 2, ">");
         } else if (isLetter(next)) {
             const Tag tag = readTag(html, at + 1);
+            scan.mostAttributes = std::max(scan.mostAttributes, tag.attributes);
             if (!tag.complete) break;
             ++scan.startTags;
             const unsigned traits = open.open(tag);

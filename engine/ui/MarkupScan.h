@@ -13,6 +13,8 @@ struct MarkupScan {
     /// Of the elements open at once. It counts an element as open until it is closed plainly, so it is never below the
     /// parser's own, and above it on sloppy pages.
     int depth = 0;
+    /// Of one tag. The parser compares each attribute of a tag with those before it, to drop a repeated one.
+    int mostAttributes = 0;
 
     /// Stops early, with a depth past `depthCap`, where the page nests deeper.
     static MarkupScan of(std::string_view html, int depthCap);

@@ -4,6 +4,8 @@
 #include <litehtml/litehtml.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/MarkupScan.h"
@@ -20,15 +22,23 @@ constexpr int kScanDepthFactor = 4;
 /// and over, as misnested formatting makes it do.
 constexpr std::size_t kParseMemoryPerByte = 128;
 constexpr std::size_t kParseMemory = 1 << 20;
-/// The library copies what lies inside a block once for each level, and a selector once for each compound.
+/// The library copies what lies inside a block once for each level, a selector once for each compound, and what stands
+/// inside a selector's parentheses once for each level.
 constexpr int kDeepestStyleBlock = 16;
 constexpr int kLongestSelector = 32;
+constexpr int kDeepestSelector = 8;
+/// A simple selector inside a pseudo-class's parentheses costs the library up to eight times as much to test as one
+/// outside.
+constexpr double kChecksPerInnerPart = 8;
 /// A declaration is parsed again for each element that it applies to, at about two tests of a rule for each byte.
 constexpr double kChecksPerDeclarationByte = 2;
 /// A table lays each cell out three times: for its narrowest width, for its widest, and at last for its own.
 constexpr double kPassesPerTable = 3;
 /// Far above any page's, but safe from overflow in the lengths that the library derives from it.
 constexpr int kLargestFontSize = 1000;
+/// The largest number that roman numerals write by the usual rules. The library writes one "M" for each thousand, so
+/// that a list numbered from far above it would have markers of millions of letters.
+constexpr long long kLargestRomanNumber = 3999;
 
 /// Of `count` things, the ways of choosing at most `most`: the ancestors that a selector's compounds may be tried on.
 double choicesOf(int count, int most) {
@@ -41,31 +51,53 @@ double choicesOf(int count, int most) {
     return choices;
 }
 
+/// Of the elements that the compound on the right of a selector may match: those that have its tag, classes and id.
+double candidatesOf(const StyleScan::Selector& selector, const PageSurvey& survey) {
+    double candidates = survey.elements;
+    const auto atMost = [&](const std::unordered_map<std::string, int>& counts, const std::string& key) {
+        const auto found = counts.find(key);
+        candidates = std::min(candidates, found == counts.end() ? 0.0 : found->second);
+    };
+    if (!selector.tag.empty()) atMost(survey.tags, selector.tag);
+    for (const std::string& name : selector.classes) atMost(survey.classes, name);
+    for (const std::string& id : selector.ids) atMost(survey.ids, id);
+    return candidates;
+}
+
 /// The tests of rules against elements, and the declaration bytes applied, that the style sheets may cost at most.
 double styleChecksOf(const StyleScan& styles, const PageSurvey& survey) {
     const double elements = survey.elements;
     const double siblings = survey.mostSiblings;
     double checks = 0;
     for (const StyleScan::Selector& selector : styles.selectors) {
-        // Each element is tested against the compound on the right; the candidates, which have its tag, classes and
-        // id, against the rest, on each way that the rest could stand on their ancestors and siblings.
-        double candidates = elements;
-        const auto atMost = [&candidates](const std::unordered_map<std::string, int>& counts, const std::string& key) {
-            const auto found = counts.find(key);
-            candidates = std::min(candidates, found == counts.end() ? 0.0 : found->second);
-        };
-        if (!selector.tag.empty()) atMost(survey.tags, selector.tag);
-        for (const std::string& name : selector.classes) atMost(survey.classes, name);
-        for (const std::string& id : selector.ids) atMost(survey.ids, id);
+        // Each element is tested against the compound on the right; the candidates against the rest, on each way that
+        // the rest could stand on their ancestors and siblings.
+        const double candidates = candidatesOf(selector, survey);
         const double ways = choicesOf(survey.depth, selector.descendants) * std::pow(siblings + 1, selector.siblings);
+        const double rightParts = selector.rightParts + kChecksPerInnerPart * selector.rightInnerParts;
+        const double leftParts = selector.leftParts + kChecksPerInnerPart * selector.leftInnerParts;
         const double rightCount = selector.rightCountsSiblings ? siblings : 1;
         const double leftCount = selector.leftCountsSiblings ? siblings : 1;
         const double declarations = static_cast<double>(selector.declarationBytes);
-        checks += declarations + elements * selector.rightParts +
-                  candidates *
-                      (rightCount + ways * selector.leftParts * leftCount + kChecksPerDeclarationByte * declarations);
+        checks += declarations + elements * rightParts +
+                  candidates * (rightCount + ways * leftParts * leftCount + kChecksPerDeclarationByte * declarations);
     }
     return checks;
+}
+
+/// The pieces of text that the elements that the style sheets generate may hold at most.
+double generatedWordsOf(const StyleScan& styles, const PageSurvey& survey) {
+    double words = 0;
+    for (const StyleScan::Selector& selector : styles.selectors) {
+        if (selector.generates) words += candidatesOf(selector, survey) * selector.generatedWords;
+    }
+    for (const std::string& name : styles.generatedAttributes) {
+        // A value has no more pieces than bytes.
+        if (const auto found = survey.attributeBytes.find(name); found != survey.attributeBytes.end()) {
+            words += 2 * found->second;
+        }
+    }
+    return words;
 }
 
 Refusal checkStyles(const PageSurvey& survey, const PageLimits& limits) {
@@ -76,6 +108,12 @@ Refusal checkStyles(const PageSurvey& survey, const PageLimits& limits) {
     }
     if (styles.longestSelector > kLongestSelector) {
         return fmt::format("has a selector of more than {} compounds", kLongestSelector);
+    }
+    if (styles.deepestSelector > kDeepestSelector) {
+        return fmt::format("nests a selector's parentheses deeper than {}", kDeepestSelector);
+    }
+    if (survey.words + generatedWordsOf(styles, survey) > limits.words) {
+        return fmt::format("has more than {} words", limits.words);
     }
     const bool anyElementMayBeATable =
         styles.declaresTables || std::ranges::any_of(survey.styleAttributes, StyleScan::declaresTableDisplay);
@@ -88,6 +126,18 @@ Refusal checkStyles(const PageSurvey& survey, const PageLimits& limits) {
     return {};
 }
 
+/// Whether a list item's marker is a roman numeral, which grows with its number.
+bool hasRomanMarker(const litehtml::element& item) {
+    if (item.get_display() != litehtml::display_list_item) return false;
+    const char* type = item.get_style_property("list-style-type", true, "");
+    return type != nullptr && std::string_view(type).find("roman") != std::string_view::npos;
+}
+
+/// The library numbers the items of a list from the "start" of their parent, whatever it is, counting every "li".
+long long firstNumberOf(const litehtml::element& list) {
+    return static_cast<int>(std::strtol(list.get_attr("start", "1"), nullptr, 10));
+}
+
 }  // namespace
 
 Refusal checkMarkup(std::string_view html, const PageLimits& limits) {
@@ -96,6 +146,9 @@ Refusal checkMarkup(std::string_view html, const PageLimits& limits) {
     const MarkupScan scan = MarkupScan::of(html, kScanDepthFactor * limits.depth);
     if (scan.startTags > limits.elements) return fmt::format("has more than {} elements", limits.elements);
     if (scan.endTags > limits.elements) return fmt::format("has more than {} end tags", limits.elements);
+    if (scan.mostAttributes > limits.attributes) {
+        return fmt::format("has a tag of more than {} attributes", limits.attributes);
+    }
     if (scan.depth > kScanDepthFactor * limits.depth) return fmt::format("nests elements deeper than {}", limits.depth);
 
     const std::optional<PageSurvey> survey = PageSurvey::of(html, kParseMemoryPerByte * html.size() + kParseMemory);
@@ -139,8 +192,16 @@ Refusal checkStyledTree(const litehtml::element& root, const PageLimits& limits)
         }
         const litehtml::style_display display = element->get_display();
         const bool isTable = display == litehtml::display_table || display == litehtml::display_inline_table;
-        for (int child = 0; child < static_cast<int>(element->get_children_count()); ++child) {
-            pending.push_back({element->get_child(child).get(), tables + (isTable ? 1 : 0), inner});
+        long long number = firstNumberOf(*element);
+        for (int index = 0; index < static_cast<int>(element->get_children_count()); ++index) {
+            const litehtml::element* child = element->get_child(index).get();
+            if (const char* tag = child->get_tagName(); tag != nullptr && std::string_view(tag) == "li") {
+                if (number > kLargestRomanNumber && hasRomanMarker(*child)) {
+                    return fmt::format("numbers a list in roman numerals beyond {}", kLargestRomanNumber);
+                }
+                ++number;
+            }
+            pending.push_back({child, tables + (isTable ? 1 : 0), inner});
         }
     }
     return {};

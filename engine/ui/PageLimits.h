@@ -9,6 +9,8 @@ struct PageLimits {
     int bytes = 256 * 1024;
     /// Tags, as the parser makes elements of them; and end tags.
     int elements = 10'000;
+    /// Of one tag.
+    int attributes = 100;
     /// The pieces that text is laid out in: words, spaces, and each Chinese character alone.
     int words = 100'000;
     /// Of elements inside one another.

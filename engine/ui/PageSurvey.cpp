@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <unordered_set>
 
 #include "engine/ui/PageWords.h"
 
@@ -107,16 +108,14 @@ std::string textBelow(const GumboNode& top) {
 }
 
 void countClasses(const char* classes, std::unordered_map<std::string, int>& counts) {
-    std::vector<std::string> seen;
+    std::unordered_set<std::string_view> seen;
     const std::string all = lowerCase(classes);
-    for (std::size_t start = all.find_first_not_of(" \t\n\f\r"); start != std::string::npos;) {
-        const std::size_t end = all.find_first_of(" \t\n\f\r", start);
-        std::string name = all.substr(start, end - start);
-        if (std::ranges::find(seen, name) == seen.end()) {
-            ++counts[name];
-            seen.push_back(std::move(name));
-        }
-        start = all.find_first_not_of(" \t\n\f\r", end);
+    const std::string_view names(all);
+    for (std::size_t start = names.find_first_not_of(" \t\n\f\r"); start != std::string::npos;) {
+        const std::size_t end = names.find_first_of(" \t\n\f\r", start);
+        const std::string_view name = names.substr(start, end - start);
+        if (seen.insert(name).second) ++counts[std::string(name)];
+        start = names.find_first_not_of(" \t\n\f\r", end);
     }
 }
 
@@ -159,6 +158,10 @@ std::optional<PageSurvey> PageSurvey::of(std::string_view html, std::size_t memo
             }
         }
         if (const char* classes = attributeOf(element, "class")) countClasses(classes, survey.classes);
+        for (unsigned index = 0; index < element.attributes.length; ++index) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[index]);
+            survey.attributeBytes[attribute->name] += static_cast<double>(std::strlen(attribute->value));
+        }
         if (const char* id = attributeOf(element, "id")) ++survey.ids[lowerCase(id)];
         if (const char* style = attributeOf(element, "style")) survey.styleAttributes.emplace_back(style);
         if (element.tag == GUMBO_TAG_STYLE) survey.styleSheets.push_back(textBelow(*node));

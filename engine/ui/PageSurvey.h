@@ -25,6 +25,8 @@ struct PageSurvey {
     bool hasFrames = false;
     /// Elements by tag name, by class and by id, in lower case: the candidates of a style rule.
     std::unordered_map<std::string, int> tags, classes, ids;
+    /// Of the values of all attributes of a name, which is in lower case as the parser gives it.
+    std::unordered_map<std::string, double> attributeBytes;
     /// The text of each style element, and of each style attribute.
     std::vector<std::string> styleSheets, styleAttributes;
 

@@ -1,6 +1,9 @@
 #include "engine/ui/StyleScan.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "engine/ui/PageWords.h"
 
 namespace eng {
 namespace {
@@ -60,7 +63,12 @@ struct Compound {
     std::string tag;
     std::vector<std::string> classes, ids;
     int parts = 0;
+    /// Those inside the parentheses of a pseudo-class, of which only the sibling counting pseudo-classes and the
+    /// depth are told apart.
+    int innerParts = 0;
+    int deepest = 0;
     bool countsSiblings = false;
+    bool generates = false;
 };
 
 Compound readCompound(std::string_view text) {
@@ -74,33 +82,48 @@ Compound readCompound(std::string_view text) {
         if (compound.tag == "*") compound.tag.clear();
         ++compound.parts;
     }
-    // What stands in brackets or parentheses is an attribute's value or a pseudo-class's argument.
-    int nesting = 0;
+    // What stands in brackets is an attribute's value; what stands in parentheses is a pseudo-class's argument.
+    int brackets = 0;
+    int parentheses = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char character = text[at];
-        if (character == '[' || character == '(') {
-            if (nesting++ == 0 && character == '[') ++compound.parts;
-        } else if (character == ']' || character == ')') {
-            nesting = std::max(nesting - 1, 0);
-        } else if (nesting == 0 && (character == '.' || character == '#' || character == ':')) {
-            ++compound.parts;
+        int& parts = parentheses == 0 ? compound.parts : compound.innerParts;
+        if (character == '[') {
+            if (brackets++ == 0) ++parts;
+        } else if (character == ']') {
+            brackets = std::max(brackets - 1, 0);
+        } else if (brackets > 0) {
+            continue;
+        } else if (character == '(') {
+            compound.deepest = std::max(compound.deepest, ++parentheses);
+            // A tag, or an argument that is not a selector, as "2n+1".
+            if (at + 1 < text.size() && std::string_view(".#[:()").find(text[at + 1]) == kEnd) ++compound.innerParts;
+        } else if (character == ')') {
+            parentheses = std::max(parentheses - 1, 0);
+        } else if (character == '.' || character == '#' || character == ':') {
+            ++parts;
             std::string name = nameAt(at + 1);
-            if (character == '.') {
-                compound.classes.push_back(std::move(name));
-            } else if (character == '#') {
-                compound.ids.push_back(std::move(name));
-            } else {
+            if (character == ':') {
                 compound.countsSiblings = compound.countsSiblings || countsSiblings(name);
+                compound.generates = compound.generates || (parentheses == 0 && (name == "before" || name == "after"));
+            } else if (parentheses == 0) {
+                (character == '.' ? compound.classes : compound.ids).push_back(std::move(name));
             }
         }
     }
     return compound;
 }
 
-/// A selector, as compounds and the combinators between them. Brackets and parentheses hold no combinators.
-StyleScan::Selector readSelector(std::string_view text, int& compounds) {
+struct SelectorRead {
     StyleScan::Selector selector;
-    compounds = 0;
+    int compounds = 0;
+    int deepest = 0;
+};
+
+/// A selector, as compounds and the combinators between them. Brackets and parentheses hold no combinators.
+SelectorRead readSelector(std::string_view text) {
+    SelectorRead result;
+    StyleScan::Selector& selector = result.selector;
     std::vector<Compound> read;
     std::vector<char> combinators;
     int nesting = 0;
@@ -129,23 +152,73 @@ StyleScan::Selector readSelector(std::string_view text, int& compounds) {
             }
         }
     }
-    if (read.empty()) return selector;
-    compounds = static_cast<int>(read.size());
+    if (read.empty()) return result;
+    result.compounds = static_cast<int>(read.size());
     const Compound& right = read.back();
     selector.tag = right.tag;
     selector.classes = right.classes;
     selector.ids = right.ids;
     selector.rightParts = right.parts;
+    selector.rightInnerParts = right.innerParts;
     selector.rightCountsSiblings = right.countsSiblings;
+    selector.generates = right.generates;
+    for (const Compound& compound : read) result.deepest = std::max(result.deepest, compound.deepest);
     for (std::size_t index = 0; index + 1 < read.size(); ++index) {
         selector.leftParts += read[index].parts;
+        selector.leftInnerParts += read[index].innerParts;
         selector.leftCountsSiblings = selector.leftCountsSiblings || read[index].countsSiblings;
     }
     for (const char combinator : combinators) {
         if (combinator == ' ') ++selector.descendants;
         if (combinator == '~' || combinator == '+') ++selector.siblings;
     }
-    return selector;
+    return result;
+}
+
+/// What the "content" declarations of a rule give the elements that it generates.
+struct Generated {
+    double words = 0;
+    std::vector<std::string> attributes;
+};
+
+/// Calls `onDeclaration` with each declaration of a block, split at the semicolons that stand outside quotes.
+template <typename OnDeclaration>
+void forEachDeclaration(std::string_view declarations, const OnDeclaration& onDeclaration) {
+    char quote = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= declarations.size(); ++at) {
+        const char character = at < declarations.size() ? declarations[at] : ';';
+        if (quote != 0) {
+            if (character == '\\') ++at;
+            if (character == quote) quote = 0;
+        } else if (character == '"' || character == '\'') {
+            quote = character;
+        } else if (character == ';') {
+            onDeclaration(declarations.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    if (start < declarations.size()) onDeclaration(declarations.substr(start));
+}
+
+Generated generatedBy(std::string_view declarations) {
+    Generated generated;
+    forEachDeclaration(declarations, [&generated](std::string_view declaration) {
+        const std::size_t colon = declaration.find(':');
+        if (colon == kEnd || lowerCase(trimmed(declaration.substr(0, colon))) != "content") return;
+        const std::string value = lowerCase(declaration.substr(colon + 1));
+        // An escape stands for one character, which may split a word in three.
+        generated.words += countWords(value) + 2.0 * static_cast<double>(std::ranges::count(value, '\\'));
+        constexpr std::string_view kCall = "attr(";
+        for (std::size_t call = value.find(kCall); call != kEnd;) {
+            const std::size_t name = call + kCall.size();
+            const std::size_t close = value.find(')', name);
+            const std::string_view named = std::string_view(value).substr(name, close == kEnd ? kEnd : close - name);
+            generated.attributes.emplace_back(trimmed(named));
+            call = close == kEnd ? kEnd : value.find(kCall, close);
+        }
+    });
+    return generated;
 }
 
 /// Reads style sheets as the library does: rules end at their first '}', and only "@media" holds rules.
@@ -184,14 +257,22 @@ public:
 private:
     void addRule(std::string_view selectors, std::string_view declarations) {
         scan.declaresTables = scan.declaresTables || StyleScan::declaresTableDisplay(declarations);
+        std::optional<Generated> generated;
         // The library splits the selectors at every comma, also inside parentheses.
         for (std::size_t start = 0; start <= selectors.size();) {
             const std::size_t comma = std::min(selectors.find(',', start), selectors.size());
-            int compounds = 0;
-            StyleScan::Selector selector = readSelector(selectors.substr(start, comma - start), compounds);
-            scan.longestSelector = std::max(scan.longestSelector, compounds);
-            if (compounds > 0) {
+            SelectorRead read = readSelector(selectors.substr(start, comma - start));
+            scan.longestSelector = std::max(scan.longestSelector, read.compounds);
+            scan.deepestSelector = std::max(scan.deepestSelector, read.deepest);
+            if (read.compounds > 0) {
+                StyleScan::Selector& selector = read.selector;
                 selector.declarationBytes = declarations.size();
+                if (selector.generates && !generated) {
+                    generated = generatedBy(declarations);
+                    scan.generatedAttributes.insert(scan.generatedAttributes.end(), generated->attributes.begin(),
+                                                    generated->attributes.end());
+                }
+                if (selector.generates) selector.generatedWords = generated->words;
                 scan.selectors.push_back(std::move(selector));
             }
             start = comma + 1;

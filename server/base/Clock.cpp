@@ -23,10 +23,14 @@ std::string endText(int date) {
 
 Time Clock::now() const { return clientTime() + lead; }
 
-bool Clock::admit(Time nonce) {
+bool Clock::admit(std::uint32_t nonce) {
     constexpr Time kTolerance = 5 * kMinute;
-    if (followed) followed = nonce;
-    return std::abs(clientTime() + skew - nonce) <= kTolerance;
+    // The difference modulo 2^32, as a signed number: a device's clock goes on past 2038 though its nonce wraps.
+    const auto offset = [nonce](Time time) -> Time {
+        return static_cast<std::int32_t>(nonce - static_cast<std::uint32_t>(time));
+    };
+    if (followed) *followed += offset(*followed);
+    return std::abs(offset(clientTime() + skew)) <= kTolerance;
 }
 
 void Clock::follow(bool enabled) { followed = enabled ? std::optional(clientTime()) : std::nullopt; }

@@ -24,8 +24,9 @@ class Clock {
 public:
     Time now() const;
 
-    /// Whether a request's nonce is near enough. A following clock takes the nonce as its time.
-    bool admit(Time nonce);
+    /// Whether a request's nonce is near enough. A nonce is the client's time cut to 32 bits, so it stands for the time
+    /// nearest to the clock that has those bits, which a following clock takes as its time.
+    bool admit(std::uint32_t nonce);
 
     void follow(bool enabled);
     /// Follows from this time on, as if a request had brought it.

@@ -95,6 +95,19 @@ std::optional<std::string> base64Decode(std::string_view encoded) {
     return bytes;
 }
 
+std::string aesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    check(context && EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, input(key), input(vector)) == 1);
+    std::string cipher(plain.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    int body = 0;
+    int tail = 0;
+    check(EVP_EncryptUpdate(context.get(), output(cipher), &body, input(plain), length(plain)) == 1 &&
+          EVP_EncryptFinal_ex(context.get(), output(cipher) + body, &tail) == 1);
+    cipher.resize(body + tail);
+    return cipher;
+}
+
 std::optional<std::string> aesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);

@@ -24,7 +24,8 @@ bool matchesPassword(std::string_view hash, std::string_view password);
 std::string base64Encode(std::string_view bytes);
 std::optional<std::string> base64Decode(std::string_view encoded);
 
-/// AES-256-CBC with a 32-byte key and a 16-byte vector; nothing when the padding is wrong.
+/// AES-256-CBC with a 32-byte key and a 16-byte vector, padded; nothing when the padding is wrong.
+std::string aesEncrypt(std::string_view plain, std::string_view key, std::string_view vector);
 std::optional<std::string> aesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector);
 
 std::string xorWith(std::string bytes, std::string_view key);

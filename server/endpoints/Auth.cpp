@@ -26,6 +26,9 @@ void start(Call& call) {
     call.send({State::User, State::Collectibles});
 }
 
+/// A wrong password and a refusal for the lockout are answered alike, so that the answer tells nothing of the count.
+void refuseAsWrong(Call& call) { call.answer = {{"stat", status::kUnknownAccount}}; }
+
 void replace(Call& call) {
     World& world = call.world;
     const std::string transferId = call.params.text("key");
@@ -33,11 +36,18 @@ void replace(Call& call) {
     const auto account = world.database.row(
         "SELECT player, password_hash, password_expires FROM accounts WHERE transfer_id = ?", {transferId});
     require(account.has_value(), status::kUnknownAccount);
+    // A password that has been checked already is not refused for the checks that began while it was.
+    if (call.work == nullptr && accounts::transferLocked(world, transferId)) return refuseAsWrong(call);
 
     const bool isVeteran = transferId == world.settings.veteranTransferId;
     if (!isVeteran || !crypto::sameSecret(password, world.settings.veteranTransferPassword)) {
-        require(world.now() < account->wide(2), isVeteran ? status::kUnknownAccount : status::kNoTransferPassword);
-        require(crypto::matchesPassword(account->text(1), password), status::kUnknownAccount);
+        const bool isSet = world.now() < account->wide(2);
+        require(isSet || isVeteran, status::kNoTransferPassword);
+        // The wrong ones are kept although the request is refused, so it is answered without throwing.
+        if (!isSet || !call.matchesPassword(account->text(1), password, transferId)) {
+            accounts::noteWrongPassword(world, transferId);
+            return refuseAsWrong(call);
+        }
     }
     world.database.run("UPDATE accounts SET transferring = 1 WHERE player = ?", {account->integer(0)});
     call.answer["c"] = accounts::replaceCode(world, account->integer(0));

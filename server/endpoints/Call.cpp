@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "server/base/Crypto.h"
 #include "server/game/Records.h"
 
 namespace server {
@@ -86,6 +87,26 @@ void Call::send(std::initializer_list<State> parts) {
             case State::Collectibles: answer["md"] = player.collectibles; break;
         }
     }
+}
+
+void PasswordWork::perform() {
+    if (hash.empty()) {
+        newHash = crypto::hashPassword(password);
+    } else {
+        matches = crypto::matchesPassword(hash, password);
+    }
+}
+
+std::string Call::hashPassword(const std::string& password) const {
+    if (work != nullptr && work->hash.empty() && work->password == password) return work->newHash;
+    throw PasswordWork{.password = password, .hash = {}, .transferId = {}};
+}
+
+bool Call::matchesPassword(const std::string& hash, const std::string& password, const std::string& transferId) const {
+    if (hash.empty()) return false;
+    // The password may have been set anew while the work was done; then it is checked against the new one.
+    if (work != nullptr && work->hash == hash && work->password == password) return work->matches;
+    throw PasswordWork{.password = password, .hash = hash, .transferId = transferId};
 }
 
 }  // namespace server

@@ -35,6 +35,22 @@ private:
     const Json& object;
 };
 
+/// A password's slow hash, which is not computed in the turn that requests take one at a time, lest it hold up every
+/// other request. An endpoint that needs one throws this; it is computed outside the turn, and the endpoint is called
+/// anew with it done.
+struct PasswordWork {
+    std::string password;
+    /// The hash to compare with; empty when a new one is wanted.
+    std::string hash;
+    /// The transfer ID whose password is checked, if any: the check counts as a wrong password until it is done.
+    std::string transferId;
+    /// What came of it.
+    std::string newHash = {};
+    bool matches = false;
+
+    void perform();
+};
+
 /// Whole parts of the player's state that an answer can carry.
 enum class State { User, Mob, Bag, Storage, Counters, Collectibles };
 
@@ -43,10 +59,17 @@ struct Call {
     /// Adds the parts to the answer as they are now.
     void send(std::initializer_list<State> parts);
 
+    /// The password's hash, with a salt of its own. Throws a PasswordWork the first time.
+    std::string hashPassword(const std::string& password) const;
+    /// Whether the password is the one of the hash. Throws a PasswordWork the first time.
+    bool matchesPassword(const std::string& hash, const std::string& password, const std::string& transferId) const;
+
     World& world;
     const Content& content;
     Player& player;  ///< empty for an endpoint that anyone may call
     Params params;
+    /// The password work that this request has had done, or null.
+    const PasswordWork* work = nullptr;
     Json answer = {{"stat", status::kOk}};
 };
 

@@ -9,10 +9,10 @@
 namespace server {
 namespace {
 
-Json callAs(World& world, const Endpoint& endpoint, const Json& params, int playerId) {
+Json callAs(World& world, const Endpoint& endpoint, const Request& request, int playerId) {
     Player player = playerId == 0 ? Player() : world.player(playerId);
     world.startDay(player);
-    Call call{world, world.content, player, Params(params)};
+    Call call{world, world.content, player, Params(request.params), request.work};
     endpoint.handle(call);
     if (playerId != 0) world.save(player);
     return std::move(call.answer);
@@ -35,9 +35,11 @@ void callWithToken(World& world, const Endpoint& endpoint, const Request& reques
         // A repeat changes nothing, not even the tokens.
         outcome.answer = std::move(*answer);
     } else {
+        // A token keeps the answers of all the requests that it carried out, so that none is carried out twice.
+        require(!answers::full(world, *session), status::kForbidden);
         accounts::useToken(world, *session);
         const int64_t before = world.database.changes();
-        outcome.answer = callAs(world, endpoint, request.params, session->player);
+        outcome.answer = callAs(world, endpoint, request, session->player);
         if (world.database.changes() != before) {
             answers::remember(world, *session, request.signature, asked, outcome.answer.dump());
         }
@@ -51,8 +53,17 @@ void callWithCode(World& world, const Endpoint& endpoint, const Request& request
     const auto player = accounts::playerOfCode(world, Params(request.params).text("code"));
     require(player.has_value(), status::kUnknownAccount);
     outcome.player = *player;
-    outcome.answer = callAs(world, endpoint, request.params, *player);
+    outcome.answer = callAs(world, endpoint, request, *player);
     outcome.answer["xx"] = accounts::issueToken(world, *player, "code " + request.signature);
+}
+
+/// A call that names nobody may make a player or hand out an account code, so a duplicate of it (the very same
+/// request) is given the first answer, and a request built anew is carried out anew.
+Json callOnce(World& world, const Endpoint& endpoint, const Request& request) {
+    if (auto answer = answers::recallFirst(world, request.signature)) return std::move(*answer);
+    Json answer = callAs(world, endpoint, request, 0);
+    if (number(answer, "stat") == status::kOk) answers::rememberFirst(world, request.signature, answer);
+    return answer;
 }
 
 }  // namespace
@@ -83,7 +94,7 @@ Outcome perform(World& world, const Endpoint& endpoint, const Request& request) 
         switch (endpoint.access) {
             case Access::Token: callWithToken(world, endpoint, request, outcome); break;
             case Access::AccountCode: callWithCode(world, endpoint, request, outcome); break;
-            case Access::Anyone: outcome.answer = callAs(world, endpoint, request.params, 0); break;
+            case Access::Anyone: outcome.answer = callOnce(world, endpoint, request); break;
         }
         transaction.commit();
     } catch (const Refusal& refusal) {

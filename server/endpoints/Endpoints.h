@@ -46,6 +46,8 @@ const Endpoint* findEndpoint(const std::string& path);
 struct Request {
     const Json& params;
     const std::string& signature;
+    /// The password work that was done for it, after a first attempt threw it.
+    const PasswordWork* work = nullptr;
 };
 
 /// What came of a request.
@@ -55,7 +57,7 @@ struct Outcome {
 };
 
 /// Runs one request as one transaction: identifies the caller, applies the endpoint's rule unless the request is a
-/// repeat, issues the next token.
+/// repeat, issues the next token. A PasswordWork that the endpoint throws passes through, and nothing is stored.
 Outcome perform(World& world, const Endpoint& endpoint, const Request& request);
 
 /// Adds today's login bonus to the presents and the answer, unless the player has had it.

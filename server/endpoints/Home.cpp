@@ -101,7 +101,7 @@ void setReplace(Call& call) {
     const std::string password = call.params.text("pass");
     require(password.size() == kPasswordLength, status::kBadRequest);
     call.world.database.run("UPDATE accounts SET password_hash = ?, password_expires = ? WHERE player = ?",
-                            {crypto::hashPassword(password), call.world.now() + kPasswordLife, call.player.id});
+                            {call.hashPassword(password), call.world.now() + kPasswordLife, call.player.id});
 }
 
 void bathTime(Call& call) {

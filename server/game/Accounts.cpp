@@ -52,8 +52,9 @@ std::string transferId(World& world, int player) {
 }
 
 std::string issueToken(World& world, int player, const std::string& request) {
-    // Account checks add tokens without using one; the older ones stay good in case an answer is lost.
-    constexpr int kMostTokens = 32;
+    // Account checks add tokens without using one; the older ones stay good in case an answer is lost. As many as a
+    // token keeps answers, so that the token of each answer that is kept stays good too.
+    constexpr int kMostTokens = 64;
     constexpr size_t kSeedDigits = 32;
     Database& database = world.database;
     const std::string tail = database.row("SELECT code_tail FROM accounts WHERE player = ?", {player}).value().text(0);
@@ -61,9 +62,11 @@ std::string issueToken(World& world, int player, const std::string& request) {
     std::string seed = crypto::hmacSha256(world.tokenKey, tail + "%" + request).substr(0, kSeedDigits);
     const std::string token = crypto::md5(seed + "%" + world.settings.tokenWord + "%" + tail);
     database.run("INSERT OR IGNORE INTO tokens (digest, player) VALUES (?, ?)", {crypto::sha256(token), player});
+    // Using a token retires the older ones, so the oldest is the one in use, which stays good while it keeps its
+    // answers.
     database.run(
-        "DELETE FROM tokens WHERE serial IN "
-        "(SELECT serial FROM tokens WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        "DELETE FROM tokens WHERE serial IN (SELECT serial FROM tokens WHERE player = ?1 AND "
+        "serial > (SELECT MIN(serial) FROM tokens WHERE player = ?1) ORDER BY serial DESC LIMIT -1 OFFSET ?2)",
         {player, kMostTokens});
     forgetRetired(world, player);
     return seed;
@@ -73,6 +76,19 @@ std::optional<Session> findToken(World& world, const std::string& token) {
     const auto row = world.database.row("SELECT player, serial FROM tokens WHERE digest = ?", {crypto::sha256(token)});
     if (!row) return std::nullopt;
     return Session{row->integer(0), row->wide(1)};
+}
+
+bool transferLocked(World& world, const std::string& transferId) {
+    constexpr int kMostWrongPasswords = 5;
+    constexpr Time kLockout = 15 * kMinute;
+    world.database.run("DELETE FROM wrong_passwords WHERE time <= ?", {world.now() - kLockout});
+    const auto underWay = world.passwordChecks.find(transferId);
+    const int wrong = world.database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ?", {transferId});
+    return wrong + (underWay == world.passwordChecks.end() ? 0 : underWay->second) >= kMostWrongPasswords;
+}
+
+void noteWrongPassword(World& world, const std::string& transferId) {
+    world.database.run("INSERT INTO wrong_passwords (transfer_id, time) VALUES (?, ?)", {transferId, world.now()});
 }
 
 void useToken(World& world, const Session& session) {

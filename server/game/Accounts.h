@@ -30,7 +30,13 @@ void useToken(World& world, const Session& session);
 
 /// Gives the player the token that answers a request, and returns the seed that the client derives it from. The
 /// same `request` always gives the same token, so that the answer to a repeated request gives the token of its
-/// first answer again, issued anew if it had been dropped. Beyond the newest 32 the oldest tokens are dropped.
+/// first answer again, issued anew if it had been dropped. Beyond the newest 64 the oldest tokens are dropped, but
+/// never the one in use.
 std::string issueToken(World& world, int player, const std::string& request);
+
+/// Whether every password for the transfer ID is refused for now: five were wrong within 15 minutes. The checks
+/// under way outside the turn count as wrong ones until they are done, so that five sent at once lock it as well.
+bool transferLocked(World& world, const std::string& transferId);
+void noteWrongPassword(World& world, const std::string& transferId);
 
 }  // namespace server::accounts

@@ -15,8 +15,18 @@ namespace server::answers {
 std::optional<Json> recall(World& world, const accounts::Session& token, const std::string& signature,
                            const std::string& request);
 
-/// Keeps the answer of a request that was carried out. A token keeps its newest 64.
+/// Keeps the answer of a request that was carried out.
 void remember(World& world, const accounts::Session& token, const std::string& signature, const std::string& request,
               const std::string& answer);
+
+/// Whether the token keeps as many answers as it may: it carries out no further request, as it could not keep its
+/// answer, and it notes no further retry.
+bool full(World& world, const accounts::Session& token);
+
+/// The answer of a call without a token that was carried out already: this very one (the same signature).
+std::optional<Json> recallFirst(World& world, const std::string& signature);
+/// Keeps the answer of a call without a token for as long as the very same request may arrive again. It may hold an
+/// account code, so it is kept sealed with the token key, which the database does not hold.
+void rememberFirst(World& world, const std::string& signature, const Json& answer);
 
 }  // namespace server::answers

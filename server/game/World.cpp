@@ -56,7 +56,17 @@ constexpr const char* kFromVersion1 = R"sql(
     ALTER TABLE tokens DROP COLUMN answer;
 )sql";
 
-constexpr int kVersion = 2;
+/// The answers of calls without a token, sealed, and the wrong transfer passwords of the last 15 minutes. Both came
+/// with version 3.
+constexpr const char* kGuards = R"sql(
+    CREATE TABLE first_answers (signature TEXT PRIMARY KEY, time INTEGER NOT NULL, answer TEXT NOT NULL);
+    CREATE INDEX first_answers_by_time ON first_answers (time);
+    CREATE TABLE wrong_passwords (transfer_id TEXT NOT NULL, time INTEGER NOT NULL);
+    CREATE INDEX wrong_passwords_by_id ON wrong_passwords (transfer_id);
+    CREATE INDEX wrong_passwords_by_time ON wrong_passwords (time);
+)sql";
+
+constexpr int kVersion = 3;
 
 }  // namespace
 
@@ -73,11 +83,12 @@ World::World(Settings loaded, const std::filesystem::path& contentFolder, const 
     if (version == 0) {
         database.runScript(kSchema);
         database.runScript(kAnswers);
-        samples::populate(*this);
     } else if (version == 1) {
         database.runScript(kAnswers);
         database.runScript(kFromVersion1);
     }
+    if (version < 3) database.runScript(kGuards);
+    if (version == 0) samples::populate(*this);
     if (version != kVersion) database.runScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
 }

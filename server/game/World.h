@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "server/base/Clock.h"
@@ -44,6 +45,8 @@ struct World {
     Random random;
     Clock clock;
     Json statusBlock = {{"m", 0}, {"b", 0}, {"r", 0}, {"a", 20}};
+    /// How many checks of each transfer ID's password are under way outside the turn.
+    std::map<std::string, int> passwordChecks;
 };
 
 }  // namespace server

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 
+#include "server/base/Gate.h"
 #include "server/game/World.h"
 #include "server/wire/Http.h"
 #include "server/wire/TestControl.h"
@@ -10,9 +13,10 @@
 namespace server {
 
 struct Endpoint;
-struct Request;
+struct PasswordWork;
 
-/// Turns HTTP requests into answers, one at a time, from any thread. Knows nothing of sockets.
+/// Turns HTTP requests into answers, one at a time, from any thread. Knows nothing of sockets. The slow hashing of
+/// passwords is done outside that turn, on the caller's thread, a few at a time.
 class Gateway {
 public:
     Gateway(World& world, bool withTestControl);
@@ -23,13 +27,21 @@ public:
     std::unique_lock<std::mutex> pause() { return std::unique_lock(mutex); }
 
 private:
-    HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault);
+    using Turn = std::unique_lock<std::mutex>;
+
+    HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn);
     HttpResponse serveFile(const HttpRequest& request, const std::string& path);
-    Json callEndpoint(const Endpoint& endpoint, const Request& request);
+    Json callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn);
+    /// Gives up the turn while it works, and has it again when it returns or throws.
+    void doOutsideTurn(PasswordWork& work, const std::string& signature, Turn& turn);
 
     World& world;
     std::optional<TestControl> testControl;
     std::mutex mutex;
+    Gate passwordWorkers;
+    /// The signatures of the requests whose password work is under way: a copy waits for the first.
+    std::set<std::string> working;
+    std::condition_variable workDone;
 };
 
 }  // namespace server

@@ -47,11 +47,14 @@ TEST_F(SystemTest, ABadSettingStopsTheStartAndIsNamed) {
 TEST_F(SystemTest, TheSettingsLimitTheWebPages) {
     std::string text = files::readText(paths::kSettings);
     Qv::replace(text, "\"pageDepth\": 64", "\"pageDepth\": 7");
+    Qv::replace(text, "\"pageAttributes\": 100", "\"pageAttributes\": 5");
     writeFile("settings.json", text);
     createApplication(home + "settings.json");
     EXPECT_EQ(HtmlPage::getLimits().depth, 7);
+    EXPECT_EQ(HtmlPage::getLimits().attributes, 5);
     createApplication(paths::kSettings);
     EXPECT_EQ(HtmlPage::getLimits().depth, 64);
+    EXPECT_EQ(HtmlPage::getLimits().attributes, 100);
 }
 
 TEST_F(SystemTest, OnlyATallerScreenGetsATallerDesign) {

@@ -2,6 +2,7 @@
 
 #include <openssl/hmac.h>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "net/Everything.h"
 #include "net/Outcome.h"
@@ -48,11 +49,17 @@ protected:
         http::setTrustedCertificate(QvSettings::get().address.trustedCertificate);
     }
 
-    void control(const std::string& route, const std::string& body) {
+    /// The body of the answer.
+    std::string control(const std::string& route, const std::string& body) {
         const std::string url = QvSystem::getHostApi() + "/test/" + route;
+        std::string answer;
         QvHttp::getInstance()->send({HttpRequest::Method::Post, url, {"Content-Type: application/json"}, body},
-                                    [this](const HttpResponse& response) { done(response.status); });
-        ASSERT_EQ(done.await(), "200") << route;
+                                    [this, &answer](const HttpResponse& response) {
+                                        answer = response.body;
+                                        done(response.status);
+                                    });
+        EXPECT_EQ(done.await(), "200") << route;
+        return answer;
     }
 
     template <class V>
@@ -131,6 +138,21 @@ protected:
     Outcome done;
     int tablesFetched = 0;
 };
+
+TEST_F(LiveServerTest, PastJanuary2038TheCallsAndTheDownloadsGoOn) {
+    // The device's nonce is its clock cut to a signed 32-bit integer, which has wrapped by then.
+    constexpr std::int64_t kAfter2038 = (std::int64_t{1} << 31) + 400 * 24 * 3600;
+    eng::wallclock::setVirtual(kAfter2038);
+    control("clock", fmt::format(R"({{"time":{}}})", kAfter2038));
+    SUCCEEDS(QvApiAuth::regist(1, done));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(fetchResources());
+    EXPECT_EQ(tablesFetched, 13);
+
+    // The server's clock has followed the device's and not gone back to 1901.
+    const std::string clock = control("clock", "{}");
+    EXPECT_NEAR(std::stoll(clock.substr(clock.find(':') + 1)), eng::wallclock::now(), 5) << clock;
+}
 
 /// Logged in as the player who has everything.
 class LiveVeteranTest : public LiveServerTest {

@@ -44,6 +44,7 @@ public:
     }
 
     bool closedByServer() const { return closed; }
+    int descriptor() const { return socket; }
 
     /// What arrives before the server closes the connection or the time is over.
     std::string receive(std::chrono::milliseconds wait) {
@@ -161,6 +162,39 @@ private:
     std::vector<std::unique_ptr<RawConnection>> connections;
 };
 
+/// Connects and never sends a byte, and connects again as soon as the server ends a connection.
+class Reopening : public Hostile {
+public:
+    Reopening(int port, int count)
+        : opener([this, port, count] {
+              std::vector<std::unique_ptr<RawConnection>> connections;
+              std::vector<pollfd> watched;
+              for (int i = 0; i < count; ++i) {
+                  connections.push_back(std::make_unique<RawConnection>(port, false));
+                  watched.push_back({connections.back()->descriptor(), POLLIN, 0});
+              }
+              while (!stopping.load()) {
+                  if (poll(watched.data(), watched.size(), 50) <= 0) continue;
+                  for (size_t i = 0; i < watched.size(); ++i) {
+                      if (watched[i].revents == 0) continue;
+                      connections[i] = std::make_unique<RawConnection>(port, false);
+                      watched[i].fd = connections[i]->descriptor();
+                      ++reopened;
+                  }
+              }
+          }) {}
+    ~Reopening() override {
+        stopping = true;
+        opener.join();
+    }
+
+    std::atomic<int> reopened = 0;
+
+private:
+    std::atomic<bool> stopping = false;
+    std::thread opener;
+};
+
 /// Shakes hands and sends a request a byte at a time.
 class Trickling : public Hostile {
 public:
@@ -218,6 +252,7 @@ TEST_F(Listener, OneMoreClientIsAnsweredPromptlyWhileOthersHoldEveryConnection) 
     const int port = listener.port();
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<Hostile>()>>> kinds = {
         {"idle before the handshake", [&] { return std::make_unique<Idle>(port, 10 * kHostile); }},
+        {"idle and opened again when ended", [&] { return std::make_unique<Reopening>(port, 10 * kHostile); }},
         {"headers a byte at a time", [&] { return std::make_unique<Trickling>(port, kHostile); }},
         {"requests back to back", [&] { return std::make_unique<Hammering>([this] { return client(); }, kHostile); }},
     };
@@ -231,6 +266,7 @@ TEST_F(Listener, OneMoreClientIsAnsweredPromptlyWhileOthersHoldEveryConnection) 
             EXPECT_LT(fetched.seconds, kPromptly);
         }
         if (const auto* hammering = dynamic_cast<const Hammering*>(hostile.get())) EXPECT_GT(hammering->answered, 0);
+        if (const auto* reopening = dynamic_cast<const Reopening*>(hostile.get())) EXPECT_GT(reopening->reopened, 0);
     }
 }
 

@@ -161,19 +161,75 @@ TEST_F(Protocol, ATokenLastsUntilALaterOneIsUsed) {
     EXPECT_EQ(call(stale, "item/get")["stat"], status::kForbidden);
 }
 
+TEST_F(Protocol, ATokenCarriesOutAsManyRequestsAsItKeepsAnswersOf) {
+    constexpr int kKeptAnswers = 64;
+    arrange({{"money", 1000}});
+    const std::string one = token(me);
+    std::vector<std::pair<HttpRequest, Json>> answered;
+    // Each asks other than the one before, so that none is taken for a retry.
+    const auto amount = [](int index) { return 1 + index % 2; };
+    for (int index = 0; index < kKeptAnswers; ++index) {
+        const HttpRequest sent = request("home/bank_in", {{"token", one}, {"money", amount(index)}});
+        answered.emplace_back(sent, send(sent));
+        ASSERT_EQ(answered.back().second["stat"], status::kOk) << index;
+        ++clientTime;
+    }
+    EXPECT_EQ(send(request("home/bank_in", {{"token", one}, {"money", 5}}))["stat"], status::kForbidden);
+    // A retry of the last one still gets its answer, and a copy of the first one its own.
+    EXPECT_EQ(send(request("home/bank_in", {{"token", one}, {"money", amount(kKeptAnswers - 1)}}))["u"],
+              answered.back().second["u"]);
+    EXPECT_EQ(send(answered.front().first)["u"], answered.front().second["u"]);
+    EXPECT_EQ(stored().money, 1000 - kKeptAnswers / 2 * 3);
+
+    // The token of each kept answer is good, the first as well.
+    Device tookFirst = me;
+    tookFirst.seed = text(answered.front().second, "xx");
+    EXPECT_EQ(call(tookFirst, "home/bank_out", {{"money", 1}})["stat"], status::kOk);
+}
+
+TEST_F(Protocol, PastJanuary2038TheNonceWrapsAndTheClockGoesOn) {
+    const Time after2038 = (Time{1} << 31) + 400 * kDay;
+    clientTime = after2038;
+    control("clock", {{"time", after2038}});
+    const Json file = {{"file", crypto::md5(world->settings.fileSalt +
+                                            world->content.manifest()["packages"]["files"][0].get<std::string>())}};
+    // As the device sends it, cut to a signed 32-bit integer, and as a wider one.
+    for (const Json& nonce : {Json(static_cast<int32_t>(after2038)), Json(after2038)}) {
+        EXPECT_EQ(send(request("auth/check", {{"code", me.code}}, nonce))["stat"], status::kOk) << nonce;
+        EXPECT_EQ(gateway->respond(request("resouce/get_package", file, nonce)).status, http::kOk) << nonce;
+        EXPECT_EQ(control("clock", Json::object())["time"], after2038) << nonce;
+    }
+}
+
 TEST_F(Protocol, WithoutTestControlTheClockIsCheckedAndTheRoutesAreGone) {
     restart(":memory:", false);
     EXPECT_EQ(gateway->respond({.path = "test/player", .body = "{}"}).status, http::kNotFound);
     const std::string package = world->content.manifest()["packages"]["files"][0];
     const Json file = {{"file", crypto::md5(world->settings.fileSalt + package)}};
-    for (const Time off : {-kDay * 365, -kHour, kHour}) {
-        clientTime = std::time(nullptr) + off;
-        EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kClockOff);
-        EXPECT_EQ(gateway->respond(request("resouce/get_package", file)).status, status::kClockOff);
+    // Any integer is read, and compared with the clock modulo 2^32.
+    constexpr Time kWrap = Time{1} << 32;
+    const Time now = std::time(nullptr);
+    const std::vector<std::pair<std::string, int>> nonces = {
+        {std::to_string(now - kDay * 365), status::kClockOff},
+        {std::to_string(now - kHour), status::kClockOff},
+        {std::to_string(now + kHour), status::kClockOff},
+        {"2147483648", status::kClockOff},
+        {"-1", status::kClockOff},
+        {"18446744073709551615", status::kClockOff},
+        {"100000000000000000000", status::kClockOff},
+        {std::to_string(now), status::kOk},
+        {std::to_string(now - kWrap), status::kOk},
+    };
+    const auto withNonce = [this](const char* path, const Json& params, const std::string& nonce) {
+        const std::string plain = params.dump();
+        return signedRequest(path, R"({"nonce":)" + nonce + "," + plain.substr(1), nonce);
+    };
+    for (const auto& [nonce, stat] : nonces) {
+        EXPECT_EQ(send(withNonce("auth/regist", {{"mob", 8}}, nonce))["stat"], stat) << nonce;
+        EXPECT_EQ(gateway->respond(withNonce("resouce/get_package", file, nonce)).status, stat) << nonce;
     }
-    clientTime = std::time(nullptr);
-    EXPECT_EQ(send(request("auth/regist", {{"mob", 8}}))["stat"], status::kOk);
-    EXPECT_EQ(gateway->respond(request("resouce/get_package", file)).status, http::kOk);
+    EXPECT_EQ(gateway->respond(signedRequest("auth/regist", R"({"nonce":"5","mob":8})", "5")).status,
+              http::kBadRequest);
 }
 
 TEST_F(Protocol, EveryListedFileIsServedAndNoOther) {
@@ -234,6 +290,8 @@ TEST_F(Protocol, ADatabaseOfTheFirstVersionKeepsItsPlayersAndItsLastAnswers) {
                           answer = (SELECT answer FROM answers WHERE token = tokens.serial)
             WHERE serial IN (SELECT token FROM answers);
         DROP TABLE answers;
+        DROP TABLE first_answers;
+        DROP TABLE wrong_passwords;
         PRAGMA user_version = 1;
     )sql");
 
@@ -242,7 +300,7 @@ TEST_F(Protocol, ADatabaseOfTheFirstVersionKeepsItsPlayersAndItsLastAnswers) {
     const Json again = call(retrying, "home/bank_in", {{"money", 10}});
     EXPECT_EQ(again["u"], lost["u"]);
     EXPECT_EQ(stored().money, 90);
-    EXPECT_EQ(world->database.count("PRAGMA user_version"), 2);
+    EXPECT_EQ(world->database.count("PRAGMA user_version"), 3);
     std::filesystem::remove_all(folder);
 }
 
@@ -254,13 +312,16 @@ TEST_F(Protocol, ATransferMovesTheAccount) {
     control("clock", {{"advance", 48 * kHour}});
     refused(status::kNoTransferPassword, "auth/replace", attempt);
     ok("home/set_replace", {{"pass", "246810"}});
-    refused(status::kUnknownAccount, "auth/replace", {{"key", id}, {"pass", world->settings.veteranTransferPassword}});
+    EXPECT_EQ(call(me, "auth/replace", {{"key", id}, {"pass", world->settings.veteranTransferPassword}})["stat"],
+              status::kUnknownAccount);
 
-    // The first answer is lost: the account must still be within reach.
+    // The first answer is lost: the account must still be within reach of the retry.
     ok("auth/replace", attempt);
+    ++clientTime;
     EXPECT_EQ(logIn(ok("auth/replace", attempt)["c"]).id, me.id);
     refused(status::kUnknownAccount, "auth/check");
     refused(status::kForbidden, "mob/get");
+    ++clientTime;
     refused(status::kNoTransferPassword, "auth/replace", attempt);
 
     const Json veteran = {{"key", world->settings.veteranTransferId},

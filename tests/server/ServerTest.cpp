@@ -47,15 +47,14 @@ void ServerTest::restart(const std::string& databaseFile, bool withTestControl) 
     if (withTestControl) control("clock", {{"time", clientTime}});
 }
 
-HttpRequest ServerTest::request(std::string path, Json params) const {
-    params["nonce"] = clientTime;
-    return signedRequest(std::move(path), params.dump());
+HttpRequest ServerTest::request(std::string path, Json params, const Json& nonce) const {
+    params["nonce"] = nonce;
+    return signedRequest(std::move(path), params.dump(), nonce.dump());
 }
 
-HttpRequest ServerTest::signedRequest(std::string path, const std::string& plain) const {
+HttpRequest ServerTest::signedRequest(std::string path, const std::string& plain, const std::string& nonce) const {
     const Settings& settings = world->settings;
     path[0] = static_cast<char>(std::toupper(path[0]));
-    const std::string nonce = std::to_string(clientTime);
     const std::string prefix = nonce + settings.nonceSeparator;
     const std::string key =
         crypto::md5(prefix + settings.keyFirstPart + settings.keySeparator + settings.keySecondPart);

@@ -24,8 +24,15 @@ protected:
     /// Closes the database and opens this one.
     void restart(const std::string& databaseFile, bool withTestControl = true);
 
-    HttpRequest request(std::string path, Json params) const;
-    HttpRequest signedRequest(std::string path, const std::string& plain) const;
+    HttpRequest request(std::string path, Json params) const {
+        return request(std::move(path), std::move(params), clientTime);
+    }
+    /// With a nonce of the test's choosing, in the parameters and the header alike.
+    HttpRequest request(std::string path, Json params, const Json& nonce) const;
+    HttpRequest signedRequest(std::string path, const std::string& plain) const {
+        return signedRequest(std::move(path), plain, std::to_string(clientTime));
+    }
+    HttpRequest signedRequest(std::string path, const std::string& plain, const std::string& nonce) const;
     /// The answer, after its signature was checked.
     Json send(const HttpRequest& request);
     std::string token(const Device& device) const;

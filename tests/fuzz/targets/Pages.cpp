@@ -30,6 +30,9 @@ td[colspan] { border: 3px solid #f00; font-size: 150%; line-height: 2 }
 </span><span style="display: table-cell">b</span></p></div><svg><g><title>s</title><foreignObject><div>f</div>
 </foreignObject></g></svg><math><mi>x</mi></math><script><!--<script></script>--></script><textarea><b></textarea>
 <!-- c --><![CDATA[x]]><select><option>o<option>p</select><font size=7 color=red>f</font><br/><p>a&amp;b&#x4e00;</p>)",
+    R"(<style>li:not(.a, :not(:first-child))::after { content: attr(title) " 2" } ol { list-style: upper-roman }
+p:before { CONTENT: 'x y' }</style><ol start=3997 title=t><li class="a b a">a<li value=2>b<li>c</ol>
+<p><button>b</button><form><p><form><p><dialog>d</dialog>)",
 };
 
 }  // namespace
@@ -60,12 +63,14 @@ bool readPage(std::string_view input) {
     Director::getInstance()->draw();
     require(finished + failed == 1, "a page was reported other than once");
 
-    // Parsing runs in linear time only while the scan's bound on nesting holds.
+    // Parsing runs in linear time only while the scan's bounds on nesting and on attributes hold.
     const std::string page(input);
     const std::string_view markup(page.c_str());
-    const int depthCap = 4 * HtmlPage::getLimits().depth;
-    if (markup.size() <= static_cast<std::size_t>(HtmlPage::getLimits().bytes) &&
-        MarkupScan::of(markup, depthCap).depth <= depthCap) {
+    const PageLimits& limits = HtmlPage::getLimits();
+    const int depthCap = 4 * limits.depth;
+    const MarkupScan scan = MarkupScan::of(markup, depthCap);
+    if (markup.size() <= static_cast<std::size_t>(limits.bytes) && scan.depth <= depthCap &&
+        scan.mostAttributes <= limits.attributes) {
         const std::optional<PageSurvey> parsed = PageSurvey::of(markup, 128 * markup.size() + (1 << 20));
         require(!parsed || parsed->depth <= MarkupScan::of(markup, INT_MAX).depth,
                 "the scan of a page nests shallower than its parse");
