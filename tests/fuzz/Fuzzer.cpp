@@ -63,7 +63,7 @@ void leakOnce() {
     constexpr std::size_t kLeakBytes = 4321;
     if (lostBlock) return;
     lostBlock = new char[kLeakBytes];
-    // Still set, it would be reachable; once only the bytes of the word tell where the block was.
+    // The pointer as it is would keep the block reachable; its complement hides the block from the leak check.
     lostBlock = reinterpret_cast<char*>(~reinterpret_cast<std::uintptr_t>(lostBlock));
 }
 
@@ -75,7 +75,8 @@ void endGameThreads() {
 }
 
 /// libFuzzer looks at a run only every half of its limit and a second, so a run a little longer than the limit may end
-/// unseen; and for its leak check it runs an input a second time, each run with the whole limit. This sees every run.
+/// unseen; and where it checks each input for leaks, it runs each twice, and each run has the whole limit. This sees
+/// every run.
 void requireQuick(Clock::duration took) {
     using std::chrono::milliseconds;
     if (options.timeLimit.count() == 0 || took < options.timeLimit) return;
