@@ -158,12 +158,13 @@ std::shared_future<Samples> decodeAside(const std::string& path, std::chrono::se
         job->samples.set_value(decodeOgg(job->path, kRate, job->longest));
         return 0;
     };
-    SDL_Thread* thread = SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, job.get());
+    Job* handedOver = job.release();
+    SDL_Thread* thread = SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, handedOver);
     if (!thread) {
-        job->samples.set_value({});
+        const std::unique_ptr<Job> kept(handedOver);
+        kept->samples.set_value({});
         return samples;
     }
-    job.release();
     forgetEndedDecodes();
     mixer().decodes.push_back({thread, samples});
     return samples;

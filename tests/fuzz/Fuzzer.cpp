@@ -57,14 +57,12 @@ void stall(std::chrono::milliseconds duration) {
     }
 }
 
-char* volatile lostBlock = nullptr;
+/// The complement of where the lost block lies: the address itself would keep the block reachable.
+volatile std::uintptr_t lostBlock = 0;
 
 void leakOnce() {
     constexpr std::size_t kLeakBytes = 4321;
-    if (lostBlock) return;
-    lostBlock = new char[kLeakBytes];
-    // The pointer as it is would keep the block reachable; its complement hides the block from the leak check.
-    lostBlock = reinterpret_cast<char*>(~reinterpret_cast<std::uintptr_t>(lostBlock));
+    if (lostBlock == 0) lostBlock = ~reinterpret_cast<std::uintptr_t>(new char[kLeakBytes]);
 }
 
 /// The leak check at the end stops every thread to read what it holds; one that is still decoding, or ending, would
