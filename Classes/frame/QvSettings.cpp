@@ -120,6 +120,7 @@ void QvSettings::load(const std::string& path) {
         .limits = {.answerMiB = static_cast<std::uint64_t>(limits.count("answerMiB")),
                    .packageMiB = static_cast<std::uint64_t>(limits.count("packageMiB")),
                    .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
+                   .packageEntries = static_cast<std::uint64_t>(limits.count("packageEntries")),
                    .soundSeconds = limits.count("soundSeconds"),
                    .page = {.bytes = limits.count("pageBytes"),
                             .elements = limits.count("pageElements"),

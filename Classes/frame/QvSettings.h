@@ -48,6 +48,7 @@ struct QvSettings {
     struct {
         std::uint64_t answerMiB;                    ///< The body of one answer of the game server or publisher.
         std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
+        std::uint64_t packageEntries;               ///< The entries of one package, folders and skipped ones included.
         int soundSeconds;                           ///< The length of one decoded sound, music included.
         eng::PageLimits page;                       ///< What one web page holds.
     } limits;

@@ -34,10 +34,17 @@ std::optional<std::string> entryName(unzFile archive, unz_file_info& info) {
     return text;
 }
 
+/// Makes the entry of that index current, the first time with index 0 and then one after another; gives its name.
+std::optional<std::string> goToEntry(unzFile archive, uLong index, unz_file_info& info) {
+    if ((index == 0 ? unzGoToFirstFile : unzGoToNextFile)(archive) != UNZ_OK) return {};
+    return entryName(archive, info);
+}
+
 /// Streams the current entry into its file, counting what really arrives: the size that the entry claims may be
 /// anything, and several entries of the directory may share the same bytes. False when it is short, fails its checksum
 /// or passes a limit; nothing of it is left then.
-bool writeEntry(unzFile archive, const std::string& name, const unz_file_info& info, Allowance& allowance) {
+bool writeEntry(unzFile archive, const std::string& name, const unz_file_info& info, Allowance& allowance,
+                files::Replacement& files) {
     if (info.uncompressed_size > std::min(allowance.entry, allowance.package)) return false;
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
     const std::uint64_t most = info.uncompressed_size;
@@ -57,10 +64,17 @@ bool writeEntry(unzFile archive, const std::string& name, const unz_file_info& i
         if (read < 0 || !intact || written != info.uncompressed_size) return std::nullopt;
         return "";
     };
-    const bool whole = files::write(pathOf(name), nextPiece);
+    const bool whole = files.add(pathOf(name), nextPiece);
     if (open) unzCloseCurrentFile(archive);
     allowance.package -= std::min(written, allowance.package);
     return whole;
+}
+
+/// Whether the library reads the entry as it is meant: it would hand over the bytes of any other method, and of an
+/// encrypted entry, as they are stored.
+bool isReadable(const unz_file_info& info) {
+    constexpr uLong kEncrypted = 1;
+    return (info.flag & kEncrypted) == 0 && (info.compression_method == 0 || info.compression_method == Z_DEFLATED);
 }
 
 }  // namespace
@@ -87,18 +101,27 @@ bool unpack(const std::string& archiveName, const std::function<void()>& onWritt
     if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
 
     const auto& limits = QvSettings::get().limits;
+    if (contents.number_entry > limits.packageEntries) return false;
     Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
+
+    // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
+    files::Replacement written;
+    int count = 0;
+    bool whole = true;
     for (uLong index = 0; index < contents.number_entry; ++index) {
-        if ((index == 0 ? unzGoToFirstFile : unzGoToNextFile)(archive.get()) != UNZ_OK) return false;
         unz_file_info info{};
-        const std::optional<std::string> name = entryName(archive.get(), info);
-        if (!name) return false;
+        const std::optional<std::string> name = goToEntry(archive.get(), index, info);
+        whole = name && isReadable(info);
+        if (!whole) break;
         // Passed over too: a folder, which archivers list as an entry of its own, and which the game makes itself.
         if (!isResourceFile(*name)) continue;
-        if (!writeEntry(archive.get(), *name, info, allowance)) return false;
-        onWritten();
+        whole = writeEntry(archive.get(), *name, info, allowance, written);
+        if (!whole) break;
+        ++count;
     }
-    return true;
+    if (!written.commit()) return false;
+    for (int entry = 0; entry < count; ++entry) onWritten();
+    return whole;
 }
 
 }  // namespace resourceFiles

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 
 namespace eng::json {
@@ -39,11 +40,15 @@ public:
         item->floatValue = static_cast<float>(value);
         return true;
     }
+    // The reader passes on the bytes of a text unchecked, and makes a lone low surrogate of "\udc00"; both are refused
+    // here, so that every text of a document is UTF-8.
     bool String(const char* text, rapidjson::SizeType size, bool) {
+        if (!utf8::isValid({text, size})) return false;
         add(Json::Type::String)->stringValue.assign(text, size);
         return true;
     }
     bool Key(const char* text, rapidjson::SizeType size, bool) {
+        if (!utf8::isValid({text, size})) return false;
         nextName.assign(text, size);
         return true;
     }

@@ -58,4 +58,10 @@ std::size_t length(std::string_view text) {
     return count;
 }
 
+bool isValid(std::string_view text) {
+    while (take(text)) {
+    }
+    return text.empty();
+}
+
 }  // namespace eng::utf8

@@ -11,5 +11,7 @@ std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view characters);
 /// The number of characters that `decode` gives.
 std::size_t length(std::string_view text);
+/// Whether the whole text is UTF-8 in its shortest forms, of characters only: no surrogates, nothing above U+10FFFF.
+bool isValid(std::string_view text);
 
 }  // namespace eng::utf8

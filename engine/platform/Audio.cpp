@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OggDecoder.h"
+#include "engine/platform/VorbisHeaders.h"
 #include "engine/platform/WhenReady.h"
 
 namespace eng::audio {
@@ -40,11 +42,17 @@ struct Voice {
     int channel = kNoChannel;
 };
 
+/// A decode on a thread of its own, which is joined once it has ended.
+struct Decode {
+    SDL_Thread* thread;
+    std::shared_future<Samples> samples;
+};
+
 struct Mixer {
     bool started = false;
     std::chrono::seconds longestSound = std::chrono::minutes(10);
     std::map<std::string, std::shared_ptr<Sound>> sounds;
-    std::vector<std::shared_future<Samples>> decodes;
+    std::vector<Decode> decodes;
     std::map<int, Voice> voices;
     int lastHandle = 0;
     /// Every waiting preload report holds a copy, and is dropped when the mixer has ended since.
@@ -128,13 +136,37 @@ void adopt(const std::string& name, Sound& sound) {
 }
 
 void forgetEndedDecodes() {
-    std::erase_if(mixer().decodes, [](const auto& decode) { return isReady(decode); });
+    std::erase_if(mixer().decodes, [](const Decode& decode) {
+        if (!isReady(decode.samples)) return false;
+        SDL_WaitThread(decode.thread, nullptr);
+        return true;
+    });
 }
 
-/// Runs on a thread of its own, for which SDL keeps what it notes, such as the last error, until told to let go.
-Samples decodeOnItsOwnThread(const std::string& path, std::chrono::seconds longest) {
-    Samples samples = decodeOgg(path, kRate, longest);
-    SDL_TLSCleanup();
+/// Decodes on a thread whose stack is of a size known to hold what the decoding library puts there, whatever the
+/// platform's default for threads.
+std::shared_future<Samples> decodeAside(const std::string& path, std::chrono::seconds longest) {
+    struct Job {
+        std::string path;
+        std::chrono::seconds longest;
+        std::promise<Samples> samples;
+    };
+    auto job = std::make_unique<Job>(Job{path, longest, {}});
+    std::shared_future<Samples> samples = job->samples.get_future().share();
+    const auto run = [](void* data) {
+        const std::unique_ptr<Job> job(static_cast<Job*>(data));
+        job->samples.set_value(decodeOgg(job->path, kRate, job->longest));
+        return 0;
+    };
+    Job* handedOver = job.release();
+    SDL_Thread* thread = SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, handedOver);
+    if (!thread) {
+        const std::unique_ptr<Job> kept(handedOver);
+        kept->samples.set_value({});
+        return samples;
+    }
+    forgetEndedDecodes();
+    mixer().decodes.push_back({thread, samples});
     return samples;
 }
 
@@ -148,9 +180,7 @@ std::shared_ptr<Sound> load(const std::string& name) {
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
-    sound->samples = std::async(std::launch::async, decodeOnItsOwnThread, path, mixer().longestSound);
-    forgetEndedDecodes();
-    mixer().decodes.push_back(sound->samples);
+    sound->samples = decodeAside(path, mixer().longestSound);
     return mixer().sounds[name] = sound;
 }
 
@@ -238,7 +268,7 @@ void uncacheAll() {
 }
 
 void waitUntilIdle() {
-    for (const auto& decode : std::exchange(mixer().decodes, {})) decode.wait();
+    for (const Decode& decode : std::exchange(mixer().decodes, {})) SDL_WaitThread(decode.thread, nullptr);
 }
 
 bool isBusy() { return mixer().ticket.use_count() > 1; }

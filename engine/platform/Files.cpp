@@ -55,6 +55,17 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+/// Writes what the source gives to its end; false when it fails or the file cannot take it.
+bool pour(int file, const Source& source) {
+    while (const std::optional<std::string_view> piece = source()) {
+        if (piece->empty()) return true;
+        if (!writeAll(file, *piece)) return false;
+    }
+    return false;
+}
+
+std::string draftOf(const std::string& path) { return path + ".part"; }
+
 }  // namespace
 
 void setRoots(const std::string& bundlePath, const std::string& writablePath) {
@@ -92,21 +103,55 @@ bool write(const std::string& path, std::string_view bytes) {
 }
 
 bool write(const std::string& path, const Source& source) {
-    const std::string draft = path + ".part";
+    const std::string draft = draftOf(path);
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
-    bool whole = false;
-    while (const std::optional<std::string_view> piece = source()) {
-        if (piece->empty()) {
-            whole = true;
-            break;
-        }
-        if (!writeAll(file, *piece)) break;
-    }
-    const bool flushed = whole && fsync(file) == 0;
+    const bool flushed = pour(file, source) && fsync(file) == 0;
     if (close(file) == 0 && flushed && rename(draft.c_str(), path.c_str()) == 0) return true;
     unlink(draft.c_str());
     return false;
+}
+
+Replacement::~Replacement() { discard(); }
+
+bool Replacement::add(const std::string& path, const Source& source) {
+    const std::string draft = draftOf(path);
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    const bool whole = pour(file, source);
+    if (close(file) == 0 && whole) {
+        if (added.insert(path).second) paths.push_back(path);
+        return true;
+    }
+    unlink(draft.c_str());
+    if (added.erase(path)) std::erase(paths, path);
+    return false;
+}
+
+bool Replacement::commit() {
+    // With every file written before the first flush, the disk takes them in a few large writes, not one by one.
+    for (const std::string& path : paths) {
+        const int file = open(draftOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+        const bool flushed = file >= 0 && fsync(file) == 0;
+        if (file >= 0) close(file);
+        if (!flushed) {
+            discard();
+            return false;
+        }
+    }
+    bool placed = true;
+    added.clear();
+    for (const std::string& path : std::exchange(paths, {})) {
+        if (placed && rename(draftOf(path).c_str(), path.c_str()) == 0) continue;
+        placed = false;
+        unlink(draftOf(path).c_str());
+    }
+    return placed;
+}
+
+void Replacement::discard() {
+    added.clear();
+    for (const std::string& path : std::exchange(paths, {})) unlink(draftOf(path).c_str());
 }
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -33,6 +34,30 @@ bool write(const std::string& path, std::string_view bytes);
 using Source = std::function<std::optional<std::string_view>()>;
 /// As `write`, with the bytes that `source` gives one piece after another, so that they need not be held at once.
 bool write(const std::string& path, const Source& source);
+/// Files replaced together, each as `write` replaces one, but in another order, which costs the disk far less than a
+/// flush between writes: every file is written in full beside its place, then all are flushed, and only then renamed
+/// into place. After a failure or an interruption, each file holds either its old content or the whole of its new one.
+class Replacement {
+public:
+    Replacement() = default;
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    /// Leaves no draft behind.
+    ~Replacement();
+
+    /// Writes the file's new content beside it. False when it cannot be written whole; nothing of it is left then.
+    /// A path given again takes the later content.
+    bool add(const std::string& path, const Source& source);
+    /// Flushes what was added and puts each file in its place. False when a flush fails, which puts none there, or
+    /// when a file cannot be put there. Either way nothing is pending afterwards.
+    bool commit();
+
+private:
+    void discard();
+
+    std::vector<std::string> paths;  ///< In the order added, each once.
+    std::unordered_set<std::string> added;
+};
 bool remove(const std::string& path);
 /// Makes the missing parents too.
 bool createDirectory(const std::string& path);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 
@@ -31,12 +32,19 @@ private:
         float advance = 0;
     };
 
+    /// False for a glyph whose fields are not all numbers, or whose picture does not lie within the image.
     bool readCharacter(const Json& entry, Texture* texture) {
         enum Field { kX, kY, kWidth, kHeight, kLeft, kTop, kAdvance, kFieldCount };
         const std::u32string name = utf8::decode(entry.name);
         if (name.size() != 1 || entry.children.size() != kFieldCount) return false;
+        const auto isNumber = [](const Json& field) { return field.type == Json::Type::Number; };
+        if (!std::ranges::all_of(entry.children, isNumber)) return false;
         const auto field = [&](Field index) { return static_cast<float>(entry.children[index].intValue); };
         const Rect source(field(kX), field(kY), field(kWidth), field(kHeight));
+        const Size image = texture->getSize();
+        const bool inside = source.x >= 0 && source.y >= 0 && source.width >= 0 && source.height >= 0 &&
+                            source.maxX() <= image.width && source.maxY() <= image.height;
+        if (!inside) return false;
         const Vec2 offset(field(kLeft), lineHeight / 2 - field(kTop) - source.height);
         characters[name[0]] = {{texture, source, offset}, field(kAdvance)};
         return true;

@@ -1,13 +1,18 @@
 #include "engine/platform/Audio.h"
 
 #include <complex>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/VorbisHeaders.h"
 #include "support/Allocations.h"
+#include "support/Paths.h"
 #include "support/StageTest.h"
+#include "support/VorbisFile.h"
 
 using namespace eng;
 using namespace testing;
@@ -188,6 +193,92 @@ TEST_F(AudioTest, WithoutADevicePreloadsStillReportAndBadFilesAreNamed) {
     EXPECT_THAT(warnings, UnorderedElementsAre(HasSubstr("cut.ogg"), HasSubstr("none.ogg")));
     EXPECT_GT(audio::play("low.ogg", false, 1), 0);
     EXPECT_EQ(audio::play("cut.ogg", false, 1), audio::kNoHandle);
+}
+
+TEST_F(AudioTest, EverySoundThatTheEncoderMakesPassesTheSurvey) {
+    writeTone("stereo.ogg", kHigh, 44'100, 1, 2);
+    writeTone("wide.ogg", kHigh, 192'000, 1, 8);
+    writeTone("narrow.ogg", kLow, 8'000, 1, 1);
+    std::vector<std::string> paths = {home + "stereo.ogg", home + "wide.ogg", home + "narrow.ogg"};
+    for (const char* folder : {"/data/200", "/server/resources/200"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(paths::kContent + std::string(folder))) {
+            if (entry.path().extension() == ".ogg") paths.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(paths.size(), 20u);
+    for (const std::string& path : paths) {
+        const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+        const auto read = [&](char* bytes, std::size_t size) { return std::fread(bytes, 1, size, file.get()); };
+        EXPECT_TRUE(vorbis::survey(read)) << path;
+    }
+}
+
+TEST_F(AudioTest, ASetupHeaderThatAsksMoreThanASoundNeedsIsRefusedBeforeItIsDecoded) {
+    using Books = std::vector<vorbisfile::Setup::Book>;
+    const struct {
+        const char* name;
+        vorbisfile::Setup setup;
+        bool plays;
+    } cases[] = {
+        {"plain", {}, true},
+        // The largest codebook that passes is readied on the decoding thread's stack.
+        {"largest", {Books{{1}, {16}}}, true},
+        {"larger", {Books{{1}, {17}}}, false},
+        {"huge", {Books{{1}, {20}}}, false},
+        {"three", {Books{{1}, {16}, {16}, {16}}}, true},
+        {"four", {Books{{1}, {16}, {16}, {16}, {16}}}, false},
+        {"many", {Books(220, {19})}, false},
+        {"deep", {Books{{1}, {4, 16}}}, true},
+        {"deeper", {Books{{1}, {4, 17}}}, false},
+        // Each residue keeps a row for each of the 4 to the power of 8 classifications that an entry stands for.
+        {"classified", {Books{{16, 8}}, 3, 4}, true},
+        {"reclassified", {Books{{16, 8}}, 64, 4}, false},
+    };
+    std::vector<std::string> expected;
+    std::vector<std::string> loaded;
+    for (const auto& each : cases) {
+        const std::string name = std::string(each.name) + ".ogg";
+        writeFile(name, vorbisfile::write(each.setup));
+        expected.push_back(each.plays ? name : "-");
+        audio::preload(name, [&loaded, name](bool played) { loaded.push_back(played ? name : "-"); });
+    }
+    finishDecoding();
+    EXPECT_EQ(loaded, expected);
+    // One line for each refused sound.
+    EXPECT_EQ(warnings.size(), static_cast<std::size_t>(std::ranges::count(expected, "-")));
+}
+
+TEST_F(AudioTest, ASoundIsReadOnlyAsPagesThatFollowEachOtherWhole) {
+    const std::string sound = vorbisfile::write({});
+    const std::string other = files::readText("low.ogg");
+    const std::size_t firstPage = other.find("OggS", 4);
+    const std::size_t secondPage = sound.find("OggS", 4);
+    std::string flipped = sound;
+    flipped[sound.size() - 1] ^= 1;
+    std::string reordered = sound;
+    std::swap(reordered[secondPage + 18], reordered[sound.find("OggS", secondPage + 4) + 18]);
+    const std::pair<std::string, bool> cases[] = {
+        {sound, true},
+        {other, true},
+        {sound + other, true},
+        {flipped, false},
+        {sound + "junk", false},
+        {"junk" + sound, false},
+        {vorbisfile::withChecksums(reordered), false},
+        // A second stream that begins before the first has ended.
+        {sound.substr(0, secondPage) + other.substr(0, firstPage) + sound.substr(secondPage), false},
+        {sound + sound, false},
+    };
+    std::vector<bool> loaded;
+    for (int index = 0; const auto& [file, plays] : cases) {
+        const std::string name = fmt::format("{}.ogg", index++);
+        writeFile(name, file);
+        audio::preload(name, [&loaded](bool played) { loaded.push_back(played); });
+    }
+    finishDecoding();
+    std::vector<bool> expected;
+    for (const auto& [file, plays] : cases) expected.push_back(plays);
+    EXPECT_EQ(loaded, expected);
 }
 
 }  // namespace

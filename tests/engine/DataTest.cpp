@@ -38,6 +38,19 @@ TEST(JsonTest, SurvivesAnyText) {
     EXPECT_TRUE(json::parse(std::string(100, '[') + std::string(100, ']')));
 }
 
+TEST(JsonTest, RefusesTextsThatAreNotUtf8) {
+    // Overlong forms of "/", encoded and escaped surrogates, a character past U+10FFFF, a cut sequence.
+    for (const std::string& text : {"\xC0\xAF"s, "\xE0\x80\xAF"s, "\xF0\x80\x80\xAF"s, "\xED\xA0\x80"s, "\xED\xBF\xBF"s,
+                                    "\\udc00"s, "\\udfff\\ud842"s, "\xF4\x90\x80\x80"s, "\xE6\x9D"s, "\x80"s}) {
+        EXPECT_FALSE(json::parse("[\"" + text + "\"]")) << text;
+        EXPECT_FALSE(json::parse("{\"" + text + "\": 1}")) << text;
+    }
+    for (const std::string& text :
+         {"\xEF\xBF\xBF"s, "\xF4\x8F\xBF\xBF"s, "\\ud842\\udfb7"s, "\xED\x9F\xBF"s, "\xC2\x80"s}) {
+        EXPECT_TRUE(json::parse("{\"" + text + "\": \"" + text + "\"}")) << text;
+    }
+}
+
 TEST(TextTest, Base64ToleratesWhatItsHeaderSays) {
     const std::pair<const char*, const char*> kCases[] = {{"Zm9v\r\nYmFy", "foobar"},
                                                           {"Zm9vYg==Zm9v", "foob"},
@@ -78,6 +91,38 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldContent) {
     EXPECT_FALSE(files::write(home + "save", "new"));
     EXPECT_EQ(files::read("save"), "old");
     EXPECT_TRUE(files::write(home + "save", "new"));
+}
+
+TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {
+    const auto piece = [](std::string_view bytes) {
+        return [bytes, given = false]() mutable -> std::optional<std::string_view> {
+            return std::exchange(given, true) ? "" : bytes;
+        };
+    };
+    const auto failing = []() -> std::optional<std::string_view> { return std::nullopt; };
+    writeFile("a", "old a");
+    writeFile("b", "old b");
+    {
+        files::Replacement replacement;
+        EXPECT_TRUE(replacement.add(home + "a", piece("new a")));
+        EXPECT_FALSE(replacement.add(home + "b", failing));
+        EXPECT_TRUE(replacement.add(home + "c", piece("c")));
+        EXPECT_EQ(files::read("a"), "old a");
+        EXPECT_FALSE(files::exists("c"));
+    }
+    // Dropped without a commit: nothing changed, and no draft is left.
+    EXPECT_EQ(files::read("a"), "old a");
+    EXPECT_FALSE(files::exists("c") || files::exists("a.part") || files::exists("c.part"));
+
+    files::Replacement replacement;
+    EXPECT_TRUE(replacement.add(home + "a", piece("first")));
+    EXPECT_TRUE(replacement.add(home + "b", piece("new b")));
+    EXPECT_TRUE(replacement.add(home + "a", piece("second")));
+    EXPECT_TRUE(replacement.commit());
+    EXPECT_EQ(files::read("a"), "second");
+    EXPECT_EQ(files::read("b"), "new b");
+    EXPECT_FALSE(files::exists("a.part") || files::exists("b.part"));
+    EXPECT_TRUE(replacement.commit());
 }
 
 TEST_F(FilesTest, ValueMapsComeBackAndDamagedOnesAreEmpty) {

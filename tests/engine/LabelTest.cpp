@@ -280,4 +280,24 @@ TEST_F(LabelTest, ABitmapFontPlacesItsGlyphs) {
     EXPECT_EQ(pixelAt({20, 5}), kGreen);
 }
 
+TEST_F(LabelTest, ABitmapFontWhoseGlyphsLeaveTheImageIsDamaged) {
+    writeFile("fonts/digits.png", quarters().encodePng());
+    const char* kGlyphs[] = {
+        "[0, 0, 20, 20, 0, 0, 12]",          // the whole image: the one that is sound
+        "[0, 0, 21, 10, 0, 0, 12]",          // one column too wide
+        "[10, 15, 10, 6, 0, 0, 12]",         // one row too low
+        "[2147483647, 0, 1, 1, 0, 0, 12]",   // far outside
+        "[0, 0, 2147483647, 10, 0, 0, 12]",  // as wide as an int allows
+        "[5, 5, -4, 10, 0, 0, 12]",          // a negative size
+        "[-1, 0, 10, 10, 0, 0, 12]",         // left of the image
+        "[0, \"0\", 10, 10, 0, 0, 12]",      // text for a number
+        "[0, 0, 10, 10, 0, 0, null]",        // no advance
+    };
+    for (int index = 0; const char* glyph : kGlyphs) {
+        const std::string name = fmt::format("fonts/{}.fnt", index++);
+        writeFile(name, fmt::format(R"({{"image": "digits.png", "lineHeight": 30, "glyphs": {{"1": {}}}}})", glyph));
+        EXPECT_EQ(Label::createWithBitmapFont("1", name) != nullptr, index == 1) << glyph;
+    }
+}
+
 }  // namespace

@@ -1,12 +1,18 @@
-// usage: fuzzer --target=NAME [LIBFUZZER OPTION...] [CORPUS FOLDER... | INPUT...]
+// usage: fuzzer --target=NAME [--stall-ms=N] [--leak] [LIBFUZZER OPTION...] [CORPUS FOLDER... | INPUT...]
+// Two switches show that the fuzzer's own limits hold: --stall-ms makes each input take that much longer, --leak loses
+// one block of 4321 bytes.
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string_view>
 
+#include "engine/platform/Audio.h"
+#include "engine/platform/Http.h"
 #include "fuzz/targets/Sandbox.h"
 #include "fuzz/targets/Target.h"
 
@@ -14,7 +20,68 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const fuzz::Target* target = nullptr;
+
+/// libFuzzer's own default for -timeout.
+constexpr std::chrono::seconds kDefaultTimeLimit(1200);
+
+struct Options {
+    /// libFuzzer's -timeout, of which 0 means none.
+    std::chrono::seconds timeLimit = kDefaultTimeLimit;
+    std::chrono::milliseconds stall{0};
+    bool leak = false;
+};
+
+Options options;
+
+Options readOptions(int count, char** arguments) {
+    constexpr std::string_view kTimeout = "-timeout=";
+    constexpr std::string_view kStall = "--stall-ms=";
+    Options read;
+    for (int index = 1; index < count; ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument.starts_with(kTimeout))
+            read.timeLimit = std::chrono::seconds(std::atoi(argument.data() + kTimeout.size()));
+        if (argument.starts_with(kStall))
+            read.stall = std::chrono::milliseconds(std::atoi(argument.data() + kStall.size()));
+        if (argument == "--leak") read.leak = true;
+    }
+    return read;
+}
+
+/// Busy, as a slow reader would be.
+void stall(std::chrono::milliseconds duration) {
+    for (const Clock::time_point end = Clock::now() + duration; Clock::now() < end;) {
+    }
+}
+
+/// The complement of where the lost block lies: the address itself would keep the block reachable.
+volatile std::uintptr_t lostBlock = 0;
+
+void leakOnce() {
+    constexpr std::size_t kLeakBytes = 4321;
+    if (lostBlock == 0) lostBlock = ~reinterpret_cast<std::uintptr_t>(new char[kLeakBytes]);
+}
+
+/// The leak check at the end stops every thread to read what it holds; one that is still decoding, or ending, would
+/// be read half gone.
+void endGameThreads() {
+    audio::end();
+    http::shutDown();
+}
+
+/// libFuzzer looks at a run only every half of its limit and a second, so a run a little longer than the limit may end
+/// unseen; and where it checks each input for leaks, it runs each twice, and each run has the whole limit. This sees
+/// every run.
+void requireQuick(Clock::duration took) {
+    using std::chrono::milliseconds;
+    if (options.timeLimit.count() == 0 || took < options.timeLimit) return;
+    const auto taken = std::chrono::duration_cast<milliseconds>(took).count();
+    fmt::print(stderr, "Finding: an input took {} ms, beyond -timeout={}\n", taken, options.timeLimit.count());
+    std::abort();
+}
 
 constexpr const char* kOddValues[] = {"0",
                                       "1",
@@ -102,13 +169,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     constexpr std::string_view kOption = "--target=";
     const std::string_view first = *argc > 1 ? (*argv)[1] : "";
     target = &fuzz::targetNamed(first.starts_with(kOption) ? first.substr(kOption.size()) : "");
+    options = readOptions(*argc, *argv);
     static const fuzz::Sandbox sandbox;
+    std::atexit(endGameThreads);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Clock::time_point start = Clock::now();
+    stall(options.stall);
+    if (options.leak) leakOnce();
     target->read({reinterpret_cast<const char*>(data), size});
     fuzz::resetGame();
+    requireQuick(Clock::now() - start);
     return 0;
 }
 

@@ -162,6 +162,7 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     std::string settings = files::readText(paths::kSettings);
     settings = std::regex_replace(settings, std::regex(R"("packageMiB": \d+)"), R"("packageMiB": 2)");
     settings = std::regex_replace(settings, std::regex(R"("packageEntryMiB": \d+)"), R"("packageEntryMiB": 1)");
+    settings = std::regex_replace(settings, std::regex(R"("packageEntries": \d+)"), R"("packageEntries": 3)");
     writeFile("settings.json", settings);
     QvSettings::load(home + "settings.json");
 
@@ -187,6 +188,31 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     }
     EXPECT_EQ(unpack(shared), "201 1; 201 2; 400 2");
     EXPECT_EQ(onDevice("001/d").size() + onDevice("001/e").size(), mebibyte.size() + std::string("absent").size());
+
+    // Folders and entries outside the resource folders count too; a package of too many is refused before any is.
+    EXPECT_EQ(unpack(archiveOf({{"001:", ""}, {"__1:x", "x"}, {"001:f", "f"}})), "201 1; 401 1");
+    EXPECT_EQ(unpack(archiveOf({{"001:", ""}, {"__1:x", "x"}, {"001:g", "g"}, {"001:h", "h"}})), "400 0");
+    EXPECT_EQ(onDevice("001/g"), "absent");
+}
+
+TEST_F(DownloaderTest, AnEntryThatIsEncryptedOrPackedInAnotherWayIsDamaged) {
+    constexpr std::size_t kLocalFlag = 6;
+    constexpr std::size_t kLocalMethod = 8;
+    constexpr std::size_t kCentralFlag = 8;
+    constexpr std::size_t kCentralMethod = 10;
+    constexpr char kEncrypted = 1;
+    constexpr char kBzip2 = 12;
+    resources->packageList = {"tmp/a.zip"};
+    for (const auto& [local, central, value] :
+         {std::tuple(kLocalFlag, kCentralFlag, kEncrypted), std::tuple(kLocalMethod, kCentralMethod, kBzip2)}) {
+        // The library would hand over the stored bytes of the second as they are, and they agree with its checksum.
+        std::string archive = archiveOf({{"003:first", "1"}, {"003:second", "stored as it is"}});
+        archive[archive.rfind("PK\3\4") + local] = value;
+        archive[archive.rfind("PK\1\2") + central] = value;
+        EXPECT_EQ(unpack(archive), "201 1; 400 1");
+        EXPECT_EQ(onDevice("003/first"), "1");
+        EXPECT_EQ(onDevice("003/second"), "absent");
+    }
 }
 
 TEST_F(DownloaderTest, AFileOrPackageLongerThanItsLimitIsRefusedAsUnreadable) {

@@ -1,0 +1,212 @@
+#include "support/VorbisFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace vorbisfile {
+
+namespace {
+
+constexpr std::size_t kPageHeaderBytes = 27;
+constexpr std::size_t kChecksumAt = 22;
+constexpr std::size_t kMostSegments = 255;
+constexpr unsigned char kFullSegment = 255;
+constexpr int kRate = 22050;
+/// Of a short block of 256 samples after another.
+constexpr int kSamplesPerPacket = 128;
+constexpr std::uint32_t kSerial = 7;
+
+/// Packs values as the format does: each from the lowest bit of a byte upwards.
+class BitWriter {
+public:
+    void put(std::uint64_t value, int bits) {
+        for (int bit = 0; bit < bits; ++bit, ++position) {
+            if (position % 8 == 0) bytes.push_back('\0');
+            const std::uint64_t set = bit < 64 ? value >> bit & 1 : 0;
+            bytes.back() = static_cast<char>(bytes.back() | set << position % 8);
+        }
+    }
+    void put(std::string_view text) {
+        for (const char character : text) put(static_cast<unsigned char>(character), 8);
+    }
+    const std::string& packet() const { return bytes; }
+
+private:
+    std::string bytes;
+    std::size_t position = 0;
+};
+
+int bitsFor(std::uint64_t value) {
+    int bits = 0;
+    for (; value > 0; value >>= 1) ++bits;
+    return bits;
+}
+
+std::string identification() {
+    constexpr int kBlockSizes = 11 << 4 | 8;
+    BitWriter header;
+    header.put("\x01vorbis");
+    header.put(0, 32);
+    header.put(1, 8);
+    header.put(kRate, 32);
+    header.put(0, 3 * 32);
+    header.put(kBlockSizes, 8);
+    header.put(1, 8);
+    return header.packet();
+}
+
+std::string comment() {
+    constexpr std::string_view kVendor = "fixture";
+    BitWriter header;
+    header.put("\x03vorbis");
+    header.put(kVendor.size(), 32);
+    header.put(kVendor);
+    header.put(0, 32);
+    header.put(1, 8);
+    return header.packet();
+}
+
+/// One floor without partitions, one mapping and one mode, and residues that cover nothing: only the codebooks and the
+/// residues' classifications cost the decoder anything.
+std::string setup(const Setup& asked) {
+    constexpr std::uint32_t kSync = 0x564342;
+    constexpr int kPiecewiseFloor = 1;
+    constexpr int kRangeBits = 8;
+    BitWriter header;
+    header.put("\x05vorbis");
+    header.put(asked.books.size() - 1, 8);
+    for (const Setup::Book& book : asked.books) {
+        const std::uint64_t entries = std::uint64_t{1} << book.entryBits;
+        header.put(kSync, 24);
+        header.put(book.dimensions, 16);
+        header.put(entries, 24);
+        header.put(1, 1);  // ordered: every code as long as the first
+        header.put(book.entryBits - 1, 5);
+        header.put(entries, bitsFor(entries));
+        header.put(0, 4);  // no lookup table
+    }
+    header.put(0, 6);
+    header.put(0, 16);
+
+    header.put(0, 6);
+    header.put(kPiecewiseFloor, 16);
+    header.put(0, 5);
+    header.put(1, 2);
+    header.put(kRangeBits, 4);
+
+    header.put(asked.residues - 1, 6);
+    for (int residue = 0; residue < asked.residues; ++residue) {
+        header.put(0, 16);
+        header.put(0, 3 * 24);
+        header.put(asked.classifications - 1, 6);
+        header.put(0, 8);
+        for (int classification = 0; classification < asked.classifications; ++classification) header.put(0, 4);
+    }
+
+    header.put(0, 6);
+    header.put(0, 16 + 1 + 1 + 2 + 8 + 8 + 8);
+    header.put(0, 6);
+    header.put(0, 1 + 16 + 16 + 8);
+    header.put(1, 1);
+    return header.packet();
+}
+
+void putLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int size) {
+    for (int byte = 0; byte < size; ++byte) bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+}
+
+std::uint32_t checksumOf(std::string_view page) {
+    std::uint32_t sum = 0;
+    for (std::size_t at = 0; at < page.size(); ++at) {
+        const bool inField = at >= kChecksumAt && at < kChecksumAt + 4;
+        sum ^= static_cast<std::uint32_t>(inField ? 0 : static_cast<unsigned char>(page[at])) << 24;
+        for (int bit = 0; bit < 8; ++bit) sum = sum & 0x80000000U ? sum << 1 ^ 0x04C11DB7U : sum << 1;
+    }
+    return sum;
+}
+
+/// Lays packets out in pages of one stream, as an encoder does.
+class PageWriter {
+public:
+    void add(std::string_view packet, std::int64_t position, bool flush) {
+        for (bool begun = false;; begun = true) {
+            if (current.lacing.size() == kMostSegments) emit(begun);
+            const std::size_t size = std::min<std::size_t>(packet.size(), kFullSegment);
+            current.lacing.push_back(static_cast<char>(size));
+            current.body += packet.substr(0, size);
+            packet.remove_prefix(size);
+            if (size < kFullSegment) break;
+        }
+        current.position = position;
+        if (flush) emit(false);
+    }
+
+    std::string finish() {
+        if (!current.lacing.empty()) emit(false);
+        std::string file;
+        for (std::size_t number = 0; number < pages.size(); ++number) {
+            const Page& page = pages[number];
+            const unsigned flags =
+                (page.continued ? 1 : 0) | (number == 0 ? 2 : 0) | (number + 1 == pages.size() ? 4 : 0);
+            std::string bytes = "OggS" + std::string(kPageHeaderBytes - 4, '\0') + page.lacing + page.body;
+            bytes[5] = static_cast<char>(flags);
+            putLittleEndian(bytes, 6, static_cast<std::uint64_t>(page.position), 8);
+            putLittleEndian(bytes, 14, kSerial, 4);
+            putLittleEndian(bytes, 18, number, 4);
+            bytes[kPageHeaderBytes - 1] = static_cast<char>(page.lacing.size());
+            putLittleEndian(bytes, kChecksumAt, checksumOf(bytes), 4);
+            file += bytes;
+        }
+        return file;
+    }
+
+private:
+    struct Page {
+        std::string lacing;
+        std::string body;
+        std::int64_t position = -1;
+        bool continued = false;
+    };
+
+    /// Ends the page; the next may go on with a packet that this one cuts.
+    void emit(bool cut) {
+        pages.push_back(std::exchange(current, {}));
+        current.continued = cut;
+    }
+
+    std::vector<Page> pages;
+    Page current;
+};
+
+}  // namespace
+
+std::string write(const Setup& asked, int audioPackets) {
+    constexpr int kPacketsPerPage = 50;
+    PageWriter pages;
+    pages.add(identification(), 0, true);
+    pages.add(comment(), 0, false);
+    pages.add(setup(asked), 0, true);
+    for (int packet = 0; packet < audioPackets; ++packet) {
+        pages.add(std::string(1, '\0'), std::int64_t{packet} * kSamplesPerPacket, (packet + 1) % kPacketsPerPage == 0);
+    }
+    return pages.finish();
+}
+
+std::string withChecksums(std::string file) {
+    for (std::size_t page = 0; page + kPageHeaderBytes <= file.size() && file.compare(page, 4, "OggS") == 0;) {
+        const auto segments = static_cast<unsigned char>(file[page + kPageHeaderBytes - 1]);
+        std::size_t size = kPageHeaderBytes + segments;
+        if (page + size > file.size()) break;
+        for (std::size_t segment = 0; segment < segments; ++segment) {
+            size += static_cast<unsigned char>(file[page + kPageHeaderBytes + segment]);
+        }
+        if (page + size > file.size()) break;
+        putLittleEndian(file, page + kChecksumAt, checksumOf(std::string_view(file).substr(page, size)), 4);
+        page += size;
+    }
+    return file;
+}
+
+}  // namespace vorbisfile
