@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/scene/FrameTasks.h"
 #include "frame/Callback.h"
 #include "frame/Qv.h"
 
@@ -14,7 +15,17 @@ constexpr float kLongPressSeconds = 0.4f;
 /// How far a finger may stray along either axis and still tap.
 constexpr float kTapSlack = 25;
 
+/// The first frame in which menus take taps again.
+unsigned long heldUntilFrame = 0;
+
 }  // namespace
+
+void QvMenu::holdTaps(float seconds) {
+    const auto frames = static_cast<unsigned long>(std::ceil(seconds / Director::getInstance()->getFrameInterval()));
+    heldUntilFrame = std::max(heldUntilFrame, FrameTasks::get().getFrame() + frames);
+}
+
+bool QvMenu::isHoldingTaps() { return FrameTasks::get().getFrame() < heldUntilFrame; }
 
 QvMenu::~QvMenu() {
     for (QvMenuChild* button : buttons) {
@@ -84,8 +95,10 @@ bool QvMenu::_touchBegan(Vec2 location) {
     if (!enabled || held) return false;
     touchStart = location;
     if (!touchRect.contains(location)) return false;
-    held = getMenuWithPosition(location);
-    if (!held) return false;
+    QvMenuChild* button = getMenuWithPosition(location);
+    if (!button) return false;
+    if (isHoldingTaps()) return true;
+    held = button;
 
     // Nothing of an earlier touch may act on this one.
     dragging = false;

@@ -30,6 +30,14 @@ public:
     /// Where a touch may begin, in scene coordinates.
     void setTouchRect(Rect rect) { touchRect = rect; }
 
+    /// How long the buttons that come up as a talk is tapped through wait for a tap of their own.
+    static constexpr float kTalkTapHoldSeconds = 0.3f;
+    /// For that long from this frame on, no menu takes a tap: a choice that comes up under the finger, or a button that
+    /// a talk leaves uncovered as it ends, would take the tap meant for the words. A touch that begins on a button in
+    /// that time is claimed, so that it reaches nothing else either, and chooses nothing.
+    static void holdTaps(float seconds = kTalkTapHoldSeconds);
+    static bool isHoldingTaps();
+
 private:
     bool _touchBegan(Vec2 location);
     void _touchMoved(Vec2 location);

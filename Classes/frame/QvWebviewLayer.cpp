@@ -70,6 +70,7 @@ void QvWebviewLayer::_addButton(Node* frame) {
 void QvWebviewLayer::restart() {
     if (!menu) return;
     menu->setEnable(false, false);
+    menu->getMenu([](QvMenuChild* button, int) { button->changeTexture(true); });
     _actionStart();
 }
 
@@ -85,12 +86,22 @@ void QvWebviewLayer::_actionStart() {
     webView->onFailed = [this] { _onLoadFailed(); };
     webView->load(address);
 
-    const auto enableMenu = [this] { menu->setEnable(true, false); };
+    const auto enableMenu = [this] {
+        menu->setEnable(true, false);
+        menu->getMenu([](QvMenuChild* button, int) {
+            if (button->getEnable()) button->changeTexture(false);
+        });
+    };
     Qv::addSchedule(this, 1, enableMenu, Timer::EnableMenu);
 }
 
 void QvWebviewLayer::_onLoadEnd() {
-    menu->getMenu([](QvMenuChild* button, int) { button->setEnable(true, true); });
+    // The menu takes no tap in the page's first second, however soon the page is there: until then the button keeps
+    // its grey look, or it would look ready and let the player's first tap go unanswered.
+    menu->getMenu([this](QvMenuChild* button, int) {
+        button->setEnable(true, false);
+        if (menu->getEnable()) button->changeTexture(false);
+    });
     callIfSet(onLoadEnd);
 }
 

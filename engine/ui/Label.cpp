@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Utf8.h"
@@ -16,7 +18,11 @@ namespace {
 struct Line {
     std::u32string characters;
     float width = 0;
+    /// Where the line's first character stands in the whole text.
+    std::size_t start = 0;
 };
+
+constexpr std::size_t kAllShown = std::numeric_limits<std::size_t>::max();
 
 struct PlacedGlyph {
     Glyph glyph;
@@ -31,26 +37,34 @@ std::u32string printable(const std::string& text) {
     return characters;
 }
 
-void appendParagraph(std::vector<Line>& lines, std::u32string_view rest, const Font& font, float limit) {
+/// The paragraph of the text from `start` to `end`.
+void appendParagraph(std::vector<Line>& lines, std::u32string_view text, std::size_t start, std::size_t end,
+                     const Font& font, float limit) {
     const auto advance = [&font](char32_t character) { return font.getAdvance(character); };
     do {
+        const std::u32string_view rest = text.substr(start, end - start);
         std::u32string_view line = limit > 0 ? rest.substr(0, firstLineLength(rest, advance, limit)) : rest;
-        rest.remove_prefix(line.size());
+        const std::size_t lineStart = std::exchange(start, start + line.size());
         while (limit > 0 && line.ends_with(U' ')) line.remove_suffix(1);
         float width = 0;
         for (const char32_t character : line) width += advance(character);
-        lines.push_back({std::u32string(line), width});
-    } while (!rest.empty());
+        lines.push_back({std::u32string(line), width, lineStart});
+    } while (start < end);
 }
 
 std::vector<Line> breakLines(std::u32string_view text, const Font& font, float limit) {
     std::vector<Line> lines;
     for (std::size_t start = 0; !text.empty() && start <= text.size();) {
         const std::size_t end = std::min(text.find(U'\n', start), text.size());
-        appendParagraph(lines, text.substr(start, end - start), font, limit);
+        appendParagraph(lines, text, start, end, font, limit);
         start = end + 1;
     }
     return lines;
+}
+
+/// How many of the line's characters are among the first `shown` of the text.
+std::size_t shownOf(const Line& line, std::size_t shown) {
+    return shown <= line.start ? 0 : std::min(line.characters.size(), shown - line.start);
 }
 
 /// The share of the spare room that goes before the text: none, half or all.
@@ -80,7 +94,15 @@ struct Label::Layout {
     Color4 outlineColor;
     int outlineWidth = 0;
 
-    std::vector<Line> lines;
+    /// Of a text on its own; empty while the label shows a start of the whole text.
+    std::vector<Line> ownLines;
+    /// Of the text that the lines hold, the characters on show: all, but for the start of a whole text.
+    std::size_t shown = kAllShown;
+    std::string wholeText;
+    /// The whole text's characters and lines, as the font and the width last had them; none until they are needed.
+    std::optional<std::pair<std::u32string, std::vector<Line>>> whole;
+
+    const std::vector<Line>& lines() const { return shown == kAllShown || !whole ? ownLines : whole->second; }
 
     // The pictures are made when the label is first drawn. Their pens are in whole pixels of this density.
     float density = 0;
@@ -111,6 +133,7 @@ bool Label::setBitmapFont(const std::string& fontName) { return setFont(Font::lo
 bool Label::setFont(Font* font) {
     if (!font) return false;
     layout->font = font;
+    layout->whole.reset();
     measure();
     return true;
 }
@@ -118,6 +141,13 @@ bool Label::setFont(Font* font) {
 void Label::setText(const std::string& newText) {
     if (newText == text) return;
     text = newText;
+    measure();
+}
+
+void Label::setWholeText(const std::string& wholeText) {
+    if (wholeText == layout->wholeText) return;
+    layout->wholeText = wholeText;
+    layout->whole.reset();
     measure();
 }
 
@@ -133,11 +163,13 @@ void Label::setVerticalAlignment(TextVerticalAlign align) {
 
 void Label::setDimensions(float width, float height) {
     layout->dimensions = {width, height};
+    layout->whole.reset();
     measure();
 }
 
 void Label::setMaxLineWidth(float width) {
     layout->maxLineWidth = width;
+    layout->whole.reset();
     measure();
 }
 
@@ -150,7 +182,7 @@ float Label::getLineHeight() const {
     return layout->lineHeight > 0 || !layout->font ? layout->lineHeight : layout->font->getLineHeight();
 }
 
-int Label::getLineCount() const { return static_cast<int>(layout->lines.size()); }
+int Label::getLineCount() const { return static_cast<int>(layout->lines().size()); }
 
 float Label::getLinePitch() const {
     const bool outlined = layout->outlineWidth > 0 && layout->font && layout->font->isScalable();
@@ -172,9 +204,9 @@ Rect Label::getTextArea() const {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vec2 low(kFar, kFar);
     Vec2 high(-kFar, -kFar);
-    for (const Line& line : layout->lines) {
+    for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
-        for (const char32_t character : line.characters) {
+        for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
             const Glyph glyph = font.getGlyph(character, 1, 0);
             if (glyph.texture && glyph.source.width > 0 && glyph.source.height > 0) {
                 const Vec2 corner = pen + glyph.offset;
@@ -199,11 +231,25 @@ void Label::setOutline(Color4 color, int width) {
 void Label::measure() {
     if (!layout->font) return;
     const Size fixed = layout->dimensions;
-    layout->lines = breakLines(printable(text), *layout->font, fixed.width > 0 ? fixed.width : layout->maxLineWidth);
+    const float limit = fixed.width > 0 ? fixed.width : layout->maxLineWidth;
+    std::u32string characters = printable(text);
+    if (!layout->wholeText.empty() && !layout->whole) {
+        std::u32string whole = printable(layout->wholeText);
+        std::vector<Line> lines = breakLines(whole, *layout->font, limit);
+        layout->whole.emplace(std::move(whole), std::move(lines));
+    }
+    // A start of the whole text is the whole laid out, with only its first characters on show.
+    if (layout->whole && layout->whole->first.starts_with(characters)) {
+        layout->ownLines.clear();
+        layout->shown = characters.size();
+    } else {
+        layout->ownLines = breakLines(characters, *layout->font, limit);
+        layout->shown = kAllShown;
+    }
     layout->density = 0;
 
     float widest = 0;
-    for (const Line& line : layout->lines) widest = std::max(widest, line.width);
+    for (const Line& line : layout->lines()) widest = std::max(widest, line.width);
     const float height = getBlockHeight();
     setContentSize({fixed.width > 0 ? fixed.width : widest, fixed.height > 0 ? fixed.height : height});
 }
@@ -223,9 +269,9 @@ void Label::placeGlyphs(float density) {
     const float lineHeight = getLineHeight();
     const float spareHeight = size.height - getBlockHeight();
     Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
-    for (const Line& line : layout->lines) {
+    for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
-        for (const char32_t character : line.characters) {
+        for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
             place(layout->letters, character, pen, 0);
             if (outlined) place(layout->outlines, character, pen, layout->outlineWidth);
             pen.x += font.getAdvance(character);
@@ -235,7 +281,7 @@ void Label::placeGlyphs(float density) {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (layout->lines.empty() || state.tint.a == 0) return;
+    if (layout->lines().empty() || state.tint.a == 0) return;
     const float reach = getBlockHeight();
     const Size size = getContentSize();
     const Rect extent(-reach, -reach, size.width + 2 * reach, size.height + 2 * reach);

@@ -29,6 +29,9 @@ public:
     /// "\n" breaks lines. Of cut UTF-8 the valid start is drawn.
     void setText(const std::string& newText);
     const std::string& getText() const { return text; }
+    /// For a typewriter: while the label's text is a start of this one, it stands where it will in the whole, laid out
+    /// and sized as the whole is, so that no letter moves as more are shown. Another text is laid out on its own.
+    void setWholeText(const std::string& wholeText);
     /// Starts left and top.
     void setAlignment(TextAlign align);
     void setVerticalAlignment(TextVerticalAlign align);
@@ -40,6 +43,7 @@ public:
     float getLineHeight() const;
     /// From one line to the next: the line height, and room for the outline of both.
     float getLinePitch() const;
+    /// Of a start of the whole text, the whole's lines.
     int getLineCount() const;
     /// The box around the letters, in the label's own coordinates; the outline lies outside it. Without letters it
     /// has no size. Measuring makes the letters' pictures at a density of 1.

@@ -130,6 +130,24 @@ TEST_F(FloorGeneration, AFloorThatCannotBeBuiltIsReportedAndNeverPlayed) {
     }
 }
 
+TEST_F(FloorGeneration, TheErrorReportGivesPositionsAsNumbersWithFractions) {
+    playInHall(R"([{"n": 1, "i": 101, "m": 1, "o": {"p": [8, 5]}}])");
+    actors().addObjectItem(QvDMaster::findItem(101), {4, 5});
+    const ValueMap report = makeFloorReport(FloorError::Characters, "");
+    for (const char* part : {"map", "char", "object"}) {
+        SCOPED_TRACE(part);
+        ASSERT_FALSE(report.at(part).asVector().empty());
+        for (const Value& entry : report.at(part).asVector()) {
+            EXPECT_EQ(entry.asMap().at("i").getType(), Value::Type::Int);
+            EXPECT_EQ(entry.asMap().at("px").getType(), Value::Type::Float);
+            EXPECT_EQ(entry.asMap().at("py").getType(), Value::Type::Float);
+        }
+    }
+    const std::string me = Qv::encodeJSON(report.at("char").asVector().at(0).asMap());
+    EXPECT_THAT(me, testing::HasSubstr(R"("px":5.0000000,"py":5.0000000)"));
+    EXPECT_THAT(me, testing::HasSubstr(R"("t":2)"));
+}
+
 TEST_F(FloorGeneration, TheLightFlickersAroundThePlayerAndFadesBeyondItsRange) {
     playInHall();
     QvDGMap* near = map().getMapWithMapPosition({5, 5});

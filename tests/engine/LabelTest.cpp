@@ -146,6 +146,45 @@ TEST_F(LabelTest, TextIsAlignedWithinItsDimensions) {
     EXPECT_EQ(label->getTextArea().size(), Size());
 }
 
+TEST_F(LabelTest, TheStartOfAWholeTextStandsWhereItWillWhenWhole) {
+    // Each time a mark that cannot start a line comes at the end of a full one, and the character before it goes down.
+    const std::tuple<std::string, TextAlign, float> cases[] = {
+        {"一二三四。五六", TextAlign::Left, 0},
+        {"一二三四」\n\n五六七八！", TextAlign::Center, 0},
+        {"ab cd ef!", TextAlign::Right, 100},
+    };
+    for (const auto& [whole, align, height] : cases) {
+        SCOPED_TRACE(whole);
+        Label* label = scene->addChild(Label::createWithTtf(whole, kFont, 20));
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->placeCenter(0.5f, 0.5f);
+        label->setAlignment(align);
+        label->setDimensions(80, height);
+        const Size size = label->getContentSize();
+        const Image shown = Director::getInstance()->capture();
+
+        label->setWholeText(whole);
+        const std::u32string characters = utf8::decode(whole);
+        for (std::size_t count = 0; count <= characters.size(); ++count) {
+            const std::string start = utf8::encode(characters.substr(0, count));
+            label->setText(start);
+            EXPECT_EQ(label->getText(), start);
+            EXPECT_EQ(label->getContentSize(), size);
+            const Image typed = Director::getInstance()->capture();
+            int astray = 0;
+            for (std::size_t index = 0; index < typed.pixels.size(); ++index) {
+                const Color4 pixel = typed.pixels[index];
+                astray += (pixel.r | pixel.g | pixel.b) != 0 && shown.pixels[index] != pixel;
+            }
+            EXPECT_EQ(astray, 0) << start;
+        }
+        // Another text is laid out on its own.
+        label->setText("五。");
+        EXPECT_EQ(label->getLineCount(), 1);
+        label->removeFromParent();
+    }
+}
+
 TEST_F(LabelTest, AnOutlineSurroundsTheLettersAndKeepsItsColour) {
     Label* label = scene->addChild(Label::createWithTtf("確定", kFont, 32));
     label->placeCenter(0.3f, 0.4f);

@@ -148,6 +148,20 @@ TEST_F(HubTest, ANewDayStopsASwitchAndLeadsToTheTitle) {
     EXPECT_TRUE(system->checkDay());
 }
 
+TEST_F(HubTest, TheKeepersLineIsTypedWhereItStandsWhenWhole) {
+    // The line is full before its full stop, which cannot start the next line: the character before it goes down.
+    std::string line;
+    for (int count = 0; count < 22; ++count) line += "很";
+    line += "。好";
+    MainTalkLayer* talk = hub->getTalkLayer();
+    talk->setMassage(line);
+    talk->startTalk();
+    auto* typing = dynamic_cast<Label*>(talk->getChildByTag(12));
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(strayPixelsWhileTyping(typing, line), 0);
+    EXPECT_EQ(typing->getLineCount(), 2);
+}
+
 TEST_F(HubTest, TheTalkBoxIsOutOfSightWhileADialogOrACardLiesOverIt) {
     MainTalkLayer* talk = hub->getTalkLayer();
     MainLayers* screen = hub->getMainLayer();

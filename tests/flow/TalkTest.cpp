@@ -2,6 +2,7 @@
 
 #include "data/store/QvDUser.h"
 #include "flow/talk/QvTalkLayer.h"
+#include "frame/QvKit.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -73,6 +74,53 @@ TEST_F(TalkTest, ATouchCompletesThePageAndTheNextOneSignalsAndJumps) {
     EXPECT_EQ(ends, 0);
     turnPage();
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TalkTest, AMessageIsTypedWhereItStandsWhenWhole) {
+    // The line is full before its full stop, which cannot start the next line: the character before it goes down.
+    std::string message;
+    for (int count = 0; count < 28; ++count) message += "很";
+    message += "。好";
+    QvTalkLayer* talk = play(R"({"d": [{"t": {"n": "甲", "m": ")" + message + R"("}}]})");
+    const auto labels = findAll<Label>(talk);
+    const auto typing = std::ranges::find_if(labels, [](const Label* label) { return label->getText().size() > 3; });
+    ASSERT_NE(typing, labels.end());
+    EXPECT_EQ(strayPixelsWhileTyping(*typing, message), 0);
+    EXPECT_EQ((*typing)->getLineCount(), 2);
+}
+
+TEST_F(TalkTest, WhatComesUpAsATalkIsTappedThroughWaitsForATapOfItsOwn) {
+    // A button under the talk, as the departure dialog's is, where the choice comes up.
+    constexpr Vec2 kChoice{568, 320};
+    QvMenu* below = scene->addChild(QvMenu::create());
+    below->setEnable(true);
+    std::string heard;
+    Qv::addButton(below, below, "100.010.4.png", At::point(kChoice), 0, [&] { heard += "below "; });
+    const WeakRef talk(play(R"({"d": [{"t": {"m": "選吧"}, "b": [{"t": 9, "k": 1, "v": 8, "s": "甲"}]}]})"));
+    talk->onBranch = [&](int, int value) { heard += Qv::format("chose %d ", value); };
+
+    // The tap that ends the page brings the choice up under the finger; taps in the next 0.3 s choose nothing.
+    tap(kChoice);
+    tap(kChoice);
+    runFrames(12);
+    tap(kChoice);
+    // A branch acts 0.1 s after its tap.
+    runSeconds(0.2f);
+    EXPECT_EQ(heard, "");
+    tap(kChoice);
+    runSeconds(0.2f);
+    EXPECT_EQ(heard, "chose 8 ");
+
+    // The button that the talk uncovers as it goes.
+    talk->endTalk();
+    for (int frame = 0; talk && frame < 60; ++frame) runFrames(1);
+    ASSERT_FALSE(talk);
+    tap(kChoice);
+    runFrames(16);
+    tap(kChoice);
+    EXPECT_EQ(heard, "chose 8 ");
+    tap(kChoice);
+    EXPECT_EQ(heard, "chose 8 below ");
 }
 
 TEST_F(TalkTest, ATalkThatLeadsNowhereEndsOnce) {

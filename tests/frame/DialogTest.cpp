@@ -137,14 +137,17 @@ TEST_F(DialogTest, TheDayChangeAlertLeavesTheScene) {
     EXPECT_NE(Director::getInstance()->getRunningScene(), scene.get());
 }
 
-TEST_F(DialogTest, AWebPageClosesOnlyAfterItsFirstSecond) {
+TEST_F(DialogTest, AWebPageClosesOnlyAfterItsFirstSecondAndItsButtonLooksReadyOnlyThen) {
     servePage();
-    scene->addChild(makeWindow());
+    QvWebviewLayer* window = scene->addChild(makeWindow());
     runSeconds(0.8f);
     EXPECT_EQ(findAll<WebView>(scene).at(0)->getPageText(), "歡迎");
+    const QvMenuChild* button = findAll<QvMenuChild>(window).at(0);
+    EXPECT_TRUE(button->isPushed());
     tapText("關閉");
     runSeconds(0.5f);
     EXPECT_EQ(heard, "loaded ");
+    EXPECT_FALSE(button->isPushed());
 
     Qv::addSchedule(scene, 5, say("the parent's own timer "), 0);
     tapText("關閉");
@@ -165,7 +168,10 @@ TEST_F(DialogTest, AFailedPageAlertsAndCanBeLoadedAgain) {
 
     servePage();
     window->restart();
-    runSeconds(1.2f);
+    runSeconds(0.5f);
+    EXPECT_TRUE(findAll<QvMenuChild>(window).at(0)->isPushed());
+    runSeconds(0.7f);
+    EXPECT_FALSE(findAll<QvMenuChild>(window).at(0)->isPushed());
     tap({1100, 565});
     runSeconds(0.2f);
     EXPECT_EQ(heard, "loaded error loaded closed ");

@@ -138,6 +138,20 @@ TEST_F(MenuTest, ASafeActionHoldsTapsBackAndThenEnables) {
     EXPECT_EQ(heard, "below tap ");
 }
 
+TEST_F(MenuTest, WhileTapsAreHeldATouchOnAButtonIsTakenAndChoosesNothing) {
+    QvMenu::holdTaps();
+    tap(kSpot);
+    tap({900, 600});
+    runFrames(15);
+    // The last frame of the 0.3 s.
+    EXPECT_TRUE(QvMenu::isHoldingTaps());
+    tap(kSpot);
+    EXPECT_EQ(takeHeard(), "below ");
+    EXPECT_FALSE(QvMenu::isHoldingTaps());
+    tap(kSpot);
+    EXPECT_EQ(takeHeard(), "tap ");
+}
+
 TEST_F(MenuTest, APushedTextureTakesThePlaceOfGrey) {
     const Texture* normal = button->getTexture();
     button->pushImage("100/126.pvr.ccz")->pushImage("100/absent.png")->changeTexture(true);

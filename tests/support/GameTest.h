@@ -64,5 +64,34 @@ protected:
         tap(centerOf(frontmost));
     }
 
+    /// Runs the frames of a typewriter until the label shows the whole text, and counts the pixels of its box on which
+    /// a frame showed something that is neither there when the text is whole nor before any of it is: the mark of a
+    /// character that moved on the way.
+    static int strayPixelsWhileTyping(Label* label, const std::string& whole) {
+        std::vector<Image> typing;
+        for (int frame = 0; frame < 600 && label->getText() != whole; ++frame) {
+            runFrames(1);
+            typing.push_back(Director::getInstance()->capture());
+        }
+        EXPECT_EQ(label->getText(), whole);
+        const Image done = Director::getInstance()->capture();
+        label->setText("");
+        const Image blank = Director::getInstance()->capture();
+        label->setText(whole);
+
+        const Rect box = label->getWorldTransform().apply(Rect({}, label->getContentSize()));
+        int stray = 0;
+        for (const Image& image : typing) {
+            for (int y = std::max(0, int(box.y)); y < std::min(image.height, int(box.maxY()) + 1); ++y) {
+                for (int x = std::max(0, int(box.x)); x < std::min(image.width, int(box.maxX()) + 1); ++x) {
+                    const int row = image.height - 1 - y;
+                    const Color4 pixel = image.at(x, row);
+                    stray += pixel != done.at(x, row) && pixel != blank.at(x, row);
+                }
+            }
+        }
+        return stray;
+    }
+
     std::vector<std::string> played;  ///< The sound files started so far.
 };

@@ -24,7 +24,8 @@ int idOf(const Master& master) {
     return master ? int(master->id) : 0;
 }
 
-ValueMap entryAt(Vec2 position, int id) { return {{"i", id}, {"px", int(position.x)}, {"py", int(position.y)}}; }
+/// Positions go as numbers with fractions, though they hold whole cells.
+ValueMap entryAt(Vec2 position, int id) { return {{"i", id}, {"px", position.x}, {"py", position.y}}; }
 
 ValueMap describeRun(const QvMDungeon* dungeon) {
     const QvDQuest* run = QvDQuest::getInstance();

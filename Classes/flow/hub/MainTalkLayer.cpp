@@ -141,6 +141,8 @@ void MainTalkLayer::_startTalk() {
     const std::string& text = texts[textIndex];
     if (typedBytes >= text.size()) return;
     typedBytes = Typewriter::advance(text, typedBytes);
+    // Typed into the line as it stands when whole, so that nothing on it moves as it grows.
+    messageLabel->setWholeText(text);
     messageLabel->setText(text.substr(0, typedBytes));
     Qv::addSchedule(
         this, Typewriter::kStepSeconds, [this, length = text.size()] { onTypingStep(length); }, kTypingTimer);

@@ -131,6 +131,9 @@ void QvTalkLayer::startTalk() {
         Qv::fadeIn(nameLabel, 0.15f);
     }
     message = page.text.message;
+    // The page is laid out once, as it stands when whole, and typed into that: a character never moves down when a
+    // mark that cannot start a line comes after it.
+    messageLabel->setWholeText(message);
     if (!frameShown && !(message.empty() && nameLabel->getText().empty())) {
         frameShown = true;
         Qv::fadeIn(talkFrame, kFrameFadeSeconds);
@@ -266,6 +269,8 @@ bool QvTalkLayer::_endOption(const std::vector<TL_Option>& options) {
 }
 
 void QvTalkLayer::_startBranch(const std::vector<TL_Option>& branches) {
+    // The choices come up under a finger that is tapping through the words.
+    QvMenu::holdTaps();
     // Three choices move up and closer together, or the last would lie on the talk box.
     const bool crowded = branches.size() > 2;
     const float spacing = crowded ? 150 : 180;
@@ -325,6 +330,8 @@ void QvTalkLayer::exitTalk() {
             QvAudio::stopAllMusic();
             if (musicBefore != 0) QvAudio::fadeinMusic(musicBefore);
         }
+        // What lay under the talk, and what its end brings, comes out under a finger that is tapping through it.
+        QvMenu::holdTaps();
         callIfSet(onEnd);
         removeFromParent();
     };
