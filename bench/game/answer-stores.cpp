@@ -2,10 +2,7 @@
 // helpers, parameters and collectibles merged, and a floor's shops drawn, each answer eight times as long as another.
 // The work must be linear, or nearly, in the answers' length: the aim is at most 10.
 
-#include <unistd.h>
-
-#include <filesystem>
-
+#include "ScratchHome.h"
 #include "data/store/QvDEquip.h"
 #include "data/store/QvDHelper.h"
 #include "data/store/QvDItem.h"
@@ -89,10 +86,7 @@ private:
 
 void answerStores(benchmark::State& state) {
     QvSettings::load(QUENTHAL_SETTINGS);
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / Qv::format("quenthal-bench-%d/", getpid());
-    std::filesystem::create_directories(home);
-    files::setRoots(QUENTHAL_CONTENT, home.string());
+    const bench::ScratchHome home;
 
     QvDMaster* masters = QvDMaster::getInstance();
     masters->setItem(json::parse("[" + listOf(R"({"i":%d,"n":"道具","t":1,"r":%d})", kItemKinds) + "]").get());
@@ -104,7 +98,6 @@ void answerStores(benchmark::State& state) {
     const Answers small(kSmall);
     bench::compare(state, {.prepare = [&] { large.prepare(); }, .work = [&] { large.apply(); }},
                    {.prepare = [&] { small.prepare(); }, .work = [&] { small.apply(); }});
-    std::filesystem::remove_all(home);
 }
 
 BENCHMARK(answerStores)->Name("answer-stores")->Iterations(9)->Unit(benchmark::kMillisecond);

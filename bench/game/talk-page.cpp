@@ -1,10 +1,9 @@
 // The start of a talk's page whose portraits change eight times as often as on another. The work must be linear, or
 // nearly, in the number of changes: the aim is at most 10.
 
-#include <unistd.h>
-
 #include <filesystem>
 
+#include "ScratchHome.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/View.h"
@@ -73,11 +72,8 @@ private:
 void talkPage(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     QvSettings::load(QUENTHAL_SETTINGS);
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / Qv::format("quenthal-bench-%d/", getpid());
-    std::filesystem::create_directories(home);
-    files::setRoots(QUENTHAL_CONTENT, home.string());
-    files::setSearchPaths({"data", home.string(), "server/resources"});
+    const bench::ScratchHome home;
+    files::setSearchPaths({"data", home.path.string(), "server/resources"});
     wallclock::setVirtual(std::time(nullptr));
     const std::string& key = QvSettings::get().asset.textureKey;
     for (int part = 0; part < 4; ++part) textures::setKeyPart(part, std::stoul(key.substr(part * 8, 8), nullptr, 16));
@@ -95,7 +91,6 @@ void talkPage(benchmark::State& state) {
     }
     Director::getInstance()->reset();
     Qv::releaseSingletons();
-    std::filesystem::remove_all(home);
 }
 
 BENCHMARK(talkPage)->Name("talk-page")->Iterations(9)->Unit(benchmark::kMillisecond);

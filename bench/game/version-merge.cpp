@@ -1,10 +1,7 @@
 // The master version check: the stored version file read back and the server's list merged into it, with eight times
 // as many tables as another, named in the other order. The work must be linear, or nearly: the aim is at most 10.
 
-#include <unistd.h>
-
-#include <filesystem>
-
+#include "ScratchHome.h"
 #include "data/store/QvDMaster.h"
 #include "engine/platform/Files.h"
 #include "frame/QvCodec.h"
@@ -51,16 +48,12 @@ private:
 
 void versionMerge(benchmark::State& state) {
     QvSettings::load(QUENTHAL_SETTINGS);
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / Qv::format("quenthal-bench-%d/", getpid());
-    std::filesystem::create_directories(home);
-    files::setRoots(QUENTHAL_CONTENT, home.string());
+    const bench::ScratchHome home;
 
     const Check large(kSmall * kFactor);
     const Check small(kSmall);
     bench::compare(state, {.prepare = [&] { large.prepare(); }, .work = [&] { large.run(); }},
                    {.prepare = [&] { small.prepare(); }, .work = [&] { small.run(); }});
-    std::filesystem::remove_all(home);
 }
 
 BENCHMARK(versionMerge)->Name("version-merge")->Iterations(9)->Unit(benchmark::kMillisecond);
