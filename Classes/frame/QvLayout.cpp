@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Files.h"
+#include "engine/ui/Font.h"
 #include "frame/Qv.h"
 #include "frame/QvCodec.h"
 #include "frame/QvSettings.h"
@@ -20,6 +21,18 @@ Color3 readColor(const Json* object, Type type) {
     const bool given = json::member(object, "cR") || json::member(object, "cG") || json::member(object, "cB");
     if (!given && type == Type::TrueType) return Qv::getDefaultColor();
     return {json::getInt(object, "cR", 255), json::getInt(object, "cG", 255), json::getInt(object, "cB", 255)};
+}
+
+/// What the file's labels ask of the glyph cache with their own texts.
+double glyphPixelsOf(const QvLayout::File& file) {
+    GlyphDemand glyphs;
+    for (const QvLayout::Data& element : file.elements) {
+        if (element.type != Type::TrueType) continue;
+        const auto size = static_cast<float>(element.fontSize);
+        glyphs.add(element.text, size);
+        if (element.outlineSize > 0) glyphs.add(element.text, size, element.outlineSize);
+    }
+    return glyphs.getPixels();
 }
 
 }  // namespace
@@ -178,6 +191,10 @@ QvLayout::File* QvLayout::addFile(const std::string& path) {
     File* file = File::create(Qv::parseScrambledJSON(files::readText(path), QvSettings::get().asset.layoutKey).get());
     if (!file) {
         logging::unusable("layout", path, "is missing or damaged");
+        return nullptr;
+    }
+    if (const int most = QvSettings::get().limits.layoutGlyphPixels; glyphPixelsOf(*file) > most) {
+        logging::unusable("layout", path, fmt::format("asks more than {} pixels of glyphs", most));
         return nullptr;
     }
     file->path = path;

@@ -122,6 +122,7 @@ void QvSettings::load(const std::string& path) {
                    .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
                    .packageEntries = static_cast<std::uint64_t>(limits.count("packageEntries")),
                    .soundSeconds = limits.count("soundSeconds"),
+                   .layoutGlyphPixels = limits.count("layoutGlyphPixels"),
                    .page = {.bytes = limits.count("pageBytes"),
                             .elements = limits.count("pageElements"),
                             .attributes = limits.count("pageAttributes"),
@@ -131,7 +132,8 @@ void QvSettings::load(const std::string& path) {
                             .tableCells = limits.count("pageTableCells"),
                             .layoutPasses = limits.count("pageLayoutPasses"),
                             .floats = limits.count("pageFloats"),
-                            .styleChecks = limits.count("pageStyleChecks")}},
+                            .styleChecks = limits.count("pageStyleChecks"),
+                            .glyphPixels = limits.count("pageGlyphPixels")}},
     };
 }
 

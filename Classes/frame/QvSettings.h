@@ -50,6 +50,7 @@ struct QvSettings {
         std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
         std::uint64_t packageEntries;               ///< The entries of one package, folders and skipped ones included.
         int soundSeconds;                           ///< The length of one decoded sound, music included.
+        int layoutGlyphPixels;                      ///< What the texts of one layout ask of the glyph cache.
         eng::PageLimits page;                       ///< What one web page holds.
     } limits;
 };

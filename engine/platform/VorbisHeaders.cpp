@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -344,9 +343,10 @@ struct Stream {
     std::uint32_t serial = 0;
     std::uint32_t nextPage = 0;
     bool ended = false;
-    bool inPacket = false;  ///< The last page ended inside a packet.
-    int packets = 0;        ///< Whole ones so far.
-    std::string packet;     ///< The one being gathered, while it is a header.
+    bool inPacket = false;        ///< The last page ended inside a packet.
+    int packets = 0;              ///< Whole ones so far.
+    std::string packet;           ///< The one being gathered, while it is a header.
+    std::size_t packetBytes = 0;  ///< Of the one being gathered, so far.
     Survey format;
     std::int64_t position = 0;
 };
@@ -363,16 +363,16 @@ public:
             if (got < kPageHeaderBytes || !readPage()) return std::nullopt;
         }
         if (!stream || stream->packets < 3) return std::nullopt;
-        total.frames = saturatingAdd(total.frames, stream->position);
+        addLength(*stream);
         return total;
     }
 
 private:
     static constexpr int kHeaderPackets = 3;
 
-    static std::int64_t saturatingAdd(std::int64_t left, std::int64_t right) {
-        constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-        return right > kMost - left ? kMost : left + right;
+    /// The position of a stream's last page is the number of its frames, at its own rate.
+    void addLength(const Stream& ended) {
+        total.seconds += static_cast<double>(ended.position) / static_cast<double>(ended.format.rate);
     }
 
     /// Reads bytes into the page from `at` up to `end`; gives how many it got.
@@ -431,24 +431,34 @@ private:
         }
         if (stream) {
             if (!stream->ended || stream->serial == serial || stream->packets < kHeaderPackets) return false;
-            total.frames = saturatingAdd(total.frames, stream->position);
+            addLength(*stream);
         }
         stream = Stream{.serial = serial, .nextPage = number + 1};
         return true;
     }
 
+    /// The most bytes that the packet at this place of a stream may take.
+    static std::size_t mostBytesOf(int packet) {
+        constexpr int kComment = 1;
+        if (packet == kComment) return kMostCommentBytes;
+        return packet < kHeaderPackets ? kMostSetupBytes : kMostAudioPacketBytes;
+    }
+
     /// Keeps what the headers need: the whole of the first and the third, and the type and name of the second.
     bool gather(std::string_view bytes) {
         constexpr int kComment = 1;
+        // The library would gather the whole packet before anything could refuse it.
+        stream->packetBytes += bytes.size();
+        if (stream->packetBytes > mostBytesOf(stream->packets)) return false;
         if (stream->packets >= kHeaderPackets) return true;
         const std::size_t room = stream->packets == kComment ? 1 + SetupReader::kSignature.size() : kMostSetupBytes;
-        if (stream->packet.size() + bytes.size() > room && stream->packets != kComment) return false;
         stream->packet += bytes.substr(0, room - std::min(room, stream->packet.size()));
         return true;
     }
 
     bool endPacket() {
         const std::string packet = std::exchange(stream->packet, {});
+        stream->packetBytes = 0;
         switch (stream->packets++) {
             case 0:
                 if (const std::optional<Survey> format = readIdentification(packet)) {

@@ -21,6 +21,11 @@ inline constexpr int kMostChannels = 8;
 
 /// The setup header of one stream.
 inline constexpr std::size_t kMostSetupBytes = 64 * 1024;
+/// A packet of sound: encoders write a few KiB at most, at the highest rate, channels and quality. The library gathers
+/// a packet a page at a time, copying all that it has each time, so that a packet costs the square of its length.
+inline constexpr std::size_t kMostAudioPacketBytes = 64 * 1024;
+/// The comment header, whose tags are a few hundred bytes as encoders write them.
+inline constexpr std::size_t kMostCommentBytes = 1024 * 1024;
 /// The entries of one codebook. Readying the decoder takes 12 bytes of stack for each.
 inline constexpr std::int64_t kMostEntries = 65'536;
 /// The entries of all codebooks of the file, and the classifications of all its residues, each on its own.
@@ -32,17 +37,17 @@ inline constexpr std::int64_t kMostDimensions = 16;
 inline constexpr std::size_t kDecoderStackBytes = 4 * 1024 * 1024;
 
 struct Survey {
-    int channels = 0;
-    std::int64_t rate = 0;    ///< Of the first stream.
-    std::int64_t frames = 0;  ///< What the streams claim to last, together; a file may claim too little.
+    int channels = 0;       ///< Of the first stream.
+    std::int64_t rate = 0;  ///< Of the first stream.
+    double seconds = 0;     ///< What the streams claim to last, together; a file may claim too little.
 };
 
 /// Gives up to `size` further bytes of the file into `bytes`, and 0 at its end.
 using Read = std::function<std::size_t(char* bytes, std::size_t size)>;
 
 /// Reads the whole file. Nothing when it is not Ogg Vorbis as encoders make it: every byte in a page whose checksum
-/// holds, one stream after another, each with headers whose every field is sound and that ask no more than the bounds
-/// above.
+/// holds, one stream after another, each with headers whose every field is sound, and headers and packets that ask no
+/// more than the bounds above. Each stream of a chain may have channels and a rate of its own.
 /// The memory that it takes is bounded; its time is in proportion to the length of the file.
 std::optional<Survey> survey(const Read& read);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "engine/gfx/Texture.h"
 
@@ -11,6 +14,8 @@ struct Glyph {
     RefPtr<Texture> texture;
     Rect source;  ///< In the texture.
     Vec2 offset;  ///< Of the picture's bottom left corner from the pen on the middle of the line, in pixels.
+    /// Pixels drawn for each pixel of the picture: a glyph larger than the cache keeps is drawn from a smaller one.
+    float scale = 1;
 };
 
 /// A typeface at one size.
@@ -28,6 +33,24 @@ public:
     virtual bool isScalable() const = 0;
     /// `density` is pixels for each unit of the scene. With an `outline` width it is the silhouette, that much wider.
     virtual Glyph getGlyph(char32_t character, float density, int outline) const = 0;
+
+    /// The largest picture of a glyph that the cache keeps, in pixels high.
+    static constexpr int kLargestPixelSize = 256;
+    /// What the picture of one character at this size and outline takes of the cache, in pixels, drawn at one pixel for
+    /// each unit. What a page or a layout may ask of the cache is counted so, once for each character and size.
+    static double cachePixelsOf(float size, int outline);
+};
+
+/// Adds up what texts ask of the glyph cache, each character at each size and outline once.
+class GlyphDemand {
+public:
+    void add(std::string_view text, float size, int outline = 0);
+    /// As `Font::cachePixelsOf` counts them.
+    double getPixels() const { return pixels; }
+
+private:
+    std::set<std::tuple<char32_t, int, int>> seen;
+    double pixels = 0;
 };
 
 }  // namespace eng

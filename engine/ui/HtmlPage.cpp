@@ -1,5 +1,6 @@
 #include "engine/ui/HtmlPage.h"
 
+#include <fmt/format.h>
 #include <litehtml/litehtml.h>
 
 #include <algorithm>
@@ -222,6 +223,11 @@ std::optional<HtmlPage> HtmlPage::layOut(const std::string& html, const std::str
     const litehtml::position whole(0, 0, document->width(), document->height());
     document->draw(0, 0, 0, &whole);
     page.size = withinExtent(toRect(whole)).size();
+    GlyphDemand glyphs;
+    for (const Mark& mark : page.marks) glyphs.add(mark.text, static_cast<float>(mark.fontSize));
+    if (glyphs.getPixels() > getLimits().glyphPixels) {
+        return refuse(fmt::format("asks more than {} pixels of glyphs", getLimits().glyphPixels));
+    }
     return page;
 }
 

@@ -75,7 +75,7 @@ float leadingShare(Align align) {
 
 void drawGlyphs(Renderer& renderer, const DrawState& state, const std::vector<PlacedGlyph>& glyphs, float density) {
     for (const auto& [glyph, pen] : glyphs) {
-        const Rect area((pen + glyph.offset) / density, glyph.source.size() * (1 / density));
+        const Rect area((pen + glyph.offset * glyph.scale) / density, glyph.source.size() * (glyph.scale / density));
         renderer.drawRect(state, area, glyph.texture, glyph.source);
     }
 }
@@ -209,10 +209,10 @@ Rect Label::getTextArea() const {
         for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
             const Glyph glyph = font.getGlyph(character, 1, 0);
             if (glyph.texture && glyph.source.width > 0 && glyph.source.height > 0) {
-                const Vec2 corner = pen + glyph.offset;
+                const Vec2 corner = pen + glyph.offset * glyph.scale;
                 low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-                high = {std::max(high.x, corner.x + glyph.source.width),
-                        std::max(high.y, corner.y + glyph.source.height)};
+                high = {std::max(high.x, corner.x + glyph.source.width * glyph.scale),
+                        std::max(high.y, corner.y + glyph.source.height * glyph.scale)};
             }
             pen.x += font.getAdvance(character);
         }

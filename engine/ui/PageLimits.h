@@ -25,6 +25,9 @@ struct PageLimits {
     int floats = 200;
     /// Tests of style rules against elements, and bytes of declarations applied, that the style sheets may cost.
     int styleChecks = 10'000'000;
+    /// What the page's text asks of the glyph cache: each character at each of its sizes, counted as the cache keeps
+    /// it.
+    int glyphPixels = 16 * 1024 * 1024;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Font.h"
 
@@ -16,7 +17,6 @@ namespace eng {
 namespace {
 
 constexpr float kLineSpacing = 1.1f;
-constexpr int kMaxPixelSize = 512;
 constexpr int kMaxOutlinePixels = 32;
 
 /// The strokes of a pixel design fall between pixels at most sizes. Raising partial coverage gives those strokes the
@@ -77,29 +77,62 @@ Image widen(const Image& ink, int radius) {
     return wide;
 }
 
+/// What a glyph's picture is drawn for: a character, at a size in pixels, with an outline's width or 0.
+using GlyphKey = std::tuple<char32_t, int, int>;
+
 /// Packs pictures into textures, row by row. All sizes share it, so that neighbouring labels are one draw call.
+///
+/// It keeps a few pages: when it needs another, the page drawn from least recently goes, and with it the glyphs on it,
+/// which are drawn again when they are asked for. Labels keep the pages that they still draw from.
 class GlyphAtlas {
 public:
-    /// The picture's outermost pixels must be clear. They only keep filtering from reading the rest of the page.
-    Glyph add(Image picture) {
+    struct Placed {
+        Glyph glyph;
+        std::uint64_t page = kNoPage;
+    };
+    static constexpr std::uint64_t kNoPage = 0;
+
+    /// The picture's outermost pixels must be clear. They only keep filtering from reading the rest of the page. The
+    /// keys of the glyphs whose page goes to make room are added to `dropped`.
+    Placed add(Image picture, const GlyphKey& key, std::vector<GlyphKey>& dropped) {
         if (picture.width > kSide || picture.height > kSide) return {};
         if (x + picture.width > kSide) startRow(y + rowHeight);
-        if (!page || y + picture.height > kSide) {
-            page = Texture::create({kSide, kSide, {}});
-            ++pageCount;
-            startRow(0);
-        }
+        if (pages.empty() || y + picture.height > kSide) startPage(dropped);
+        Page& page = pages.back();
         const Rect source(x + 1, y + 1, picture.width - 2, picture.height - 2);
         rowHeight = std::max(rowHeight, picture.height);
-        page->write(std::exchange(x, x + picture.width), y, std::move(picture));
-        return {page, source, {}};
+        page.texture->write(std::exchange(x, x + picture.width), y, std::move(picture));
+        page.keys.push_back(key);
+        page.lastUse = ++uses;
+        return {{page.texture, source, {}}, page.serial};
     }
 
-    bool isOvergrown() const { return pageCount > kMaxPages; }
+    void markUsed(std::uint64_t serial) {
+        const auto page = std::ranges::find(pages, serial, &Page::serial);
+        if (page != pages.end()) page->lastUse = ++uses;
+    }
 
 private:
     static constexpr int kSide = 1024;
-    static constexpr int kMaxPages = 8;
+    /// 32 MiB of pictures, which hold the glyphs of a few thousand characters at the sizes that screens use.
+    static constexpr std::size_t kMostPages = 8;
+
+    struct Page {
+        RefPtr<Texture> texture;
+        std::uint64_t serial = kNoPage;
+        std::uint64_t lastUse = 0;
+        std::vector<GlyphKey> keys;
+    };
+
+    void startPage(std::vector<GlyphKey>& dropped) {
+        if (pages.size() >= kMostPages) {
+            const auto least = std::ranges::min_element(pages, {}, &Page::lastUse);
+            dropped.insert(dropped.end(), least->keys.begin(), least->keys.end());
+            pages.erase(least);
+        }
+        pages.push_back({Texture::create({kSide, kSide, {}}), ++serials, ++uses, {}});
+        startRow(0);
+    }
 
     void startRow(int top) {
         x = 0;
@@ -107,8 +140,10 @@ private:
         rowHeight = 0;
     }
 
-    RefPtr<Texture> page;
-    int pageCount = 0;
+    /// The last is the one being filled.
+    std::vector<Page> pages;
+    std::uint64_t serials = kNoPage;
+    std::uint64_t uses = 0;
     int x = 0;
     int y = 0;
     int rowHeight = 0;
@@ -144,14 +179,16 @@ public:
     }
 
     Glyph getGlyph(char32_t character, int pixelSize, int outline) {
-        // Each window size brings pictures of its own. Labels keep the pages that they still draw from.
-        if (atlas.isOvergrown()) {
-            atlas = {};
-            glyphs.clear();
+        const GlyphKey key{character, pixelSize, outline};
+        if (const auto found = glyphs.find(key); found != glyphs.end()) {
+            atlas.markUsed(found->second.page);
+            return found->second.glyph;
         }
-        const auto [entry, isNew] = glyphs.try_emplace({character, pixelSize, outline});
-        if (isNew) entry->second = rasterise(character, pixelSize, outline);
-        return entry->second;
+        std::vector<GlyphKey> dropped;
+        const GlyphAtlas::Placed placed = rasterise(key, dropped);
+        for (const GlyphKey& gone : dropped) glyphs.erase(gone);
+        glyphs.emplace(key, placed);
+        return placed.glyph;
     }
 
 private:
@@ -165,7 +202,8 @@ private:
         return nullptr;
     }
 
-    Glyph rasterise(char32_t character, int pixelSize, int outline) {
+    GlyphAtlas::Placed rasterise(const GlyphKey& key, std::vector<GlyphKey>& dropped) {
+        const auto [character, pixelSize, outline] = key;
         // Hinting would make the strokes of a pixel design uneven.
         constexpr FT_Int32 kFlags = FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
         if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 || FT_Load_Char(face, character, kFlags) != 0) return {};
@@ -174,16 +212,16 @@ private:
 
         const int margin = outline + 1;
         const Image ink = inkOf(slot.bitmap, margin + 1);
-        Glyph glyph = atlas.add(outline > 0 ? widen(ink, outline) : ink);
+        GlyphAtlas::Placed placed = atlas.add(outline > 0 ? widen(ink, outline) : ink, key, dropped);
         const int middle = pixelSize * (face->ascender + face->descender) / (2 * face->units_per_EM);
-        glyph.offset = {slot.bitmap_left - margin,
-                        slot.bitmap_top - static_cast<int>(slot.bitmap.rows) - margin - middle};
-        return glyph;
+        placed.glyph.offset = {slot.bitmap_left - margin,
+                               slot.bitmap_top - static_cast<int>(slot.bitmap.rows) - margin - middle};
+        return placed;
     }
 
     FT_Face face;
     std::unordered_map<char32_t, float> advances;
-    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+    std::map<GlyphKey, GlyphAtlas::Placed> glyphs;
     GlyphAtlas atlas;
 };
 
@@ -196,11 +234,15 @@ public:
     bool isScalable() const override { return true; }
 
     Glyph getGlyph(char32_t character, float density, int outline) const override {
+        const float wanted = size * density;
+        const float scale = std::max(wanted / kLargestPixelSize, 1.0f);
         const auto toPixels = [&](float units, int most) {
-            return std::clamp(static_cast<int>(std::lround(units * density)), 1, most);
+            return std::clamp(static_cast<int>(std::lround(units * density / scale)), 1, most);
         };
-        return typeface.getGlyph(character, toPixels(size, kMaxPixelSize),
-                                 outline > 0 ? toPixels(static_cast<float>(outline), kMaxOutlinePixels) : 0);
+        Glyph glyph = typeface.getGlyph(character, toPixels(size, kLargestPixelSize),
+                                        outline > 0 ? toPixels(static_cast<float>(outline), kMaxOutlinePixels) : 0);
+        glyph.scale = scale;
+        return glyph;
     }
 
 private:
@@ -209,6 +251,24 @@ private:
 };
 
 }  // namespace
+
+double Font::cachePixelsOf(float size, int outline) {
+    // The picture has a clear margin of two pixels, beyond its outline, all round.
+    constexpr int kMargins = 4;
+    const double side = std::clamp(size, 1.0f, static_cast<float>(kLargestPixelSize)) +
+                        2.0 * std::clamp(outline, 0, kMaxOutlinePixels) + kMargins;
+    return side * side;
+}
+
+void GlyphDemand::add(std::string_view text, float size, int outline) {
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(size)), 1, Font::kLargestPixelSize);
+    for (const char32_t character : utf8::decode(text)) {
+        // A space has no picture.
+        if (character > U' ' && seen.emplace(character, pixelSize, outline).second) {
+            pixels += Font::cachePixelsOf(static_cast<float>(pixelSize), outline);
+        }
+    }
+}
 
 Font* Font::loadTtf(const std::string& name, float size) {
     Typeface* typeface = Typeface::load(name);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/OggDecoder.h"
 #include "engine/platform/VorbisHeaders.h"
 #include "support/Allocations.h"
 #include "support/Paths.h"
@@ -161,21 +162,80 @@ TEST_F(AudioTest, ASoundThatTheMixerCannotPlayOrThatLastsTooLongIsRefused) {
     writeFile("slow.ogg", withRate("low.ogg", 1));
     writeFile("fast.ogg", withRate("low.ogg", 400'000));
     writeFile("eight.ogg", withRate("low.ogg", 8'000));
-    writeFile("chained.ogg", files::readText("low.ogg") + files::readText("stereo.ogg"));
     writeFile("silent.ogg", headersOf("low.ogg"));
 
     std::vector<std::string> loaded;
     const auto largest = largestAllocation([&] {
-        for (const char* name : {"low.ogg", "stereo.ogg", "eight.ogg", "long.ogg", "many.ogg", "slow.ogg", "fast.ogg",
-                                 "chained.ogg", "silent.ogg"}) {
+        for (const char* name :
+             {"low.ogg", "stereo.ogg", "eight.ogg", "long.ogg", "many.ogg", "slow.ogg", "fast.ogg", "silent.ogg"}) {
             audio::preload(name, [&loaded, name](bool played) { loaded.push_back(played ? name : "-"); });
         }
         finishDecoding();
     });
-    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "-", "-"));
+    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "-"));
     // Nothing holds more than the longest sound.
     constexpr int kFrameBytes = 4;
     EXPECT_LT(largest, kLongest * kMixerRate * kFrameBytes);
+}
+
+TEST_F(AudioTest, EachStreamOfAChainPlaysInItsOwnChannelsAndRate) {
+    constexpr int kFrameBytes = 4;
+    constexpr int kSeconds = 1;
+    writeTone("narrow.ogg", kLow, 8'000);
+    writeTone("stereo.ogg", kHigh, 44'100, kSeconds, 2);
+    writeTone("fast.ogg", kHigh, 192'000);
+    writeTone("long.ogg", kHigh, 44'100, 2 * kSeconds, 2);
+    // How loud each tone is in a tenth of a second of the left channel, from `second` on.
+    const auto levelsAt = [](const Samples& samples, double second) {
+        std::vector<double> levels;
+        const auto start = static_cast<std::size_t>(second * kMixerRate);
+        for (const double frequency : {kLow, kHigh}) {
+            std::complex<double> sum;
+            for (int at = 0; at < kMixerRate / 10; ++at) {
+                std::int16_t left = 0;
+                std::memcpy(&left, &samples.at((start + at) * kFrameBytes), sizeof left);
+                sum += std::polar(1.0, phase(frequency, at, kMixerRate)) * static_cast<double>(left);
+            }
+            levels.push_back(20.0 * std::abs(sum) / kMixerRate / kToneAmplitude);
+        }
+        return levels;
+    };
+    for (const char* second : {"stereo.ogg", "fast.ogg"}) {
+        SCOPED_TRACE(second);
+        writeFile("chained.ogg", files::readText("narrow.ogg") + files::readText(second));
+        const Samples samples = decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(3 * kSeconds));
+        // Each stream lasts its second, the encoder's padding aside.
+        EXPECT_NEAR(static_cast<double>(samples.size()) / (kFrameBytes * kMixerRate), 2 * kSeconds, 0.05);
+        EXPECT_THAT(levelsAt(samples, 0.4), areAbout(1, 0));
+        EXPECT_THAT(levelsAt(samples, 1.4), areAbout(0, 1));
+    }
+    // The limit counts each stream at its own rate: these last 3 seconds, of 8,000 and then 88,200 frames.
+    writeFile("chained.ogg", files::readText("narrow.ogg") + files::readText("long.ogg"));
+    EXPECT_THAT(decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(4 * kSeconds)), Not(IsEmpty()));
+    EXPECT_THAT(decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(2 * kSeconds)), IsEmpty());
+}
+
+TEST_F(AudioTest, APacketLongerThanEncodersWriteIsRefusedBeforeItIsDecoded) {
+    const struct {
+        const char* name;
+        vorbisfile::Lengths lengths;
+        bool plays;
+    } cases[] = {
+        {"sound", {.firstSound = vorbis::kMostAudioPacketBytes}, true},
+        {"longer sound", {.firstSound = vorbis::kMostAudioPacketBytes + 1}, false},
+        {"comment", {.comment = vorbis::kMostCommentBytes}, true},
+        {"longer comment", {.comment = vorbis::kMostCommentBytes + 1}, false},
+    };
+    std::vector<std::string> expected;
+    std::vector<std::string> loaded;
+    for (const auto& each : cases) {
+        const std::string name = std::string(each.name) + ".ogg";
+        writeFile(name, vorbisfile::write({}, 200, each.lengths));
+        expected.push_back(each.plays ? name : "-");
+        audio::preload(name, [&loaded, name](bool played) { loaded.push_back(played ? name : "-"); });
+    }
+    finishDecoding();
+    EXPECT_EQ(loaded, expected);
 }
 
 TEST_F(AudioTest, WithoutADevicePreloadsStillReportAndBadFilesAreNamed) {

@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/HtmlPage.h"
 #include "engine/ui/MarkupScan.h"
 #include "engine/ui/PageSurvey.h"
@@ -40,7 +41,12 @@ TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
     for (int font = 0; font < 250; ++font) fonts += fmt::format("<font a={}>", font);
     std::string attributes;
     for (int attribute = 0; attribute < 20'000; ++attribute) attributes += fmt::format(" a{}", attribute);
+    std::u32string characters;
+    for (char32_t character = U'一'; character < U'一' + 4000; ++character) characters += character;
+    const std::string line = "<p style='white-space: nowrap'>" + utf8::encode(characters) + "</p>";
+    EXPECT_EQ(outcomeOf(line), "laid out");
     const HostilePage pages[] = {
+        {"many characters at a large size", "<div style='font-size: 256px'>" + line, "asks more than 16777216 pixels"},
         {"tables in tables", nested("<table><td>", "</table>", 20), "nests elements deeper than 64"},
         {"fewer tables in tables", nested("<table><td>a b c</td><td>", "</table>", 12),
          "lays elements out more than 500000 times"},

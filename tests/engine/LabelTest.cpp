@@ -146,6 +146,51 @@ TEST_F(LabelTest, TextIsAlignedWithinItsDimensions) {
     EXPECT_EQ(label->getTextArea().size(), Size());
 }
 
+TEST_F(LabelTest, ALetterLargerThanTheCacheKeepsIsDrawnAtItsSize) {
+    constexpr float kLarge = Font::kLargestPixelSize * 1.5f;
+    const auto drawnBox = [&](float size) {
+        Label* label = scene->addChild(Label::createWithTtf("國", kFont, size));
+        label->setAnchorPoint({0, 0});
+        const Rect drawn = inkBox();
+        // What the label tells is what it draws.
+        const Rect told = label->getTextArea();
+        EXPECT_NEAR(told.width, drawn.width, 2) << size;
+        EXPECT_NEAR(told.height, drawn.height, 2) << size;
+        label->removeFromParent();
+        return drawn;
+    };
+    const Rect half = drawnBox(kLarge / 2);
+    const Rect large = drawnBox(kLarge);
+    EXPECT_NEAR(large.width, 2 * half.width, 3);
+    EXPECT_NEAR(large.height, 2 * half.height, 3);
+    const RefPtr<Font> font = Font::loadTtf(kFont, kLarge);
+    EXPECT_LE(font->getGlyph(U'國', 1, 0).source.height, Font::kLargestPixelSize);
+}
+
+TEST_F(LabelTest, TheGlyphCacheDropsWhatWasDrawnLeastRecentlyAndLabelsKeepWhatTheyDraw) {
+    const auto same = [](const Glyph& one, const Glyph& other) {
+        return one.texture == other.texture && one.source == other.source;
+    };
+    Label* label = scene->addChild(Label::createWithTtf("妖精村", kFont, 100));
+    label->setAnchorPoint({0, 0});
+    const Image shown = Director::getInstance()->capture();
+    const RefPtr<Font> font = Font::loadTtf(kFont, 100);
+    const Glyph kept = font->getGlyph(U'妖', 1, 0);
+    // Many more characters than the cache holds at this size, with one of them asked for all along. A page holds some
+    // eighty of them.
+    constexpr char32_t kFirst = U'一';
+    constexpr char32_t kLeft = kFirst + 100;
+    Glyph left;
+    for (char32_t character = kFirst; character < kFirst + 1000; ++character) {
+        const Glyph glyph = font->getGlyph(character, 1, 0);
+        if (character == kLeft) left = glyph;
+        if (character % 50 == 0) EXPECT_TRUE(same(font->getGlyph(U'妖', 1, 0), kept));
+    }
+    EXPECT_TRUE(same(font->getGlyph(U'妖', 1, 0), kept));
+    EXPECT_FALSE(same(font->getGlyph(kLeft, 1, 0), left));
+    EXPECT_EQ(Director::getInstance()->capture().pixels, shown.pixels);
+}
+
 TEST_F(LabelTest, TheStartOfAWholeTextStandsWhereItWillWhenWhole) {
     // Each time a mark that cannot start a line comes at the end of a full one, and the character before it goes down.
     const std::tuple<std::string, TextAlign, float> cases[] = {

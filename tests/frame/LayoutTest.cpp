@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Utf8.h"
 #include "frame/QvCodec.h"
 #include "frame/QvLayout.h"
 #include "frame/QvSprite.h"
@@ -80,6 +81,33 @@ TEST_F(LayoutTest, AnUnusableFileIsNotCached) {
     }
     writeFile("b.qvl", kLayout);
     EXPECT_NE(QvLayout::createManager("b.qvl").get(), nullptr);
+}
+
+TEST_F(LayoutTest, LabelsThatAskTooMuchOfTheGlyphCacheAreRefused) {
+    std::string characters;
+    for (char32_t character = U'一'; character < U'一' + 250; ++character)
+        characters += utf8::encode(std::u32string(1, character));
+    const auto labels = [&](int size, int outline, const std::string& text) {
+        const std::string label =
+            fmt::format(R"({{"id": 1, "type": 11, "size": {}, "oSize": {}, "text": "{}"}})", size, outline, text);
+        return fmt::format(R"({{"layout": [{}, {}]}})", label, label);
+    };
+    const struct {
+        std::string layout;
+        bool read;
+    } cases[] = {
+        {labels(20, 0, characters), true},
+        {labels(512, 0, characters), false},
+        // Each character counts once at each size, however often it is shown.
+        {labels(256, 0, characters.substr(0, 3 * 200)), true},
+        // An outline is a picture of its own.
+        {labels(256, 4, characters.substr(0, 3 * 200)), false},
+    };
+    for (const auto& [layout, read] : cases) {
+        writeFile("b.qvl", layout);
+        EXPECT_EQ(QvLayout::createManager("b.qvl").get() != nullptr, read) << layout.substr(0, 60);
+        QvLayout::removeFile("b.qvl");
+    }
 }
 
 class AnimatedSpriteTest : public GameTest {

@@ -57,13 +57,23 @@ std::string identification() {
     return header.packet();
 }
 
-std::string comment() {
+/// As long as asked, by the length of its one tag, when that is longer than the header without a tag.
+std::string comment(std::size_t length) {
     constexpr std::string_view kVendor = "fixture";
+    constexpr std::string_view kTagName = "A=";
     BitWriter header;
     header.put("\x03vorbis");
     header.put(kVendor.size(), 32);
     header.put(kVendor);
-    header.put(0, 32);
+    // Past the vendor: the count of tags, each tag's length and text, and the final byte.
+    const std::size_t untagged = header.packet().size() + 4 + 1;
+    const bool tagged = length >= untagged + 4 + kTagName.size();
+    header.put(tagged ? 1 : 0, 32);
+    if (tagged) {
+        const std::size_t tag = length - untagged - 4;
+        header.put(tag, 32);
+        header.put(std::string(kTagName) + std::string(tag - kTagName.size(), 'x'));
+    }
     header.put(1, 8);
     return header.packet();
 }
@@ -182,14 +192,15 @@ private:
 
 }  // namespace
 
-std::string write(const Setup& asked, int audioPackets) {
+std::string write(const Setup& asked, int audioPackets, const Lengths& lengths) {
     constexpr int kPacketsPerPage = 50;
     PageWriter pages;
     pages.add(identification(), 0, true);
-    pages.add(comment(), 0, false);
+    pages.add(comment(lengths.comment), 0, false);
     pages.add(setup(asked), 0, true);
     for (int packet = 0; packet < audioPackets; ++packet) {
-        pages.add(std::string(1, '\0'), std::int64_t{packet} * kSamplesPerPacket, (packet + 1) % kPacketsPerPage == 0);
+        pages.add(std::string(packet == 0 ? lengths.firstSound : 1, '\0'), std::int64_t{packet} * kSamplesPerPacket,
+                  (packet + 1) % kPacketsPerPage == 0);
     }
     return pages.finish();
 }
