@@ -50,6 +50,8 @@ SurfaceAttributes QvApplication::getSurfaceAttributes() const {
 }
 
 bool QvApplication::onLaunch() {
+    // What an interruption left half written would otherwise stay for good.
+    files::removeDrafts();
     Director* director = Director::getInstance();
     director->setFrameInterval(1.0f / 60);
     const Size designSize = prepareView(director);

@@ -38,16 +38,15 @@ void storeVersion(QvInt QvSystemParam::*field, int version) {
     QvSystem::getInstance()->saveParam();
 }
 
-bool isPicture(const std::string& name) { return name.ends_with(".pvr.ccz") || name.ends_with(".png"); }
-
 int storeDownload(const std::string& name, const HttpResponse& response) {
     if (response.tooLarge) return ResultCode::Unreadable;
     // An HTTP 401 would read as "written".
     if (!response.succeeded || response.status == ResultCode::FileWritten) return ResultCode::NoResponse;
     if (response.status != kHttpOk) return response.status;
-    // Once kept, a file counts as present and is never fetched again. What is there stays, as after a failed transfer.
-    if (isPicture(name) && !textures::decodes(name, response.body)) return ResultCode::Unreadable;
-    return files::write(pathOf(name), response.body) ? ResultCode::FileWritten : ResultCode::Failed;
+    // Once kept, a file counts as present and is not fetched again. What is there stays, as after a failed transfer.
+    if (!resourceFiles::reads(name, response.body)) return ResultCode::Unreadable;
+    const bool written = resourceFiles::makeFoldersFor(name) && files::write(pathOf(name), response.body);
+    return written ? ResultCode::FileWritten : ResultCode::Failed;
 }
 
 /// Does it to every resource folder, and gives the result for the last.
@@ -91,7 +90,7 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
     }
     const std::string name = packageList[index];
     int count = 0;
-    if (!resourceFiles::unpack(name, [&] { callback(ResultCode::EntryWritten, ++count); })) {
+    if (!resourceFiles::unpack(name, packageList, [&] { callback(ResultCode::EntryWritten, ++count); })) {
         callback(ResultCode::Failed, count);
         return;
     }

@@ -47,7 +47,7 @@ public:
     /// Walks the queue, from its start or from where the last walk stopped, and ends with 200. Files that are not on
     /// the server or cannot be written are skipped; any other failure stops the walk and is reported.
     void downloadAll(const ResultCallback& callback, bool restart);
-    /// Reports `FileWritten`, `Failed`, `NoResponse`, `Unreadable` for a picture that cannot be decoded or a file
+    /// Reports `FileWritten`, `Failed`, `NoResponse`, `Unreadable` for a file that the game could not read or that is
     /// longer than its limit, or the HTTP status of a refusal.
     void _download(const std::string& endpoint, const std::string& name, const ResultCallback& callback);
     /// The first index from `index` on whose name may be fetched, or the end of the list: a refused name is refused at
