@@ -43,6 +43,7 @@ int storeDownload(const std::string& name, const HttpResponse& response) {
     // An HTTP 401 would read as "written".
     if (!response.succeeded || response.status == ResultCode::FileWritten) return ResultCode::NoResponse;
     if (response.status != kHttpOk) return response.status;
+    if (response.saved) return ResultCode::FileWritten;
     // Once kept, a file counts as present and is not fetched again. What is there stays, as after a failed transfer.
     if (!resourceFiles::reads(name, response.body)) return ResultCode::Unreadable;
     const bool written = resourceFiles::makeFoldersFor(name) && files::write(pathOf(name), response.body);
@@ -236,10 +237,12 @@ void QvResouce::_download(const std::string& endpoint, const std::string& name, 
     }
     ValueMap params = {{"file", Qv::MD5(QvSettings::get().request.fileSalt + name)}};
     HttpRequest request = QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params);
-    // A package cannot write more than its limit, nor a file more than a package's entry may.
+    // A package cannot write more than its limit, nor a file more than a package's entry may. A package goes to its
+    // file as it comes, and is read when it is unpacked.
     const auto& limits = QvSettings::get().limits;
-    request.answerLimit =
-        (endpoint == kPackageEndpoint ? limits.packageMiB : limits.packageEntryMiB) * QvSettings::kBytesInMiB;
+    const bool isPackage = endpoint == kPackageEndpoint;
+    request.answerLimit = (isPackage ? limits.packageMiB : limits.packageEntryMiB) * QvSettings::kBytesInMiB;
+    if (isPackage && resourceFiles::makeFoldersFor(name)) request.saveTo = pathOf(name);
     QvHttp::getInstance()->send(std::move(request), [name, callback](const HttpResponse& response) {
         callback(storeDownload(name, response));
     });

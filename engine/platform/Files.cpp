@@ -174,6 +174,32 @@ void Replacement::discard() {
     for (const Draft& each : std::exchange(pending, {})) unlink(each.draft.c_str());
 }
 
+Draft::Draft(std::string target) : path(std::move(target)), draft(draftOf(path)) {
+    file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    whole = file >= 0;
+}
+
+Draft::~Draft() {
+    if (file < 0) return;
+    close(file);
+    unlink(draft.c_str());
+}
+
+bool Draft::append(std::string_view bytes) {
+    whole = whole && writeAll(file, bytes);
+    return whole;
+}
+
+bool Draft::commit() {
+    if (file < 0) return false;
+    whole = whole && fsync(file) == 0;
+    whole = close(file) == 0 && whole;
+    file = -1;
+    if (whole && rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return whole = false;
+}
+
 void removeDrafts() {
     std::error_code error;
     fs::remove_all(draftFolder(), error);

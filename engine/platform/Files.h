@@ -63,6 +63,26 @@ private:
     std::vector<Draft> pending;  ///< In the order added, each path once.
     std::unordered_map<std::string, std::size_t> indexOf;
 };
+/// A file written piece by piece as its bytes come, for a writer that cannot wait for them: it takes the place of
+/// what was there only once it is whole and flushed. Dropped without a commit, it leaves nothing behind.
+class Draft {
+public:
+    explicit Draft(std::string path);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();
+
+    /// False once a piece could not be written.
+    bool append(std::string_view bytes);
+    /// Flushes and puts the file in place; false, leaving nothing, when it cannot or a piece failed.
+    bool commit();
+
+private:
+    std::string path;
+    std::string draft;
+    int file = -1;
+    bool whole = true;
+};
 /// Removes the drafts that an interruption left under the writable folder. Only while nothing is being written.
 void removeDrafts();
 bool remove(const std::string& path);

@@ -64,12 +64,16 @@ TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
         {{false, 200, "cu"}, "406", "old"},  {{false, 404, ""}, "406", "old"}, {{true, 401, "denied"}, "406", "old"},
         {{true, 500, "oops"}, "500", "old"}, {file(binary), "401", binary},
     };
-    writeFile("001/a", "old");
-    for (const auto& each : cases) {
-        downloads["001/a"] = each.response;
-        resources->_download("resouce/get_master", "001/a", done);
-        EXPECT_EQ(done.await(), each.outcome);
-        EXPECT_EQ(onDevice("001/a"), each.content);
+    // A package goes into its file as it comes.
+    for (const char* endpoint : {"resouce/get_master", "resouce/get_package"}) {
+        writeFile("001/a", "old");
+        for (const auto& each : cases) {
+            SCOPED_TRACE(endpoint + std::string(" ") + each.outcome);
+            downloads["001/a"] = each.response;
+            resources->_download(endpoint, "001/a", done);
+            EXPECT_EQ(done.await(), each.outcome);
+            EXPECT_EQ(onDevice("001/a"), each.content);
+        }
     }
 
     downloads["nowhere/a"] = file("x");
