@@ -122,7 +122,10 @@ void QvResouce::mergeVersions(const Json* serverVersions) {
 }
 
 void QvResouce::updateVersion() {
-    for (WqVersion& version : versionList) version.currentVersion = version.newVersion;
+    for (WqVersion& version : versionList) {
+        version.currentVersion = damagedFolders.contains(version.name) ? 0 : version.newVersion.get();
+    }
+    damagedFolders.clear();
     WqVersion::saveVersionFile(kVersionFile, versionList);
 }
 
@@ -272,6 +275,23 @@ bool QvResouce::removeDirectoryAll() {
     getInstance()->versionList.clear();
     storeVersion(&QvSystemParam::package, 0);
     return forEachFolder(removeDirectory);
+}
+
+void QvResouce::forgetDamaged(const std::string& name) {
+    if (!isResourceFile(name) || files::resolve(name) != pathOf(name)) return;
+    files::remove(pathOf(name));
+    // The deepest folder that holds it: "008/Png" before "008".
+    std::string folder;
+    for (const std::string& each : getResouceDirectory()) {
+        if (name.starts_with(each + "/") && each.size() > folder.size()) folder = each;
+    }
+    getInstance()->damagedFolders.insert(folder);
+    std::vector<WqVersion> stored;
+    WqVersion::loadVersionFile(kVersionFile, stored);
+    for (WqVersion& version : stored) {
+        if (version.name == folder) version.currentVersion = 0;
+    }
+    if (!stored.empty()) WqVersion::saveVersionFile(kVersionFile, stored);
 }
 
 void QvResouce::removeFile(const std::string& name) {

@@ -64,6 +64,9 @@ public:
     /// Also forgets the folder and package versions, so that the next boot fetches everything again.
     static bool removeDirectoryAll();
     static void removeFile(const std::string& name);
+    /// For a downloaded file that does not read where the game uses it: removes it, and counts its folder as changed,
+    /// so that the next boot fetches the folder again. A file that ships with the game is left alone.
+    static void forgetDamaged(const std::string& name);
 
     std::vector<std::string> downloadQueue;
     std::vector<std::string> packageList;
@@ -80,4 +83,6 @@ private:
     std::string currentFolder;
     std::optional<int> offeredPackageVersion;
     std::set<std::string> unpackedPackages;
+    /// Stay stale through `updateVersion`, since the file may have been found damaged after its folder was listed.
+    std::set<std::string> damagedFolders;
 };

@@ -200,6 +200,17 @@ bool Draft::commit() {
     return whole = false;
 }
 
+std::function<void(const std::string&)>& damageHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+void setDamageHandler(std::function<void(const std::string& name)> handler) { damageHandler() = std::move(handler); }
+
+void reportDamaged(const std::string& name) {
+    if (damageHandler()) damageHandler()(name);
+}
+
 void removeDrafts() {
     std::error_code error;
     fs::remove_all(draftFolder(), error);

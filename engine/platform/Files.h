@@ -91,6 +91,11 @@ bool createDirectory(const std::string& path);
 /// Removes the folder with everything in it.
 bool removeDirectory(const std::string& path);
 
+/// Told, on the main loop, of each file that is there but does not read as what it should be, so that a copy that
+/// came from elsewhere can be fetched anew.
+void setDamageHandler(std::function<void(const std::string& name)> handler);
+void reportDamaged(const std::string& name);
+
 /// Reads an XML property list; empty when it is missing or damaged.
 ValueMap readValueMap(const std::string& name);
 ValueMap parseValueMap(std::string_view xml);

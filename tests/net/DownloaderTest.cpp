@@ -349,6 +349,27 @@ TEST_F(DownloaderTest, AFolderIsStaleWhileItsVersionDiffersOrAfterAWipe) {
     EXPECT_EQ(storedPackageVersion(), 0);
 }
 
+TEST_F(DownloaderTest, ADownloadThatDoesNotReadWhereItIsUsedIsFetchedAgainAtTheNextBoot) {
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    staleFolders(R"({"008":5,"008/Png":6,"120":7})");
+    resources->updateVersion();
+
+    // Found by the reader that uses it; the bundled copy that it hid is not touched.
+    writeFile("008/Png/ev_100.png", "damaged");
+    EXPECT_EQ(textures::load("008/Png/ev_100.png"), nullptr);
+    EXPECT_EQ(onDevice("008/Png/ev_100.png"), "absent");
+    EXPECT_NE(textures::load("008/Png/ev_100.png"), nullptr);
+    QvResouce::forgetDamaged("120/g1b.pvr.ccz");
+    EXPECT_THAT(staleFolders(R"({"008":5,"008/Png":6,"120":7})"), ElementsAre("008/Png"));
+
+    // Found while the boot is under way: its folder stays stale through the boot's end.
+    writeFile("120/a", "damaged");
+    QvResouce::forgetDamaged("120/a");
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(R"({"008":5,"008/Png":6,"120":7})"), ElementsAre("008/Png", "120"));
+    files::setDamageHandler(nullptr);
+}
+
 TEST_F(DownloaderTest, APatchQueuesDeletesAndRaisesItsVersion) {
     writeFile("001/gone", "x");
     answerWith(R"("l":[{"f":"001/a","m":1},{"f":"","m":1},{"f":"001/gone","m":2},{"f":"001/b","m":3}],"v":4)");

@@ -72,7 +72,10 @@ bool QvDGMapMaker::loadChipSheet() {
 
 bool QvDGMapMaker::loadPatterns() {
     const std::string fileName = QvMMap::getPatternFileName(std::to_string(scene->dungeon->pattern));
-    const JsonDocument patterns = QvMMap::readPatterns(files::readText(Qv::format("%s/%s", kPatternFolder, fileName)));
+    const std::string name = Qv::format("%s/%s", kPatternFolder, fileName);
+    const std::optional<std::string> text = files::read(name);
+    const JsonDocument patterns = QvMMap::readPatterns(text.value_or(""));
+    if (!patterns && text) files::reportDamaged(name);
     if (!patterns) return false;
     roomDataList = readRecords<QvDGRoomData>(patterns.get());
     return true;
