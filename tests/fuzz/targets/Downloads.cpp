@@ -92,9 +92,10 @@ void tapOn(Node* talk) {
 
 Inputs packageSeeds() {
     return {smallPackage(0, {"001:1.qvs", "002/1.qvs", "002:sub:1.qvs", "002:1.qvs"}),
-            smallPackage(Z_DEFLATED, {"008:Png:a.png", "..:outside", "001/../../outside", "200/s001",
+            // A picture that does not decode ends it.
+            smallPackage(Z_DEFLATED, {"..:outside", "001/../../outside", "200/s001",
                                       "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist",
-                                      kPackage, "001:a.part", "001:a"})};
+                                      kPackage, "001:a.part", "001:a", "008:Png:a.png"})};
 }
 
 bool readPackage(std::string_view input) {
