@@ -227,7 +227,7 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     EXPECT_EQ(onDevice("001/a").size(), mebibyte.size());
     EXPECT_EQ(unpack(archiveOf({{"001:b", mebibyte + "z"}})), "400 0");
     EXPECT_EQ(onDevice("001/b"), "absent");
-    EXPECT_EQ(onDevice("001/b.part"), "absent");
+    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
 
     // Three records of the directory share the first entry's bytes.
     std::string shared = archiveOf({{"001:c", mebibyte}, {"001:d", "1"}, {"001:e", "2"}});
