@@ -20,6 +20,10 @@ protected:
     static HttpResponse file(const std::string& bytes) { return {true, 200, bytes}; }
     std::string onDevice(const std::string& name) const { return files::read(home + name).value_or("absent"); }
     static int storedPackageVersion() { return QvSystem().param.package; }
+    bool leavesNoDraft() const {
+        std::error_code noFolder;
+        return std::filesystem::directory_iterator(home + "drafts", noFolder) == std::filesystem::directory_iterator();
+    }
 
     /// Stored without compression, so that a test can damage it in place.
     std::string archiveOf(const Entries& entries) const {
@@ -181,7 +185,7 @@ TEST_F(DownloaderTest, EachEntryWritesOneFileOfItsOwnWhereTheArchiverPutIt) {
     EXPECT_EQ(unpack(archiveOf({{"001:a.part", "first"}, {"001:a", "second"}, {"001:sub:", ""}, {"001:sub:c", "c"}})),
               "201 1; 201 2; 201 3; 401 3");
     EXPECT_EQ(onDevice("001/a.part") + " " + onDevice("001/a") + " " + onDevice("001/sub/c"), "first second c");
-    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
+    EXPECT_TRUE(leavesNoDraft());
 
     // Where packages are kept, nothing is written.
     const std::string archive = archiveOf({{"tmp:in.zip", "x"}, {"001:other.zip", "x"}, {"001:b", "B"}});
@@ -227,7 +231,7 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     EXPECT_EQ(onDevice("001/a").size(), mebibyte.size());
     EXPECT_EQ(unpack(archiveOf({{"001:b", mebibyte + "z"}})), "400 0");
     EXPECT_EQ(onDevice("001/b"), "absent");
-    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
+    EXPECT_TRUE(leavesNoDraft());
 
     // Three records of the directory share the first entry's bytes.
     std::string shared = archiveOf({{"001:c", mebibyte}, {"001:d", "1"}, {"001:e", "2"}});
