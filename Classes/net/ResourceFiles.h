@@ -1,6 +1,6 @@
 #pragma once
 
-// How what comes from the server is put into the resource path. For Classes/net only.
+// How what comes from the server is put into the resource path. For Classes/net only, and what measures it.
 
 #include <functional>
 #include <string>

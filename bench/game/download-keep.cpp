@@ -1,5 +1,6 @@
 // Keeping every file of the sample content as the boot's download does, each read as the game reads its kind first,
-// against keeping the same files unread: what the reading costs. Each file is written, flushed and put in place.
+// against keeping the same files unread: what the reading costs. Each file is written, flushed and put in place. The
+// aim is at most 2.
 
 #include <filesystem>
 #include <stdexcept>
