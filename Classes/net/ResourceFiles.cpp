@@ -129,7 +129,8 @@ bool headerAgrees(unzFile archive, std::istream& bytes, const std::string& liste
 
 /// Streams the current entry into its file, counting what really arrives: the size that the entry claims may be
 /// anything, and several entries of the directory may share the same bytes. False when it is short, fails its checksum
-/// or its reader, or passes a limit; nothing of it is left then. Only an entry of a kind that is read is held whole.
+/// or its reader, or passes a limit; nothing of it is left then. An entry of a kind that is read is held whole once it
+/// has been written, as its reader will hold it.
 bool writeEntry(unzFile archive, std::istream& archiveBytes, const std::string& listedName, const std::string& name,
                 const unz_file_info& info, Allowance& allowance, files::Replacement& files) {
     if (info.uncompressed_size > std::min(allowance.entry, allowance.package)) return false;
@@ -142,7 +143,6 @@ bool writeEntry(unzFile archive, std::istream& archiveBytes, const std::string& 
     const Kind* kind = kindOf(name);
 
     std::array<char, kChunkSize> chunk;
-    std::string held;
     std::uint64_t written = 0;
     bool open = true;
     const auto nextPiece = [&]() -> std::optional<std::string_view> {
@@ -150,16 +150,16 @@ bool writeEntry(unzFile archive, std::istream& archiveBytes, const std::string& 
         if (read > 0) {
             written += read;
             if (written > most) return std::nullopt;
-            if (kind) held.append(chunk.data(), read);
             return std::string_view(chunk.data(), read);
         }
         open = false;
         const bool intact = unzCloseCurrentFile(archive) == UNZ_OK;
         if (read < 0 || !intact || written != info.uncompressed_size) return std::nullopt;
-        if (kind && !kind->reads(name, held)) return std::nullopt;
         return "";
     };
-    const bool whole = files.add(pathOf(name), nextPiece);
+    const auto readsAsItsKind = [&](std::string_view bytes) { return kind->reads(name, bytes); };
+    const bool whole =
+        files.add(pathOf(name), nextPiece, kind ? readsAsItsKind : std::function<bool(std::string_view)>());
     if (open) unzCloseCurrentFile(archive);
     allowance.package -= std::min(written, allowance.package);
     return whole;

@@ -128,12 +128,19 @@ bool write(const std::string& path, const Source& source) {
 
 Replacement::~Replacement() { discard(); }
 
-bool Replacement::add(const std::string& path, const Source& source) {
+bool Replacement::add(const std::string& path, const Source& source,
+                      const std::function<bool(std::string_view)>& accepts) {
     const std::string draft = draftOf(path);
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
-    const bool whole = pour(file, source);
-    if (close(file) != 0 || !whole) {
+    bool whole = pour(file, source);
+    whole = close(file) == 0 && whole;
+    // Read back, it is held once, at the size that was really written.
+    if (whole && accepts) {
+        const std::optional<std::string> written = read(draft);
+        whole = written && accepts(*written);
+    }
+    if (!whole) {
         unlink(draft.c_str());
         return false;
     }

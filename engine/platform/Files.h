@@ -46,9 +46,11 @@ public:
     /// Leaves no draft behind.
     ~Replacement();
 
-    /// Writes the file's new content as a draft. False when it cannot be written whole; nothing of it is left then.
-    /// A path given again takes the later content once that is whole, and keeps the earlier one otherwise.
-    bool add(const std::string& path, const Source& source);
+    /// Writes the file's new content as a draft. False when it cannot be written whole, or when `accepts`, given the
+    /// whole draft read back, refuses it; nothing of it is left then. A path given again takes the later content once
+    /// that is whole, and keeps the earlier one otherwise.
+    bool add(const std::string& path, const Source& source,
+             const std::function<bool(std::string_view)>& accepts = nullptr);
     /// Flushes what was added and puts each file in its place. False when a flush fails, which puts none there, or
     /// when a file cannot be put there. Either way nothing is pending afterwards.
     bool commit();
