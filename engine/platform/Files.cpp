@@ -207,10 +207,14 @@ bool Draft::commit() {
     return whole = false;
 }
 
+namespace {
+
 std::function<void(const std::string&)>& damageHandler() {
     static std::function<void(const std::string&)> handler;
     return handler;
 }
+
+}  // namespace
 
 void setDamageHandler(std::function<void(const std::string& name)> handler) { damageHandler() = std::move(handler); }
 
