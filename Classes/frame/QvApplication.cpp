@@ -50,6 +50,9 @@ SurfaceAttributes QvApplication::getSurfaceAttributes() const {
 }
 
 bool QvApplication::onLaunch() {
+    // What an interruption left half written would otherwise stay for good.
+    files::removeDrafts();
+    files::setDamageHandler(upward::forgetDamagedDownload);
     Director* director = Director::getInstance();
     director->setFrameInterval(1.0f / 60);
     const Size designSize = prepareView(director);

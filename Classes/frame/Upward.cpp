@@ -6,6 +6,7 @@
 #include "flow/start/SplashScene.h"
 #include "net/QvApiAuth.h"
 #include "net/QvHttp.h"
+#include "net/QvResouce.h"
 
 namespace upward {
 
@@ -22,6 +23,8 @@ bool tellScreenOfForeground(MainScene* hub) {
 }
 
 void offerRescueCode(MainScene* hub) { hub->changeRescueLayer(); }
+
+void forgetDamagedDownload(const std::string& name) { QvResouce::forgetDamaged(name); }
 
 void checkAccount(ResultCallback callback) {
     // A return from the background may find a request in flight, and two at once would both fail their signature check.

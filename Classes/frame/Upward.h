@@ -20,6 +20,8 @@ void offerRescueCode(MainScene* hub);
 void checkAccount(ResultCallback callback);
 /// The alert of a result code. Closing a network or clock alert runs the function.
 void showResultAlert(int code, Node* node, std::function<void()> onContinue);
+/// A downloaded file that does not read is fetched again at the next boot.
+void forgetDamagedDownload(const std::string& name);
 void finishPurchase(int code, const std::string& receipt, const std::string& signature);
 
 }  // namespace upward

@@ -38,16 +38,16 @@ void storeVersion(QvInt QvSystemParam::*field, int version) {
     QvSystem::getInstance()->saveParam();
 }
 
-bool isPicture(const std::string& name) { return name.ends_with(".pvr.ccz") || name.ends_with(".png"); }
-
 int storeDownload(const std::string& name, const HttpResponse& response) {
     if (response.tooLarge) return ResultCode::Unreadable;
     // An HTTP 401 would read as "written".
     if (!response.succeeded || response.status == ResultCode::FileWritten) return ResultCode::NoResponse;
     if (response.status != kHttpOk) return response.status;
-    // Once kept, a file counts as present and is never fetched again. What is there stays, as after a failed transfer.
-    if (isPicture(name) && !textures::decodes(name, response.body)) return ResultCode::Unreadable;
-    return files::write(pathOf(name), response.body) ? ResultCode::FileWritten : ResultCode::Failed;
+    if (response.saved) return ResultCode::FileWritten;
+    // Once kept, a file counts as present and is not fetched again. What is there stays, as after a failed transfer.
+    if (!resourceFiles::reads(name, response.body)) return ResultCode::Unreadable;
+    const bool written = resourceFiles::makeFoldersFor(name) && files::write(pathOf(name), response.body);
+    return written ? ResultCode::FileWritten : ResultCode::Failed;
 }
 
 /// Does it to every resource folder, and gives the result for the last.
@@ -91,7 +91,7 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
     }
     const std::string name = packageList[index];
     int count = 0;
-    if (!resourceFiles::unpack(name, [&] { callback(ResultCode::EntryWritten, ++count); })) {
+    if (!resourceFiles::unpack(name, packageList, [&] { callback(ResultCode::EntryWritten, ++count); })) {
         callback(ResultCode::Failed, count);
         return;
     }
@@ -122,7 +122,10 @@ void QvResouce::mergeVersions(const Json* serverVersions) {
 }
 
 void QvResouce::updateVersion() {
-    for (WqVersion& version : versionList) version.currentVersion = version.newVersion;
+    for (WqVersion& version : versionList) {
+        version.currentVersion = damagedFolders.contains(version.name) ? 0 : version.newVersion.get();
+    }
+    damagedFolders.clear();
     WqVersion::saveVersionFile(kVersionFile, versionList);
 }
 
@@ -237,10 +240,12 @@ void QvResouce::_download(const std::string& endpoint, const std::string& name, 
     }
     ValueMap params = {{"file", Qv::MD5(QvSettings::get().request.fileSalt + name)}};
     HttpRequest request = QvHttp::makeRequestData(QvSystem::getHostResouce(), endpoint, params);
-    // A package cannot write more than its limit, nor a file more than a package's entry may.
+    // A package cannot write more than its limit, nor a file more than a package's entry may. A package goes to its
+    // file as it comes, and is read when it is unpacked.
     const auto& limits = QvSettings::get().limits;
-    request.answerLimit =
-        (endpoint == kPackageEndpoint ? limits.packageMiB : limits.packageEntryMiB) * QvSettings::kBytesInMiB;
+    const bool isPackage = endpoint == kPackageEndpoint;
+    request.answerLimit = (isPackage ? limits.packageMiB : limits.packageEntryMiB) * QvSettings::kBytesInMiB;
+    if (isPackage && resourceFiles::makeFoldersFor(name)) request.saveTo = pathOf(name);
     QvHttp::getInstance()->send(std::move(request), [name, callback](const HttpResponse& response) {
         callback(storeDownload(name, response));
     });
@@ -270,6 +275,23 @@ bool QvResouce::removeDirectoryAll() {
     getInstance()->versionList.clear();
     storeVersion(&QvSystemParam::package, 0);
     return forEachFolder(removeDirectory);
+}
+
+void QvResouce::forgetDamaged(const std::string& name) {
+    if (!isResourceFile(name) || files::resolve(name) != pathOf(name)) return;
+    files::remove(pathOf(name));
+    // The deepest folder that holds it: "008/Png" before "008".
+    std::string folder;
+    for (const std::string& each : getResouceDirectory()) {
+        if (name.starts_with(each + "/") && each.size() > folder.size()) folder = each;
+    }
+    getInstance()->damagedFolders.insert(folder);
+    std::vector<WqVersion> stored;
+    WqVersion::loadVersionFile(kVersionFile, stored);
+    for (WqVersion& version : stored) {
+        if (version.name == folder) version.currentVersion = 0;
+    }
+    if (!stored.empty()) WqVersion::saveVersionFile(kVersionFile, stored);
 }
 
 void QvResouce::removeFile(const std::string& name) {

@@ -47,7 +47,7 @@ public:
     /// Walks the queue, from its start or from where the last walk stopped, and ends with 200. Files that are not on
     /// the server or cannot be written are skipped; any other failure stops the walk and is reported.
     void downloadAll(const ResultCallback& callback, bool restart);
-    /// Reports `FileWritten`, `Failed`, `NoResponse`, `Unreadable` for a picture that cannot be decoded or a file
+    /// Reports `FileWritten`, `Failed`, `NoResponse`, `Unreadable` for a file that the game could not read or that is
     /// longer than its limit, or the HTTP status of a refusal.
     void _download(const std::string& endpoint, const std::string& name, const ResultCallback& callback);
     /// The first index from `index` on whose name may be fetched, or the end of the list: a refused name is refused at
@@ -64,6 +64,9 @@ public:
     /// Also forgets the folder and package versions, so that the next boot fetches everything again.
     static bool removeDirectoryAll();
     static void removeFile(const std::string& name);
+    /// For a downloaded file that does not read where the game uses it: removes it, and counts its folder as changed,
+    /// so that the next boot fetches the folder again. A file that ships with the game is left alone.
+    static void forgetDamaged(const std::string& name);
 
     std::vector<std::string> downloadQueue;
     std::vector<std::string> packageList;
@@ -80,4 +83,6 @@ private:
     std::string currentFolder;
     std::optional<int> offeredPackageVersion;
     std::set<std::string> unpackedPackages;
+    /// Stay stale through `updateVersion`, since the file may have been found damaged after its folder was listed.
+    std::set<std::string> damagedFolders;
 };

@@ -4,10 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <unordered_set>
 
+#include "data/master/QvMMap.h"
+#include "engine/gfx/Texture.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/VorbisHeaders.h"
 #include "frame/Qv.h"
+#include "frame/QvCodec.h"
 #include "frame/QvSettings.h"
 #include "net/QvResouce.h"
 
@@ -17,6 +25,7 @@ namespace {
 constexpr std::size_t kMaxEntryName = 135;
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr std::uint64_t kBytesInMiB = 1024 * 1024;
+constexpr char kPackageFolder[] = "tmp/";
 
 /// What an archive may still write, in bytes.
 struct Allowance {
@@ -24,14 +33,80 @@ struct Allowance {
     std::uint64_t package;
 };
 
-/// The name of the archive's current entry, with "/" for ":"; nothing when it cannot be read or is too long.
+using Reader = bool (*)(const std::string& name, std::string_view bytes);
+
+bool isJsonObject(const std::string&, std::string_view bytes) {
+    const JsonDocument document = json::parse(bytes);
+    return document && document->type == Json::Type::Object;
+}
+
+bool isAtlas(const std::string&, std::string_view bytes) {
+    const ValueMap document = files::parseValueMap(bytes);
+    const auto frames = document.find("frames");
+    if (frames == document.end() || frames->second.getType() != Value::Type::Map) return false;
+    return std::ranges::all_of(frames->second.asMap(),
+                               [](const auto& frame) { return frame.second.getType() == Value::Type::String; });
+}
+
+bool isTalk(const std::string&, std::string_view bytes) {
+    return Qv::parseScrambledJSON(bytes, QvSettings::get().asset.talkKey) != nullptr;
+}
+
+bool isRoomPatterns(const std::string&, std::string_view bytes) { return QvMMap::readPatterns(bytes) != nullptr; }
+
+bool isSound(const std::string&, std::string_view bytes) {
+    const std::optional<vorbis::Survey> survey = vorbis::survey([&bytes](char* into, std::size_t size) {
+        const std::size_t given = std::min(size, bytes.size());
+        std::copy_n(bytes.data(), given, into);
+        bytes.remove_prefix(given);
+        return given;
+    });
+    return survey && survey->frames <= survey->rate * QvSettings::get().limits.soundSeconds;
+}
+
+/// The kinds of file that the game reads, by name, and the reader of each. A file of any other kind is kept unread.
+/// Of a file that names others (an atlas its texture, animation data its pictures) only its own bytes are read: the
+/// others are files of their own, and may come later.
+struct Kind {
+    std::regex name;
+    Reader reads;
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> table = {
+        {std::regex(R"(.*\.(pvr\.ccz|png))"), textures::decodes},
+        {std::regex(R"(.*\.plist)"), isAtlas},
+        {std::regex(R"(.*\.(qvs|ssbp|fnt))"), isJsonObject},
+        {std::regex(R"(.*\.qvt)"), isTalk},
+        {std::regex(R"(.*\.ogg)"), isSound},
+        {std::regex(R"(011/[^/]+)"), isRoomPatterns},
+        {std::regex(R"(200/s\d{3})"), isJsonObject},
+    };
+    return table;
+}
+
+const Kind* kindOf(const std::string& name) {
+    const auto matches = [&name](const Kind& kind) { return std::regex_match(name, kind.name); };
+    const auto found = std::ranges::find_if(kinds(), matches);
+    return found == kinds().end() ? nullptr : &*found;
+}
+
+/// The same file, however its name is spelt.
+std::string fileOf(const std::string& name) { return std::filesystem::path(name).lexically_normal(); }
+
+bool isWherePackagesAreKept(const std::string& name, const std::vector<std::string>& packages) {
+    const std::string file = fileOf(name);
+    const auto isPackage = [&file](const std::string& package) { return fileOf(package) == file; };
+    return file.starts_with(kPackageFolder) || std::ranges::any_of(packages, isPackage);
+}
+
+/// The name of the archive's current entry as it stands in the directory; nothing when it cannot be read or is too
+/// long.
 std::optional<std::string> entryName(unzFile archive, unz_file_info& info) {
     std::array<char, kMaxEntryName + 1> name{};
     if (unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return {};
     if (info.size_filename > kMaxEntryName) return {};
-    std::string text(name.data(), info.size_filename);
-    std::ranges::replace(text, ':', '/');
-    return text;
+    return std::string(name.data(), info.size_filename);
 }
 
 /// Makes the entry of that index current, the first time with index 0 and then one after another; gives its name.
@@ -40,14 +115,32 @@ std::optional<std::string> goToEntry(unzFile archive, uLong index, unz_file_info
     return entryName(archive, info);
 }
 
+/// Whether the open entry's own header names it as the directory does: the library checks only that the two names
+/// are as long.
+bool headerAgrees(unzFile archive, std::istream& bytes, const std::string& listedName) {
+    const ZPOS64_T start = unzGetCurrentFileZStreamPos64(archive);
+    const int extra = unzGetLocalExtrafield(archive, nullptr, 0);
+    if (extra < 0 || start < extra + listedName.size()) return false;
+    std::string ownName(listedName.size(), '\0');
+    bytes.clear();
+    bytes.seekg(static_cast<std::streamoff>(start - extra - listedName.size()));
+    return bytes.read(ownName.data(), std::ssize(ownName)) && ownName == listedName;
+}
+
 /// Streams the current entry into its file, counting what really arrives: the size that the entry claims may be
 /// anything, and several entries of the directory may share the same bytes. False when it is short, fails its checksum
-/// or passes a limit; nothing of it is left then.
-bool writeEntry(unzFile archive, const std::string& name, const unz_file_info& info, Allowance& allowance,
-                files::Replacement& files) {
+/// or its reader, or passes a limit; nothing of it is left then. An entry of a kind that is read is held whole once it
+/// has been written, as its reader will hold it.
+bool writeEntry(unzFile archive, std::istream& archiveBytes, const std::string& listedName, const std::string& name,
+                const unz_file_info& info, Allowance& allowance, files::Replacement& files) {
     if (info.uncompressed_size > std::min(allowance.entry, allowance.package)) return false;
     if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
+    if (!headerAgrees(archive, archiveBytes, listedName)) {
+        unzCloseCurrentFile(archive);
+        return false;
+    }
     const std::uint64_t most = info.uncompressed_size;
+    const Kind* kind = kindOf(name);
 
     std::array<char, kChunkSize> chunk;
     std::uint64_t written = 0;
@@ -64,7 +157,9 @@ bool writeEntry(unzFile archive, const std::string& name, const unz_file_info& i
         if (read < 0 || !intact || written != info.uncompressed_size) return std::nullopt;
         return "";
     };
-    const bool whole = files.add(pathOf(name), nextPiece);
+    const auto readsAsItsKind = [&](std::string_view bytes) { return kind->reads(name, bytes); };
+    const bool whole =
+        files.add(pathOf(name), nextPiece, kind ? readsAsItsKind : std::function<bool(std::string_view)>());
     if (open) unzCloseCurrentFile(archive);
     allowance.package -= std::min(written, allowance.package);
     return whole;
@@ -94,28 +189,48 @@ bool isResourceFile(const std::string& name) {
 
 std::string pathOf(const std::string& name) { return Qv::getResoucePath() + name; }
 
-bool unpack(const std::string& archiveName, const std::function<void()>& onWritten) {
+bool isReadBeforeKept(const std::string& name) { return kindOf(name) != nullptr; }
+
+bool reads(const std::string& name, std::string_view bytes) {
+    const Kind* kind = kindOf(name);
+    return !kind || kind->reads(name, bytes);
+}
+
+bool makeFoldersFor(const std::string& name) {
+    return files::createDirectory(pathOf(std::filesystem::path(name).parent_path()));
+}
+
+bool unpack(const std::string& archiveName, const std::vector<std::string>& packages,
+            const std::function<void()>& onWritten) {
     if (!isSafeName(archiveName)) return false;
     const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(pathOf(archiveName).c_str()), unzClose);
     unz_global_info contents{};
     if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
+    std::ifstream archiveBytes(pathOf(archiveName), std::ios::binary);
 
     const auto& limits = QvSettings::get().limits;
     if (contents.number_entry > limits.packageEntries) return false;
     Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
 
+    // Nothing else is written while a package is, so every draft there is one that an interruption left.
+    files::removeDrafts();
     // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
     files::Replacement written;
+    std::unordered_set<std::string> named;
     int count = 0;
     bool whole = true;
     for (uLong index = 0; index < contents.number_entry; ++index) {
         unz_file_info info{};
-        const std::optional<std::string> name = goToEntry(archive.get(), index, info);
-        whole = name && isReadable(info);
+        const std::optional<std::string> listedName = goToEntry(archive.get(), index, info);
+        whole = listedName && isReadable(info);
         if (!whole) break;
-        // Passed over too: a folder, which archivers list as an entry of its own, and which the game makes itself.
-        if (!isResourceFile(*name)) continue;
-        whole = writeEntry(archive.get(), *name, info, allowance, written);
+        std::string name = *listedName;
+        std::ranges::replace(name, ':', '/');
+        // Passed over too: a folder, which archivers list as an entry of its own, and which is made for the files in
+        // it.
+        if (!isResourceFile(name) || isWherePackagesAreKept(name, packages)) continue;
+        whole = named.insert(fileOf(name)).second && makeFoldersFor(name) &&
+                writeEntry(archive.get(), archiveBytes, *listedName, name, info, allowance, written);
         if (!whole) break;
         ++count;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-// How what comes from the server is put into the resource path. For Classes/net only.
+// How what comes from the server is put into the resource path. For Classes/net only, and what measures it.
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace resourceFiles {
 
@@ -14,9 +16,18 @@ bool isSafeName(const std::string& name);
 bool isResourceFile(const std::string& name);
 std::string pathOf(const std::string& name);
 
+/// Whether the game has a reader for files of that name, which a download must then pass before it is kept.
+bool isReadBeforeKept(const std::string& name);
+/// Whether the reader that the game uses on files of that name takes these bytes. True for a kind it keeps unread.
+bool reads(const std::string& name, std::string_view bytes);
+/// Makes the folders that a resource file lies in, below its resource folder. True when they exist afterwards.
+bool makeFoldersFor(const std::string& name);
+
 /// Writes the entries of a zip archive, whose names have ":" for "/", and tells `onWritten` of each. Entries that are
-/// not resource files are passed over. Stops, giving false, at the first that cannot be read or written whole, or that
-/// would pass the limit of an entry or of the package.
-bool unpack(const std::string& archiveName, const std::function<void()>& onWritten);
+/// not resource files, or would write where packages are kept, are passed over; `packages` are the names of those.
+/// Stops, giving false, at the first that cannot be read, read as its kind or written whole, that names a file a
+/// second time, or that would pass the limit of an entry or of the package.
+bool unpack(const std::string& archiveName, const std::vector<std::string>& packages,
+            const std::function<void()>& onWritten);
 
 }  // namespace resourceFiles

@@ -7,6 +7,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace eng {
 namespace {
@@ -69,6 +70,8 @@ Enum named(std::span<const std::string_view> names, std::string_view name) {
     return static_cast<Enum>(found - names.begin());
 }
 
+constexpr char kNoImage[] = "an image cannot be had";
+
 /// Throws `Damage` at the first thing that is wrong.
 class Reader {
 public:
@@ -92,7 +95,7 @@ private:
         const Vec2 corner(-numberAt(pivot, 0) * source.width, -numberAt(pivot, 1) * source.height);
 
         Texture* texture = textures::load(folder / json::getString(cell, "image"));
-        require(texture, "an image cannot be had");
+        require(texture, kNoImage);
         require(Rect({}, texture->getSize()).intersection(source) == source, "a cell lies outside its image");
         texture->setNearestFilter();
         return {texture, source, {corner, source.size()}};
@@ -164,6 +167,8 @@ AnimationData* AnimationData::load(const std::string& fileName) {
         return data;
     } catch (const Damage& damage) {
         logging::unusable("animation data", fileName, std::string("is damaged: ") + damage.what());
+        // A picture that it names is a file of its own, and reports itself.
+        if (damage.what() != std::string_view(kNoImage)) files::reportDamaged(fileName);
         return nullptr;
     }
 }

@@ -100,6 +100,7 @@ JsonDocument parseFile(const std::string& name) {
     const std::optional<std::string> text = files::read(name);
     JsonDocument document = text ? parse(*text) : nullptr;
     if (!document) logging::unusable("JSON file", name, text ? "is damaged" : "is missing");
+    if (!document && text) files::reportDamaged(name);
     return document;
 }
 

@@ -46,6 +46,7 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
     }
     const auto damaged = [&] {
         logging::unusable("atlas", plistName, "is damaged");
+        files::reportDamaged(plistName);
         return std::nullopt;
     };
     ValueMap document = files::parseValueMap(files::readText(plistName));

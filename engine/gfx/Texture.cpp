@@ -94,6 +94,7 @@ Texture* load(const std::string& name) {
     std::optional<Image> image = decode(name, *bytes);
     if (!image) {
         logging::unusable("texture", name, "is damaged");
+        files::reportDamaged(name);
         return nullptr;
     }
     Texture* texture = Texture::create(std::move(*image));

@@ -127,6 +127,7 @@ void adopt(const std::string& name, Sound& sound) {
     if (samples.empty()) {
         sound.state = Sound::State::Damaged;
         logging::unusable("sound", name, "is damaged");
+        files::reportDamaged(name);
         stopVoices([&](int, const Voice& voice) { return voice.sound.get() == &sound; });
         return;
     }

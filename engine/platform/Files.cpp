@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,20 @@ bool pour(int file, const Source& source) {
     return false;
 }
 
-std::string draftOf(const std::string& path) { return path + ".part"; }
+constexpr char kDraftFolder[] = "drafts/";
+
+std::string draftFolder() { return roots().writable + kDraftFolder; }
+
+/// Drafts of what lies under the writable folder are kept in a folder of their own, where no name that the game is
+/// given can reach them, and where those that an interruption leaves are found. Others lie beside their files.
+std::string draftOf(const std::string& path) {
+    static std::atomic<unsigned> drafted = 0;
+    if (!path.starts_with(roots().writable)) return path + ".part";
+    const std::string folder = draftFolder();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder + std::to_string(getpid()) + "." + std::to_string(++drafted);
+}
 
 }  // namespace
 
@@ -114,24 +128,37 @@ bool write(const std::string& path, const Source& source) {
 
 Replacement::~Replacement() { discard(); }
 
-bool Replacement::add(const std::string& path, const Source& source) {
+bool Replacement::add(const std::string& path, const Source& source,
+                      const std::function<bool(std::string_view)>& accepts) {
     const std::string draft = draftOf(path);
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
-    const bool whole = pour(file, source);
-    if (close(file) == 0 && whole) {
-        if (added.insert(path).second) paths.push_back(path);
-        return true;
+    bool whole = pour(file, source);
+    whole = close(file) == 0 && whole;
+    // Read back, it is held once, at the size that was really written.
+    if (whole && accepts) {
+        const std::optional<std::string> written = read(draft);
+        whole = written && accepts(*written);
     }
-    unlink(draft.c_str());
-    if (added.erase(path)) std::erase(paths, path);
-    return false;
+    if (!whole) {
+        unlink(draft.c_str());
+        return false;
+    }
+    // The earlier content of a path given again stays pending until the later one is whole.
+    const auto [earlier, isNew] = indexOf.try_emplace(path, pending.size());
+    if (isNew) {
+        pending.push_back({path, draft});
+    } else {
+        unlink(pending[earlier->second].draft.c_str());
+        pending[earlier->second].draft = draft;
+    }
+    return true;
 }
 
 bool Replacement::commit() {
     // With every file written before the first flush, the disk takes them in a few large writes, not one by one.
-    for (const std::string& path : paths) {
-        const int file = open(draftOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    for (const Draft& each : pending) {
+        const int file = open(each.draft.c_str(), O_RDONLY | O_CLOEXEC);
         const bool flushed = file >= 0 && fsync(file) == 0;
         if (file >= 0) close(file);
         if (!flushed) {
@@ -140,18 +167,64 @@ bool Replacement::commit() {
         }
     }
     bool placed = true;
-    added.clear();
-    for (const std::string& path : std::exchange(paths, {})) {
-        if (placed && rename(draftOf(path).c_str(), path.c_str()) == 0) continue;
+    indexOf.clear();
+    for (const Draft& each : std::exchange(pending, {})) {
+        if (placed && rename(each.draft.c_str(), each.path.c_str()) == 0) continue;
         placed = false;
-        unlink(draftOf(path).c_str());
+        unlink(each.draft.c_str());
     }
     return placed;
 }
 
 void Replacement::discard() {
-    added.clear();
-    for (const std::string& path : std::exchange(paths, {})) unlink(draftOf(path).c_str());
+    indexOf.clear();
+    for (const Draft& each : std::exchange(pending, {})) unlink(each.draft.c_str());
+}
+
+Draft::Draft(std::string target) : path(std::move(target)), draft(draftOf(path)) {
+    file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    whole = file >= 0;
+}
+
+Draft::~Draft() {
+    if (file < 0) return;
+    close(file);
+    unlink(draft.c_str());
+}
+
+bool Draft::append(std::string_view bytes) {
+    whole = whole && writeAll(file, bytes);
+    return whole;
+}
+
+bool Draft::commit() {
+    if (file < 0) return false;
+    whole = whole && fsync(file) == 0;
+    whole = close(file) == 0 && whole;
+    file = -1;
+    if (whole && rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return whole = false;
+}
+
+namespace {
+
+std::function<void(const std::string&)>& damageHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void setDamageHandler(std::function<void(const std::string& name)> handler) { damageHandler() = std::move(handler); }
+
+void reportDamaged(const std::string& name) {
+    if (damageHandler()) damageHandler()(name);
+}
+
+void removeDrafts() {
+    std::error_code error;
+    fs::remove_all(draftFolder(), error);
 }
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }

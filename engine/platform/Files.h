@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -28,14 +28,15 @@ std::optional<std::string> read(const std::string& name);
 /// As `read`, with an empty text for a file that cannot be read.
 std::string readText(const std::string& name);
 
-/// Writes, flushes and renames: after a failure or an interruption the old content is still there.
+/// Writes a draft, flushes it and renames it into place: after a failure or an interruption the old content is still
+/// there.
 bool write(const std::string& path, std::string_view bytes);
 /// Gives the next bytes to write: empty at the end, nothing for a failure.
 using Source = std::function<std::optional<std::string_view>()>;
 /// As `write`, with the bytes that `source` gives one piece after another, so that they need not be held at once.
 bool write(const std::string& path, const Source& source);
 /// Files replaced together, each as `write` replaces one, but in another order, which costs the disk far less than a
-/// flush between writes: every file is written in full beside its place, then all are flushed, and only then renamed
+/// flush between writes: every file is written in full as a draft, then all are flushed, and only then renamed
 /// into place. After a failure or an interruption, each file holds either its old content or the whole of its new one.
 class Replacement {
 public:
@@ -45,9 +46,11 @@ public:
     /// Leaves no draft behind.
     ~Replacement();
 
-    /// Writes the file's new content beside it. False when it cannot be written whole; nothing of it is left then.
-    /// A path given again takes the later content.
-    bool add(const std::string& path, const Source& source);
+    /// Writes the file's new content as a draft. False when it cannot be written whole, or when `accepts`, given the
+    /// whole draft read back, refuses it; nothing of it is left then. A path given again takes the later content once
+    /// that is whole, and keeps the earlier one otherwise.
+    bool add(const std::string& path, const Source& source,
+             const std::function<bool(std::string_view)>& accepts = nullptr);
     /// Flushes what was added and puts each file in its place. False when a flush fails, which puts none there, or
     /// when a file cannot be put there. Either way nothing is pending afterwards.
     bool commit();
@@ -55,14 +58,45 @@ public:
 private:
     void discard();
 
-    std::vector<std::string> paths;  ///< In the order added, each once.
-    std::unordered_set<std::string> added;
+    struct Draft {
+        std::string path;
+        std::string draft;
+    };
+    std::vector<Draft> pending;  ///< In the order added, each path once.
+    std::unordered_map<std::string, std::size_t> indexOf;
 };
+/// A file written piece by piece as its bytes come, for a writer that cannot wait for them: it takes the place of
+/// what was there only once it is whole and flushed. Dropped without a commit, it leaves nothing behind.
+class Draft {
+public:
+    explicit Draft(std::string path);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();
+
+    /// False once a piece could not be written.
+    bool append(std::string_view bytes);
+    /// Flushes and puts the file in place; false, leaving nothing, when it cannot or a piece failed.
+    bool commit();
+
+private:
+    std::string path;
+    std::string draft;
+    int file = -1;
+    bool whole = true;
+};
+/// Removes the drafts that an interruption left under the writable folder. Only while nothing is being written.
+void removeDrafts();
 bool remove(const std::string& path);
 /// Makes the missing parents too.
 bool createDirectory(const std::string& path);
 /// Removes the folder with everything in it.
 bool removeDirectory(const std::string& path);
+
+/// Told, on the main loop, of each file that is there but does not read as what it should be, so that a copy that
+/// came from elsewhere can be fetched anew.
+void setDamageHandler(std::function<void(const std::string& name)> handler);
+void reportDamaged(const std::string& name);
 
 /// Reads an XML property list; empty when it is missing or damaged.
 ValueMap readValueMap(const std::string& name);

@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/HttpInterceptor.h"
 #include "engine/platform/WhenReady.h"
 
@@ -49,20 +51,35 @@ public:
         if (result != CURLE_OK) logging::debug(request.url + ": " + curl_easy_strerror(result));
         if (result == CURLE_FILESIZE_EXCEEDED) tooLarge = true;
         if (tooLarge) body = {};
-        answer.set_value({result == CURLE_OK && !tooLarge, static_cast<int>(status), std::move(body), tooLarge});
+        bool succeeded = result == CURLE_OK && !tooLarge;
+        const bool saved = file.has_value();
+        if (saved) succeeded = succeeded && file->commit();
+        answer.set_value({succeeded, static_cast<int>(status), std::move(body), tooLarge, saved});
     }
 
 private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto* transfer = static_cast<Transfer*>(self);
         const std::uint64_t limit = transfer->request.answerLimit;
-        if (limit != 0 && transfer->body.size() + count > limit) {
-            // Anything but the count ends the transfer.
+        // Anything but the count ends the transfer.
+        if (limit != 0 && transfer->received + count > limit) {
             transfer->tooLarge = true;
             return 0;
         }
+        transfer->received += count;
+        if (transfer->savesBody()) return transfer->file->append({bytes, count}) ? count : 0;
         transfer->body.append(bytes, count);
         return count;
+    }
+
+    /// Decided at the first bytes of the body, when the status is known.
+    bool savesBody() {
+        constexpr long kOk = 200;
+        if (file || request.saveTo.empty()) return file.has_value();
+        long status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status == kOk) file.emplace(request.saveTo);
+        return file.has_value();
     }
 
     void setRequest() {
@@ -104,6 +121,8 @@ private:
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     std::string body;
+    std::optional<files::Draft> file;
+    std::uint64_t received = 0;
     bool tooLarge = false;
     std::promise<HttpResponse> answer;
 };
@@ -197,15 +216,23 @@ Client& client() {
 }
 
 /// What a transfer would have made of the answer.
-HttpResponse limited(HttpResponse response, std::uint64_t limit) {
-    if (limit == 0 || response.body.size() <= limit) return response;
-    return {.status = response.status, .tooLarge = true};
+HttpResponse asTransferred(HttpResponse response, const HttpRequest& request) {
+    constexpr int kOk = 200;
+    const std::uint64_t limit = request.answerLimit;
+    if (limit != 0 && response.body.size() > limit) return {.status = response.status, .tooLarge = true};
+    if (request.saveTo.empty() || response.status != kOk) return response;
+    files::Draft file(request.saveTo);
+    file.append(response.body);
+    response.succeeded = response.succeeded && file.commit();
+    response.body = {};
+    response.saved = true;
+    return response;
 }
 
 std::shared_future<HttpResponse> start(HttpRequest request) {
     if (client().transport) {
         std::promise<HttpResponse> answer;
-        answer.set_value(limited(client().transport(request), request.answerLimit));
+        answer.set_value(asTransferred(client().transport(request), request));
         return answer.get_future();
     }
     if (!client().worker) client().worker = std::make_unique<Worker>();

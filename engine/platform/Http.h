@@ -18,6 +18,9 @@ struct HttpRequest {
     /// The most bytes of the answer's body that are taken, 0 for no bound. The transfer ends as soon as an answer is
     /// known to pass it, by its length or by what has arrived.
     std::uint64_t answerLimit = 0;
+    /// When not empty, the body of an answer with status 200 is written to this file as it arrives, in place of
+    /// `body`, so that it is never held whole; the file is replaced only when the answer has arrived whole.
+    std::string saveTo{};
 };
 
 struct HttpResponse {
@@ -26,6 +29,8 @@ struct HttpResponse {
     std::string body;
     /// The answer passed the request's limit: it has not succeeded, and its body is empty.
     bool tooLarge = false;
+    /// The body is in the request's file. An answer that did not succeed has left the file as it was.
+    bool saved = false;
 };
 
 namespace http {

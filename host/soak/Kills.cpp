@@ -1,6 +1,7 @@
 // The soak "kills": each launch checks what the last kill has left, and plays on until it is killed in turn.
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -92,8 +93,20 @@ void checkDownloads(Life& life) {
     ++life.ledger.report["checks: downloads"];
 }
 
+/// The drafts of a write that a kill cut off are gone once the game has started again. Those of this process are named
+/// after it, and may be under way.
+void checkDrafts(Life& life) {
+    const std::string ours = std::to_string(getpid()) + ".";
+    std::error_code noFolder;
+    for (const auto& draft : std::filesystem::directory_iterator(files::getWritablePath() + "drafts", noFolder)) {
+        if (!draft.path().filename().string().starts_with(ours)) throw Failure("a draft outlived the kill");
+    }
+    ++life.ledger.report["checks: drafts"];
+}
+
 void checkStart(Life& life) {
     checkAgreement();
+    checkDrafts(life);
     checkFloor(life);
     if (!std::exchange(life.ledger.kept.reachedHub, true)) checkDownloads(life);
 }

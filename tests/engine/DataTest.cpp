@@ -87,10 +87,41 @@ TEST_F(FilesTest, LookupFollowsTheSearchOrderAndSeesChanges) {
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldContent) {
     writeFile("save", "old");
+    // A folder outside the writable one keeps its drafts beside the files.
+    files::setRoots(home, home + "elsewhere");
     std::filesystem::create_symlink("/dev/full", home + "save.part");
     EXPECT_FALSE(files::write(home + "save", "new"));
     EXPECT_EQ(files::read("save"), "old");
+    std::filesystem::remove(home + "save.part");
     EXPECT_TRUE(files::write(home + "save", "new"));
+}
+
+TEST_F(FilesTest, DraftsLieWhereNoNameReachesThemAndLeftoversAreRemoved) {
+    const auto piece = [](std::string_view bytes) {
+        return [bytes, given = false]() mutable -> std::optional<std::string_view> {
+            return std::exchange(given, true) ? "" : bytes;
+        };
+    };
+    const auto draftCount = [&] {
+        const auto entries = std::filesystem::directory_iterator(home + "drafts");
+        return std::distance(begin(entries), end(entries));
+    };
+    files::Replacement replacement;
+    EXPECT_TRUE(replacement.add(home + "a.part", piece("a file of that name")));
+    EXPECT_TRUE(replacement.add(home + "a", piece("a")));
+    EXPECT_TRUE(replacement.commit());
+    EXPECT_EQ(files::read("a.part"), "a file of that name");
+    EXPECT_EQ(files::read("a"), "a");
+    EXPECT_EQ(draftCount(), 0);
+
+    // As an interruption leaves them.
+    writeFile("drafts/1.1", "left over");
+    writeFile("drafts/1.2", "left over");
+    EXPECT_EQ(draftCount(), 2);
+    files::removeDrafts();
+    EXPECT_FALSE(files::directoryExists(home + "drafts"));
+    EXPECT_TRUE(files::write(home + "b", "b"));
+    EXPECT_EQ(draftCount(), 0);
 }
 
 TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {
@@ -112,16 +143,19 @@ TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {
     }
     // Dropped without a commit: nothing changed, and no draft is left.
     EXPECT_EQ(files::read("a"), "old a");
-    EXPECT_FALSE(files::exists("c") || files::exists("a.part") || files::exists("c.part"));
+    EXPECT_FALSE(files::exists("c"));
+    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
 
+    // A path given again takes the later content, unless that fails.
     files::Replacement replacement;
     EXPECT_TRUE(replacement.add(home + "a", piece("first")));
     EXPECT_TRUE(replacement.add(home + "b", piece("new b")));
     EXPECT_TRUE(replacement.add(home + "a", piece("second")));
+    EXPECT_FALSE(replacement.add(home + "b", failing));
     EXPECT_TRUE(replacement.commit());
     EXPECT_EQ(files::read("a"), "second");
     EXPECT_EQ(files::read("b"), "new b");
-    EXPECT_FALSE(files::exists("a.part") || files::exists("b.part"));
+    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
     EXPECT_TRUE(replacement.commit());
 }
 

@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/platform/Files.h"
 #include "support/StageTest.h"
 
 using namespace eng;
@@ -44,6 +45,9 @@ protected:
             clientPorts.insert(request.remote_port);
             response.status = 418;
             response.body = request.get_header_value("ACCESS-NONCE") + request.body;
+        });
+        server->Get("/file", [](const auto&, httplib::Response& response) {
+            response.set_content(std::string(kFileBytes, 'f'), "application/octet-stream");
         });
         server->Get("/slow", [this](const auto&, auto&) { released.wait_for(30s); });
         // Writes for as long as the client takes it, with or without saying how long the answer is.
@@ -88,19 +92,25 @@ protected:
     /// Lets "/slow" answer.
     void release() { gate = {}; }
 
-    void send(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0) {
+    void send(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0,
+              const std::string& saveTo = "") {
         const auto method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
-        http::send(
-            {method, address + path, {"ACCESS-NONCE: 7", "Content-Type: application/octet-stream"}, body, answerLimit},
-            [=, this](const HttpResponse& response) {
-                answered.push_back(path);
-                last = response;
-            });
+        http::send({method,
+                    address + path,
+                    {"ACCESS-NONCE: 7", "Content-Type: application/octet-stream"},
+                    body,
+                    answerLimit,
+                    saveTo},
+                   [=, this](const HttpResponse& response) {
+                       answered.push_back(path);
+                       last = response;
+                   });
     }
 
-    HttpResponse fetch(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0) {
+    HttpResponse fetch(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0,
+                       const std::string& saveTo = "") {
         answered.clear();
-        send(path, body, answerLimit);
+        send(path, body, answerLimit, saveTo);
         http::waitUntilIdle();
         EXPECT_THAT(answered, IsEmpty());
         runFrames(2);
@@ -122,6 +132,7 @@ protected:
     std::thread thread;
     std::string address;
     std::set<int> clientPorts;
+    static constexpr std::size_t kFileBytes = 300'000;
     static constexpr std::size_t kFloodChunk = 64 * 1024;
     static constexpr std::size_t kFloodBytes = std::size_t{1} << 30;
     std::atomic<std::size_t> floodWritten = 0;
@@ -167,6 +178,30 @@ TEST_F(HttpTest, ACutAnswerHasAStatusButHasNotSucceeded) {
     const HttpResponse response = fetch("/cut");
     EXPECT_FALSE(response.succeeded);
     EXPECT_EQ(response.status, 200);
+}
+
+TEST_F(HttpTest, AFileAnswerGoesIntoItsFileAndReplacesItOnlyWhenWhole) {
+    const std::string path = home + "kept";
+    writeFile("kept", "old");
+    // Cut, too long, and refused.
+    const struct {
+        const char* route;
+        std::uint64_t limit;
+        bool saved;
+    } cases[] = {{"/cut", 0, true}, {"/flood-with-length", kFloodChunk, false}, {"/missing", 0, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.route);
+        const HttpResponse response = fetch(each.route, "", each.limit, path);
+        EXPECT_FALSE(response.succeeded && response.status == 200);
+        EXPECT_EQ(response.saved, each.saved);
+        EXPECT_EQ(files::read("kept"), "old");
+    }
+
+    const HttpResponse response = fetch("/file", "", kFileBytes, path);
+    EXPECT_TRUE(response.succeeded && response.saved);
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(files::read("kept"), std::string(kFileBytes, 'f'));
+    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
 }
 
 TEST_F(HttpTest, RefusesAnUntrustedCertificateAndATrustedOneOfAnotherHost) {

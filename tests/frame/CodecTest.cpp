@@ -89,9 +89,11 @@ TEST_F(CodecTest, LocalFilesKeepAnyBytesInTheirFolder) {
 
     // A write that fails keeps the file that was there.
     ASSERT_TRUE(Qv::saveFile("kept", "old", home));
-    std::filesystem::create_symlink("/dev/full", home + "kept.part");
+    std::filesystem::remove_all(home + "drafts");
+    std::filesystem::create_symlink("/dev/full", home + "drafts");
     EXPECT_FALSE(Qv::saveFile("kept", "new", home));
     EXPECT_EQ(Qv::loadFile("kept", home), "old");
+    std::filesystem::remove(home + "drafts");
 }
 
 TEST_F(CodecTest, DamagedLocalFiles) {

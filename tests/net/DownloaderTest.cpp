@@ -20,6 +20,10 @@ protected:
     static HttpResponse file(const std::string& bytes) { return {true, 200, bytes}; }
     std::string onDevice(const std::string& name) const { return files::read(home + name).value_or("absent"); }
     static int storedPackageVersion() { return QvSystem().param.package; }
+    bool leavesNoDraft() const {
+        std::error_code noFolder;
+        return std::filesystem::directory_iterator(home + "drafts", noFolder) == std::filesystem::directory_iterator();
+    }
 
     /// Stored without compression, so that a test can damage it in place.
     std::string archiveOf(const Entries& entries) const {
@@ -64,12 +68,16 @@ TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
         {{false, 200, "cu"}, "406", "old"},  {{false, 404, ""}, "406", "old"}, {{true, 401, "denied"}, "406", "old"},
         {{true, 500, "oops"}, "500", "old"}, {file(binary), "401", binary},
     };
-    writeFile("001/a", "old");
-    for (const auto& each : cases) {
-        downloads["001/a"] = each.response;
-        resources->_download("resouce/get_master", "001/a", done);
-        EXPECT_EQ(done.await(), each.outcome);
-        EXPECT_EQ(onDevice("001/a"), each.content);
+    // A package goes into its file as it comes.
+    for (const char* endpoint : {"resouce/get_master", "resouce/get_package"}) {
+        writeFile("001/a", "old");
+        for (const auto& each : cases) {
+            SCOPED_TRACE(endpoint + std::string(" ") + each.outcome);
+            downloads["001/a"] = each.response;
+            resources->_download(endpoint, "001/a", done);
+            EXPECT_EQ(done.await(), each.outcome);
+            EXPECT_EQ(onDevice("001/a"), each.content);
+        }
     }
 
     downloads["nowhere/a"] = file("x");
@@ -77,40 +85,51 @@ TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
     EXPECT_EQ(done.await(), "400");
 }
 
-TEST_F(DownloaderTest, APictureThatCannotBeDecodedIsNotKeptAndStopsTheWalk) {
+TEST_F(DownloaderTest, AFileThatTheGameCannotReadIsNotKeptAndStopsTheWalk) {
     const std::string served = std::string(paths::kContent) + "/server/resources/";
-    const std::string banner = files::readText(served + "120/g1b.pvr.ccz");
-    const std::string photo = files::readText(served + "008/Png/ev_100.png");
-    const std::string garbled(banner.size(), '\xff');
-    const auto kept = [&](const std::string& name) {
-        const std::string bytes = onDevice(name);
-        return bytes == banner ? "banner" : bytes == photo ? "photo" : bytes.size() > 10 ? "other" : bytes;
+    const auto spoilt = [](const std::string& bytes) {
+        return std::vector<std::string>{std::string(bytes.size(), '\xff'), bytes.substr(0, bytes.size() / 2)};
     };
+    // One of each kind that the game reads.
+    for (const std::string name : {"120/g1b.pvr.ccz", "008/Png/ev_100.png", "001/0.plist", "001/0.qvs",
+                                   "008/ev_100.ssbp", "091/069fe136ae08021c2176ccdfa6146d4b.qvt", "200/s001_012.ogg",
+                                   "011/d90328fa8c8a574a47ee8721a3e46dd0", "200/s001"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = files::readText(served + name);
+        ASSERT_GT(bytes.size(), 10U);
+        writeFile(name, "old");
+        for (const std::string& damaged : spoilt(bytes)) {
+            downloads[name] = file(damaged);
+            resources->_download("resouce/get_master", name, done);
+            EXPECT_EQ(done.await(), "501");
+            EXPECT_EQ(onDevice(name), "old");
+        }
+        downloads[name] = file(bytes);
+        resources->_download("resouce/get_master", name, done);
+        EXPECT_EQ(done.await(), "401");
+        EXPECT_EQ(onDevice(name), bytes);
+    }
+    // A kind that the game does not read is kept as it comes.
+    downloads["090/notes"] = file("\xff\xff");
+    resources->_download("resouce/get_master", "090/notes", done);
+    EXPECT_EQ(done.await(), "401");
 
-    writeFile("120/g1b.pvr.ccz", banner);
-    downloads["120/g1b.pvr.ccz"] = file(garbled);
-    resources->_download("resouce/get_master", "120/g1b.pvr.ccz", done);
-    EXPECT_EQ(done.await(), "501");
-    EXPECT_EQ(kept("120/g1b.pvr.ccz"), "banner");
-
-    // Only pictures are looked into.
-    answerWith(R"("l":["120/100.plist","120/g1b.pvr.ccz","120/p1b.png"])");
-    downloads = {{"120/100.plist", file("any")},
-                 {"120/g1b.pvr.ccz", file(garbled)},
-                 {"120/p1b.png", file(std::string(photo.size(), '\xff'))}};
+    // The walk stops at it, and the boot fetches it again.
+    const std::string banner = files::readText(served + "120/g1b.pvr.ccz");
+    answerWith(R"("l":["120/g1b.pvr.ccz","120/p1b.png"])");
+    downloads = {{"120/g1b.pvr.ccz", file(banner)}, {"120/p1b.png", file(spoilt(banner)[0])}};
     resources->checkListAndDownload("120", done);
     EXPECT_EQ(done.await(), "501");
-    EXPECT_EQ(kept("120/100.plist") + " " + kept("120/g1b.pvr.ccz"), "any absent");
+    EXPECT_EQ(onDevice("120/p1b.png"), "absent");
 
-    downloads["120/g1b.pvr.ccz"] = file(banner);
-    resources->checkListAndDownload("120", done);
-    EXPECT_EQ(done.await(), "501");
-    EXPECT_EQ(kept("120/g1b.pvr.ccz") + " " + kept("120/p1b.png"), "banner absent");
-
-    downloads["120/p1b.png"] = file(photo);
-    resources->checkListAndDownload("120", done);
-    EXPECT_EQ(done.await(), "200");
-    EXPECT_EQ(kept("120/g1b.pvr.ccz") + " " + kept("120/p1b.png"), "banner photo");
+    // Out of a package as well; those before it are kept.
+    const std::string patterns = files::readText(served + "011/d90328fa8c8a574a47ee8721a3e46dd0");
+    resources->packageList = {"tmp/a.zip"};
+    EXPECT_EQ(
+        unpack(archiveOf({{"001:0.qvs", R"({"frame":{}})"}, {"011:p", spoilt(patterns)[0]}, {"011:q", patterns}})),
+        "201 1; 400 1");
+    EXPECT_EQ(onDevice("001/0.qvs") + " " + onDevice("011/p") + " " + onDevice("011/q"),
+              R"({"frame":{}} absent absent)");
 }
 
 TEST_F(DownloaderTest, NoNameFromTheServerLeavesTheResourcePath) {
@@ -158,6 +177,43 @@ TEST_F(DownloaderTest, WhatTheServerSendsLandsOnlyInTheResourceFolders) {
     EXPECT_FALSE(files::directoryExists(home + "001/sub"));
 }
 
+TEST_F(DownloaderTest, EachEntryWritesOneFileOfItsOwnWhereTheArchiverPutIt) {
+    resources->packageList = {"tmp/in.zip", "001/other.zip"};
+    writeFile("001/other.zip", "another package");
+    // Drafts that an interruption left, and an entry that names a draft as it once was.
+    writeFile("drafts/1.1", "left over");
+    EXPECT_EQ(unpack(archiveOf({{"001:a.part", "first"}, {"001:a", "second"}, {"001:sub:", ""}, {"001:sub:c", "c"}})),
+              "201 1; 201 2; 201 3; 401 3");
+    EXPECT_EQ(onDevice("001/a.part") + " " + onDevice("001/a") + " " + onDevice("001/sub/c"), "first second c");
+    EXPECT_TRUE(leavesNoDraft());
+
+    // Where packages are kept, nothing is written.
+    const std::string archive = archiveOf({{"tmp:in.zip", "x"}, {"001:other.zip", "x"}, {"001:b", "B"}});
+    EXPECT_EQ(unpack(archive), "201 1; 401 1");
+    EXPECT_EQ(onDevice("tmp/in.zip"), archive);
+    EXPECT_EQ(onDevice("001/other.zip"), "another package");
+
+    // A name given twice, however it is spelt, is damaged; what came before stays as it first came.
+    std::string twice = archiveOf({{"004:a", "A"}, {"004:b", "B"}, {"004:a", "payload"}});
+    twice[twice.find("payload")] = 'P';
+    for (const std::string& archive : {twice, archiveOf({{"004:a", "A"}, {"004:b", "B"}, {"004:.:a", "again"}})}) {
+        EXPECT_EQ(unpack(archive), "201 1; 201 2; 400 2");
+        EXPECT_EQ(onDevice("004/a"), "A");
+    }
+
+    // The entry's own header names another file than the directory.
+    std::string disagreeing = archiveOf({{"005:a", "A"}});
+    disagreeing.replace(disagreeing.find("005:a"), 5, "002:z");
+    EXPECT_EQ(unpack(disagreeing), "400 0");
+    EXPECT_EQ(onDevice("005/a") + onDevice("002/z"), "absentabsent");
+
+    // A file is put in a folder that is made for it, as an entry is.
+    downloads["200/CV/0001"] = file("voice");
+    resources->_download("resouce/get_master", "200/CV/0001", done);
+    EXPECT_EQ(done.await(), "401");
+    EXPECT_EQ(onDevice("200/CV/0001"), "voice");
+}
+
 TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirectoryClaims) {
     std::string settings = files::readText(paths::kSettings);
     settings = std::regex_replace(settings, std::regex(R"("packageMiB": \d+)"), R"("packageMiB": 2)");
@@ -175,7 +231,7 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     EXPECT_EQ(onDevice("001/a").size(), mebibyte.size());
     EXPECT_EQ(unpack(archiveOf({{"001:b", mebibyte + "z"}})), "400 0");
     EXPECT_EQ(onDevice("001/b"), "absent");
-    EXPECT_EQ(onDevice("001/b.part"), "absent");
+    EXPECT_TRUE(leavesNoDraft());
 
     // Three records of the directory share the first entry's bytes.
     std::string shared = archiveOf({{"001:c", mebibyte}, {"001:d", "1"}, {"001:e", "2"}});
@@ -186,7 +242,10 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
         shared.replace(record + kChecksumAndSizes, 12, shared.substr(first + kChecksumAndSizes, 12));
         shared.replace(record + kOffset, 4, std::string(4, '\0'));
     }
-    EXPECT_EQ(unpack(shared), "201 1; 201 2; 400 2");
+    // Their headers name another file.
+    EXPECT_EQ(unpack(shared), "201 1; 400 1");
+    EXPECT_EQ(onDevice("001/d") + onDevice("001/e"), "absentabsent");
+    EXPECT_EQ(unpack(archiveOf({{"001:c", mebibyte}, {"001:d", mebibyte}, {"001:e", "z"}})), "201 1; 201 2; 400 2");
     EXPECT_EQ(onDevice("001/d").size() + onDevice("001/e").size(), mebibyte.size() + std::string("absent").size());
 
     // Folders and entries outside the resource folders count too; a package of too many is refused before any is.
@@ -294,6 +353,27 @@ TEST_F(DownloaderTest, AFolderIsStaleWhileItsVersionDiffersOrAfterAWipe) {
     EXPECT_EQ(storedPackageVersion(), 0);
 }
 
+TEST_F(DownloaderTest, ADownloadThatDoesNotReadWhereItIsUsedIsFetchedAgainAtTheNextBoot) {
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    staleFolders(R"({"008":5,"008/Png":6,"120":7})");
+    resources->updateVersion();
+
+    // Found by the reader that uses it; the bundled copy that it hid is not touched.
+    writeFile("008/Png/ev_100.png", "damaged");
+    EXPECT_EQ(textures::load("008/Png/ev_100.png"), nullptr);
+    EXPECT_EQ(onDevice("008/Png/ev_100.png"), "absent");
+    EXPECT_NE(textures::load("008/Png/ev_100.png"), nullptr);
+    QvResouce::forgetDamaged("120/g1b.pvr.ccz");
+    EXPECT_THAT(staleFolders(R"({"008":5,"008/Png":6,"120":7})"), ElementsAre("008/Png"));
+
+    // Found while the boot is under way: its folder stays stale through the boot's end.
+    writeFile("120/a", "damaged");
+    QvResouce::forgetDamaged("120/a");
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(R"({"008":5,"008/Png":6,"120":7})"), ElementsAre("008/Png", "120"));
+    files::setDamageHandler(nullptr);
+}
+
 TEST_F(DownloaderTest, APatchQueuesDeletesAndRaisesItsVersion) {
     writeFile("001/gone", "x");
     answerWith(R"("l":[{"f":"001/a","m":1},{"f":"","m":1},{"f":"001/gone","m":2},{"f":"001/b","m":3}],"v":4)");
@@ -329,7 +409,6 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
         {std::string(whole.size(), '\xff'), "400 0"},
         {flipped, "201 1; 400 1"},
         {inflated, "201 1; 400 1"},
-        {archiveOf({{"002:nowhere:x", "1"}, {"002:last", "2"}}), "400 0"},
         {archiveOf({{"002:" + std::string(140, 'n'), "1"}}), "400 0"},
     };
     for (const auto& [archive, outcome] : damaged) {

@@ -2,6 +2,7 @@
 
 #include "frame/QvCodec.h"
 #include "frame/QvFormat.h"
+#include "frame/QvSettings.h"
 
 bool QvMMap::init(const Json* item) {
     if (!item) return false;
@@ -12,6 +13,11 @@ bool QvMMap::init(const Json* item) {
 
 std::string QvMMap::getPatternFileName(const std::string& patternName) {
     return Qv::MD5(Qv::format("map.pattern.%s", patternName));
+}
+
+JsonDocument QvMMap::readPatterns(std::string_view text) {
+    JsonDocument patterns = json::parse(Qv::XOR(Qv::base64decode(text), QvSettings::get().asset.roomKey));
+    return hasChildren(patterns.get()) ? std::move(patterns) : nullptr;
 }
 
 ValueMap QvMMap::convertMapPattern(const Json* pattern) {

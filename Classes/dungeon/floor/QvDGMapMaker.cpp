@@ -72,9 +72,11 @@ bool QvDGMapMaker::loadChipSheet() {
 
 bool QvDGMapMaker::loadPatterns() {
     const std::string fileName = QvMMap::getPatternFileName(std::to_string(scene->dungeon->pattern));
-    const std::string text = files::readText(Qv::format("%s/%s", kPatternFolder, fileName));
-    const JsonDocument patterns = json::parse(Qv::XOR(Qv::base64decode(text), QvSettings::get().asset.roomKey));
-    if (!hasChildren(patterns.get())) return false;
+    const std::string name = Qv::format("%s/%s", kPatternFolder, fileName);
+    const std::optional<std::string> text = files::read(name);
+    const JsonDocument patterns = QvMMap::readPatterns(text.value_or(""));
+    if (!patterns && text) files::reportDamaged(name);
+    if (!patterns) return false;
     roomDataList = readRecords<QvDGRoomData>(patterns.get());
     return true;
 }

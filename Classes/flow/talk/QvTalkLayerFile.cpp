@@ -103,6 +103,7 @@ bool QvTalkLayer::setTalk(TalkLayerEvent occasion, int a, int b) {
     const JsonDocument document = Qv::parseScrambledJSON(files::readText(path), QvSettings::get().asset.talkKey);
     if (!document) {
         logging::unusable("talk", path, "is damaged");
+        files::reportDamaged(path);
         return false;
     }
     talk = TL_Talk::create(document.get());

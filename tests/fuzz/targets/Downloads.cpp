@@ -36,7 +36,8 @@ std::string unscrambledFile(const std::string& path, std::string_view key) {
 /// The packer's own archives are too large to change with any effect.
 std::string smallPackage(int method, const std::vector<std::string>& entryNames) {
     const std::string path = files::getWritablePath() + "seed.zip";
-    const std::string content = files::readText("001/1.qvs").substr(0, 200);
+    // Whole, so that it reads as its kind.
+    const std::string content = files::readText("001/1.qvs");
     zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const std::string& name : entryNames) {
         zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, Z_BEST_SPEED);
@@ -90,9 +91,11 @@ void tapOn(Node* talk) {
 }  // namespace
 
 Inputs packageSeeds() {
-    return {smallPackage(0, {"001:1.qvs", "002/1.qvs"}),
-            smallPackage(Z_DEFLATED, {"008:Png:a.png", "..:outside", "001/../../outside", "200/s001",
-                                      "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist"})};
+    return {smallPackage(0, {"001:1.qvs", "002/1.qvs", "002:sub:1.qvs", "002:1.qvs"}),
+            // A picture that does not decode ends it.
+            smallPackage(Z_DEFLATED, {"..:outside", "001/../../outside", "200/s001",
+                                      "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist",
+                                      kPackage, "001:a.part", "001:a", "008:Png:a.png"})};
 }
 
 bool readPackage(std::string_view input) {
