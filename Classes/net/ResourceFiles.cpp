@@ -61,7 +61,7 @@ bool isSound(const std::string&, std::string_view bytes) {
         bytes.remove_prefix(given);
         return given;
     });
-    return survey && survey->frames <= survey->rate * QvSettings::get().limits.soundSeconds;
+    return survey && survey->seconds <= QvSettings::get().limits.soundSeconds;
 }
 
 /// The kinds of file that the game reads, by name, and the reader of each. A file of any other kind is kept unread.
