@@ -100,8 +100,11 @@ void getReplace(Call& call) {
 void setReplace(Call& call) {
     const std::string password = call.params.text("pass");
     require(password.size() == kPasswordLength, status::kBadRequest);
+    // Each costs a slow hash.
+    require(!accounts::passwordUsedUp(call.world, call.player.id, accounts::PasswordUse::Set));
     call.world.database.run("UPDATE accounts SET password_hash = ?, password_expires = ? WHERE player = ?",
                             {call.hashPassword(password), call.world.now() + kPasswordLife, call.player.id});
+    accounts::notePasswordUse(call.world, call.player.id, accounts::PasswordUse::Set);
 }
 
 void bathTime(Call& call) {
