@@ -31,6 +31,16 @@ public:
         return true;
     }
 
+    /// Waits, for at most so long, until the sender could take a place, and returns whether it could.
+    template <typename Duration>
+    bool waitForRoom(const std::string& sender, Duration longest) {
+        std::unique_lock lock(mutex);
+        return turn.wait_for(lock, longest, [&] {
+            const auto held = places.find(sender);
+            return (held == places.end() || held->second < placesPerSender) && placesTaken < placesInAll;
+        });
+    }
+
     /// Gives back a place that was reserved and not passed through.
     void cancel(const std::string& sender) {
         const std::lock_guard lock(mutex);

@@ -66,7 +66,7 @@ void replace(Call& call) {
 Endpoints authEndpoints() {
     return {
         {"auth/regist", regist, Access::Anyone},
-        {"auth/replace", replace, Access::Password},
+        {"auth/replace", replace, Access::Password, true},
         {"auth/check", check, Access::AccountCode},
         {"auth/start", start},
     };

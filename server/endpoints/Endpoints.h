@@ -14,6 +14,8 @@ struct Endpoint {
     std::string path;
     void (*handle)(Call&);
     Access access = Access::Token;
+    /// Whether it may need a password's slow hash.
+    bool hashes = false;
 };
 
 using Endpoints = std::vector<Endpoint>;

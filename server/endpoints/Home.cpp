@@ -127,9 +127,15 @@ void giveLoginBonus(Call& call) {
 
 Endpoints homeEndpoints() {
     return {
-        {"home/bank_in", bankIn},         {"home/bank_out", bankOut},       {"home/get_bonus", getBonus},
-        {"home/set_profile", setProfile}, {"home/rename", rename},          {"home/get_greet", getGreet},
-        {"home/send_greet", sendGreet},   {"home/get_replace", getReplace}, {"home/set_replace", setReplace},
+        {"home/bank_in", bankIn},
+        {"home/bank_out", bankOut},
+        {"home/get_bonus", getBonus},
+        {"home/set_profile", setProfile},
+        {"home/rename", rename},
+        {"home/get_greet", getGreet},
+        {"home/send_greet", sendGreet},
+        {"home/get_replace", getReplace},
+        {"home/set_replace", setReplace, Access::Token, true},
         {"home/bath_time", bathTime},
     };
 }

@@ -17,6 +17,7 @@ constexpr int kPasswordWorkers = 2;
 /// connection's worker, and the rest are kept for the requests that need none.
 constexpr int kPasswordPlacesPerSender = 8;
 constexpr int kPasswordPlacesInAll = 64;
+constexpr auto kLongestWaitForRoom = std::chrono::seconds(1);
 /// A password that is set anew while it is checked is checked again, but not forever.
 constexpr int kMostPasswordWorks = 3;
 
@@ -49,8 +50,15 @@ Gateway::Gateway(World& world, bool withTestControl)
 }
 
 HttpResponse Gateway::respond(const HttpRequest& request) {
-    Turn turn(mutex);
     const std::string path = routeName(request.path);
+    // A sender that holds as many hashes as it may waits for one of them before its turn, and is then refused, so that
+    // coming back at once for more holds up nobody.
+    const Endpoint* endpoint = request.isPost ? findEndpoint(path) : nullptr;
+    if (endpoint != nullptr && endpoint->hashes && !passwordWorkers.waitForRoom(request.peer, kLongestWaitForRoom)) {
+        if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
+        return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
+    }
+    Turn turn(mutex);
     if (testControl && request.isPost && path.starts_with("test/")) return testControl->respond(path, request.body);
 
     const Fault fault = testControl ? testControl->takeFault(path) : Fault();

@@ -52,7 +52,9 @@ TEST(Gate, PlacesAreLimitedForEachSenderAndForAll) {
     EXPECT_FALSE(gate.reserve("a"));
     EXPECT_TRUE(gate.reserve("b"));
     EXPECT_FALSE(gate.reserve("c"));
+    EXPECT_FALSE(gate.waitForRoom("c", std::chrono::milliseconds(0)));
     gate.pass("a", [] {});
+    EXPECT_TRUE(gate.waitForRoom("c", std::chrono::milliseconds(0)));
     EXPECT_TRUE(gate.reserve("c"));
     gate.cancel("b");
     EXPECT_TRUE(gate.reserve("a"));
