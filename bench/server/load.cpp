@@ -254,15 +254,15 @@ struct Fresh {
     int asked = 0;
 };
 
-/// Clients that have just come, one after another: each connects, checks its account and is gone.
-Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code) {
+/// Calls made one after another, each by a client that has just come, for at most so many or so long.
+template <typename Ask>
+Fresh timeNewcomers(int most, Clock::duration longest, const Ask& ask) {
     std::vector<double> times;
     Fresh fresh;
     const Clock::time_point start = Clock::now();
-    for (; fresh.asked < kFreshCalls && Clock::now() - start < kLongestFreshRound; ++fresh.asked) {
+    for (; fresh.asked < most && Clock::now() - start < longest; ++fresh.asked) {
         const Clock::time_point sent = Clock::now();
-        Client newcomer(settings, port, code);
-        if (newcomer.call("auth/check", Json::object()) == 200) {
+        if (ask() == 200) {
             times.push_back(millisecondsSince(sent));
             ++fresh.answered;
         }
@@ -273,24 +273,19 @@ Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code
     return fresh;
 }
 
-/// Owners who have just come, one after another, each taking its account to this device.
-Fresh transferAsOwners(const Settings& settings, int port, std::vector<std::string>& transferIds) {
-    std::vector<double> times;
-    Fresh fresh;
-    for (; fresh.asked < kTransfers && !transferIds.empty(); ++fresh.asked) {
-        const Clock::time_point sent = Clock::now();
-        Client owner(settings, port, "");
-        const int stat = owner.call("auth/replace", {{"key", transferIds.back()}, {"pass", kTransferPassword}});
+/// Clients that have just come, one after another: each connects, checks its account and is gone.
+Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code) {
+    return timeNewcomers(kFreshCalls, kLongestFreshRound,
+                         [&] { return Client(settings, port, code).call("auth/check", Json::object()); });
+}
+
+/// Owners who have just come, one after another, each taking an account of its own to this device.
+Fresh transferAsOwners(const Settings& settings, int port, std::vector<std::string> transferIds) {
+    return timeNewcomers(static_cast<int>(transferIds.size()), kLongestFreshRound, [&] {
+        const std::string transferId = transferIds.back();
         transferIds.pop_back();
-        if (stat == 200) {
-            times.push_back(millisecondsSince(sent));
-            ++fresh.answered;
-        }
-        std::this_thread::sleep_for(kFreshPause);
-    }
-    fresh.medianMilliseconds = median(times);
-    fresh.slowestMilliseconds = times.empty() ? 0 : *std::ranges::max_element(times);
-    return fresh;
+        return Client(settings, port, "").call("auth/replace", {{"key", transferId}, {"pass", kTransferPassword}});
+    });
 }
 
 /// Connections that never send a byte, each opened again as soon as the server ends it.
@@ -415,8 +410,8 @@ void load(benchmark::State& state) {
             const Fresh fresh = askAsNewcomers(settings, port, newcomer);
             state.counters[fmt::format("fresh_p50_ms_g{}", count)] = fresh.medianMilliseconds;
             state.counters[fmt::format("fresh_max_ms_g{}", count)] = fresh.slowestMilliseconds;
-            std::vector<std::string> owners = guessAccounts(arranger, settings, port, kTransfers);
-            const Fresh transfers = transferAsOwners(settings, port, owners);
+            const Fresh transfers =
+                transferAsOwners(settings, port, guessAccounts(arranger, settings, port, kTransfers));
             state.counters[fmt::format("transfer_p50_ms_g{}", count)] = transfers.medianMilliseconds;
             state.counters[fmt::format("transfer_max_ms_g{}", count)] = transfers.slowestMilliseconds;
             state.counters[fmt::format("transfers_g{}", count)] = transfers.answered;

@@ -60,16 +60,22 @@ protected:
         return answer;
     }
 
+    /// Starts anew on a database file of the test's own, with the veteran's password set, and returns its folder.
+    std::filesystem::path restartOnDisk(const std::string& name) {
+        const std::filesystem::path folder = testing::TempDir() + name + "-" + std::to_string(getpid());
+        std::filesystem::create_directories(folder);
+        restart(folder / "world.db");
+        me = join("veteran");
+        ok("home/set_replace", {{"pass", kPassword}});
+        transferId = text(ok("home/get_replace"), "rk");
+        return folder;
+    }
+
     std::string transferId;
 };
 
 TEST_F(Accounts, FiveWrongPasswordsRefuseEveryPasswordForAQuarterOfAnHourAlikeAndAcrossARestart) {
-    const std::filesystem::path folder = testing::TempDir() + "accounts-test-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    restart(folder / "world.db");
-    me = join("veteran");
-    ok("home/set_replace", {{"pass", kPassword}});
-    transferId = text(ok("home/get_replace"), "rk");
+    const std::filesystem::path folder = restartOnDisk("accounts-test");
 
     const Json wrong = withoutCheck(attempt("000000"));
     EXPECT_EQ(wrong["stat"], status::kUnknownAccount);
@@ -104,12 +110,7 @@ TEST_F(Accounts, WrongPasswordsSentAtOnceAreCheckedNoMoreThanFiveTimes) {
 }
 
 TEST_F(Accounts, ATryIsOnDiskBeforeItsPasswordIsCheckedAndTheCheckLeavesOtherRequestsTheirTurn) {
-    const std::filesystem::path folder = testing::TempDir() + "accounts-try-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    restart(folder / "world.db");
-    me = join("veteran");
-    ok("home/set_replace", {{"pass", kPassword}});
-    transferId = text(ok("home/get_replace"), "rk");
+    const std::filesystem::path folder = restartOnDisk("accounts-try");
 
     // Holding the turn, the test sees the try kept, in a file that another process would read, while it is checked.
     std::atomic<bool> answered = false;
