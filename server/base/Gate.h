@@ -124,4 +124,44 @@ private:
     int inside = 0;
 };
 
+/// Lets each sender have at most so many requests in hand at once; the others wait before they ask for their turn, so
+/// that a sender with many connections is not given more turns than one with a few.
+class SenderLimit {
+public:
+    explicit SenderLimit(int most) : most(most) {}
+
+    /// Waits until the sender has room; the request is in hand until `leave`.
+    void enter(const std::string& sender) {
+        std::unique_lock lock(mutex);
+        Hand& hand = hands[sender];
+        ++hand.waiting;
+        hand.room.wait(lock, [&] { return hand.inHand < most; });
+        --hand.waiting;
+        ++hand.inHand;
+    }
+
+    void leave(const std::string& sender) {
+        const std::lock_guard lock(mutex);
+        const auto hand = hands.find(sender);
+        --hand->second.inHand;
+        if (hand->second.inHand == 0 && hand->second.waiting == 0) {
+            hands.erase(hand);
+        } else {
+            // Each sender waits apart, so that a leave wakes one of the sender's own.
+            hand->second.room.notify_one();
+        }
+    }
+
+private:
+    struct Hand {
+        int inHand = 0;
+        int waiting = 0;
+        std::condition_variable room;
+    };
+
+    const int most;
+    std::mutex mutex;
+    std::map<std::string, Hand> hands;
+};
+
 }  // namespace server

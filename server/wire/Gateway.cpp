@@ -18,6 +18,8 @@ constexpr int kPasswordWorkers = 2;
 constexpr int kPasswordPlacesPerSender = 8;
 constexpr int kPasswordPlacesInAll = 64;
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(1);
+/// As many as a sender may have hashes: it is not held up by its own hashing, and takes no more turns than that.
+constexpr int kRequestsInHandPerSender = kPasswordPlacesPerSender;
 /// A password that is set anew while it is checked is checked again, but not forever.
 constexpr int kMostPasswordWorks = 3;
 
@@ -45,11 +47,25 @@ void spoil(HttpResponse& response, Fault::Kind kind) {
 }  // namespace
 
 Gateway::Gateway(World& world, bool withTestControl)
-    : world(world), passwordWorkers(kPasswordWorkers, kPasswordPlacesPerSender, kPasswordPlacesInAll) {
+    : world(world),
+      passwordWorkers(kPasswordWorkers, kPasswordPlacesPerSender, kPasswordPlacesInAll),
+      senders(kRequestsInHandPerSender) {
     if (withTestControl) testControl.emplace(world);
 }
 
 HttpResponse Gateway::respond(const HttpRequest& request) {
+    senders.enter(request.peer);
+    try {
+        HttpResponse response = respondInHand(request);
+        senders.leave(request.peer);
+        return response;
+    } catch (...) {
+        senders.leave(request.peer);
+        throw;
+    }
+}
+
+HttpResponse Gateway::respondInHand(const HttpRequest& request) {
     const std::string path = routeName(request.path);
     // A sender that holds as many hashes as it may waits for one of them before its turn, and is then refused, so that
     // coming back at once for more holds up nobody.

@@ -29,6 +29,7 @@ public:
 private:
     using Turn = std::unique_lock<std::mutex>;
 
+    HttpResponse respondInHand(const HttpRequest& request);
     HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn);
     HttpResponse serveFile(const HttpRequest& request, const std::string& path);
     Json callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn);
@@ -41,6 +42,7 @@ private:
     std::optional<TestControl> testControl;
     std::mutex mutex;
     Gate passwordWorkers;
+    SenderLimit senders;
     /// The signatures of the requests whose password work is under way: a copy waits for the first.
     std::set<std::string> working;
     std::condition_variable workDone;

@@ -1,5 +1,6 @@
 // The gate before the password workers: the senders take turns, and none holds more places than it may.
 
+#include <atomic>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -58,6 +59,27 @@ TEST(Gate, PlacesAreLimitedForEachSenderAndForAll) {
     EXPECT_TRUE(gate.reserve("c"));
     gate.cancel("b");
     EXPECT_TRUE(gate.reserve("a"));
+}
+
+TEST(SenderLimit, ASenderWithAllItsRequestsInHandWaitsWhileAnotherGoesOn) {
+    SenderLimit limit(2);
+    limit.enter("flood");
+    limit.enter("flood");
+    std::atomic<bool> third = false;
+    std::thread waiting([&] {
+        limit.enter("flood");
+        third = true;
+        limit.leave("flood");
+    });
+    limit.enter("owner");
+    limit.leave("owner");
+    // Time enough for the third to come in, were it let in.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(third);
+    limit.leave("flood");
+    waiting.join();
+    EXPECT_TRUE(third);
+    limit.leave("flood");
 }
 
 }  // namespace
