@@ -22,7 +22,8 @@ HttpRequest convert(const httplib::Request& request) {
             .nonce = request.get_header_value("ACCESS-NONCE"),
             .signature = request.get_header_value("ACCESS-SIGNATURE"),
             .protocol = request.get_header_value("ACCESS-PROTOCOL"),
-            .page = request.get_param_value("page")};
+            .page = request.get_param_value("page"),
+            .peer = request.remote_addr};
 }
 
 void fill(httplib::Response& response, const HttpResponse& answer) {

@@ -98,6 +98,8 @@ void waitForEnd(int signals) {
     waitForEnd(signals);
     // Between two requests everything is on disk. Closing idle connections politely would take seconds.
     const auto paused = gateway.pause();
+    // So that a copy of the database file alone, as a backup would take it, holds everything.
+    world.database.checkpoint();
     std::_Exit(EXIT_SUCCESS);
 }
 

@@ -2,8 +2,9 @@
 // bank as fast as its answers come: requests a second and the latency of each, and the throughput at 128 clients
 // against that at 8. The server stands in for one player's machine, so the aim is only that it holds: at least 0.5.
 //
-// Then the same beside 32 connections that guess transfer passwords back to back, each on accounts of its own, and
-// how soon a client that has just come is answered beside 16, 32 and 64 of them. Last, a flood of idle connections
+// Then the same beside 128 connections from another address that guess transfer passwords back to back, each on
+// accounts of its own, and how soon a client that has just come is answered, and an owner's transfer carried out,
+// beside 16, 32, 64 and 128 of them. Last, a flood of idle connections
 // far beyond the limit, each opened again as soon as the server ends it: how many fresh clients are answered, and how
 // soon. Loopback only; each round ends after a number of requests or seconds, whichever comes first.
 
@@ -42,8 +43,10 @@ constexpr int kMostRequestsPerRound = 20'000;
 constexpr auto kLongestRound = std::chrono::seconds(5);
 constexpr int kStartingMoney = 1'000'000;
 
-constexpr int kGuessersBesideLoad = 32;
-constexpr int kGuesserCounts[] = {16, 32, 64};
+constexpr int kGuessersBesideLoad = 128;
+constexpr int kGuesserCounts[] = {16, 32, 64, 128};
+/// Linux routes all of 127/8 to the loopback device, so the guessers can come from an address of their own.
+constexpr const char* kGuessersAddress = "127.0.0.2";
 /// Enough that the guessers never run out within a round, though each account takes only five wrong passwords.
 constexpr int kGuessAccounts = 192;
 constexpr const char* kTransferPassword = "135790";
@@ -51,6 +54,8 @@ constexpr int kWrongTriesPerAccount = 5;
 /// Past the time for which wrong passwords count, so that each round of guessing finds every account open.
 constexpr int kLockoutSeconds = 16 * 60;
 constexpr int kFreshCalls = 20;
+/// Each on an account of its own, as an owner transfers only a few times an hour.
+constexpr int kTransfers = 10;
 /// So that the guessers have their time beside the newcomers.
 constexpr auto kFreshPause = std::chrono::milliseconds(100);
 constexpr auto kLongestFreshRound = std::chrono::seconds(8);
@@ -86,8 +91,8 @@ double median(std::vector<double> values) {
 /// One player's device, speaking the wire protocol on a connection of its own.
 class Client {
 public:
-    Client(const Settings& settings, int port, std::string code)
-        : settings(settings), port(port), account(std::move(code)) {
+    Client(const Settings& settings, int port, std::string code, std::string source = {})
+        : settings(settings), port(port), account(std::move(code)), source(std::move(source)) {
         reconnect();
     }
 
@@ -99,6 +104,7 @@ public:
         // As the game's client does; else the body would wait for the acknowledgement of the headers.
         connection->set_tcp_nodelay(true);
         connection->set_read_timeout(std::chrono::seconds(30));
+        if (!source.empty()) connection->set_interface(source);
     }
 
     /// The answer, or null when there was no readable and rightly signed answer.
@@ -138,6 +144,7 @@ private:
     int port;
     std::unique_ptr<httplib::SSLClient> connection;
     std::string account;
+    std::string source;
     std::string seed;
 };
 
@@ -209,7 +216,7 @@ public:
     Guessers(const Settings& settings, int port, const std::vector<std::string>& transferIds, int count) {
         for (int index = 0; index < count; ++index) {
             senders.emplace_back([this, &settings, port, &transferIds, index] {
-                Client connection(settings, port, "");
+                Client connection(settings, port, "", kGuessersAddress);
                 std::mt19937 draw(index);
                 std::uniform_int_distribution<int> digits(0, 999'999);
                 while (!stopping.load()) {
@@ -247,15 +254,15 @@ struct Fresh {
     int asked = 0;
 };
 
-/// Clients that have just come, one after another: each connects, checks its account and is gone.
-Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code) {
+/// Calls made one after another, each by a client that has just come, for at most so many or so long.
+template <typename Ask>
+Fresh timeNewcomers(int most, Clock::duration longest, const Ask& ask) {
     std::vector<double> times;
     Fresh fresh;
     const Clock::time_point start = Clock::now();
-    for (; fresh.asked < kFreshCalls && Clock::now() - start < kLongestFreshRound; ++fresh.asked) {
+    for (; fresh.asked < most && Clock::now() - start < longest; ++fresh.asked) {
         const Clock::time_point sent = Clock::now();
-        Client newcomer(settings, port, code);
-        if (newcomer.call("auth/check", Json::object()) == 200) {
+        if (ask() == 200) {
             times.push_back(millisecondsSince(sent));
             ++fresh.answered;
         }
@@ -264,6 +271,21 @@ Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code
     fresh.medianMilliseconds = median(times);
     fresh.slowestMilliseconds = times.empty() ? 0 : *std::ranges::max_element(times);
     return fresh;
+}
+
+/// Clients that have just come, one after another: each connects, checks its account and is gone.
+Fresh askAsNewcomers(const Settings& settings, int port, const std::string& code) {
+    return timeNewcomers(kFreshCalls, kLongestFreshRound,
+                         [&] { return Client(settings, port, code).call("auth/check", Json::object()); });
+}
+
+/// Owners who have just come, one after another, each taking an account of its own to this device.
+Fresh transferAsOwners(const Settings& settings, int port, std::vector<std::string> transferIds) {
+    return timeNewcomers(static_cast<int>(transferIds.size()), kLongestFreshRound, [&] {
+        const std::string transferId = transferIds.back();
+        transferIds.pop_back();
+        return Client(settings, port, "").call("auth/replace", {{"key", transferId}, {"pass", kTransferPassword}});
+    });
 }
 
 /// Connections that never send a byte, each opened again as soon as the server ends it.
@@ -317,14 +339,14 @@ std::string newAccount(Arranger& arranger) {
 }
 
 /// Accounts with a transfer password set, as those of someone who guesses on accounts of his own.
-std::vector<std::string> guessAccounts(Arranger& arranger, const Settings& settings, int port) {
+std::vector<std::string> guessAccounts(Arranger& arranger, const Settings& settings, int port, int count) {
     constexpr int kArrangers = 8;
-    std::vector<std::string> transferIds(kGuessAccounts);
+    std::vector<std::string> transferIds(count);
     std::vector<std::thread> threads;
     threads.reserve(kArrangers);
     for (int part = 0; part < kArrangers; ++part) {
         threads.emplace_back([&, part] {
-            for (int index = part; index < kGuessAccounts; index += kArrangers) {
+            for (int index = part; index < count; index += kArrangers) {
                 const Json made = arranger.post("player", {{"kind", "new"}});
                 Client owner(settings, port, text(made, "code"));
                 if (owner.call("auth/check", Json::object()) != 200 ||
@@ -365,7 +387,7 @@ void load(benchmark::State& state) {
         clients.push_back(std::make_unique<Client>(settings, port, code));
         if (clients.back()->call("auth/check", Json::object()) != 200) throw std::runtime_error("no account check");
     }
-    const std::vector<std::string> transferIds = guessAccounts(arranger, settings, port);
+    const std::vector<std::string> transferIds = guessAccounts(arranger, settings, port, kGuessAccounts);
     const std::string newcomer = newAccount(arranger);
 
     for ([[maybe_unused]] auto iteration : state) {
@@ -388,6 +410,11 @@ void load(benchmark::State& state) {
             const Fresh fresh = askAsNewcomers(settings, port, newcomer);
             state.counters[fmt::format("fresh_p50_ms_g{}", count)] = fresh.medianMilliseconds;
             state.counters[fmt::format("fresh_max_ms_g{}", count)] = fresh.slowestMilliseconds;
+            const Fresh transfers =
+                transferAsOwners(settings, port, guessAccounts(arranger, settings, port, kTransfers));
+            state.counters[fmt::format("transfer_p50_ms_g{}", count)] = transfers.medianMilliseconds;
+            state.counters[fmt::format("transfer_max_ms_g{}", count)] = transfers.slowestMilliseconds;
+            state.counters[fmt::format("transfers_g{}", count)] = transfers.answered;
             state.counters[fmt::format("guesses_g{}", count)] = guessers.sent.load();
         }
         {

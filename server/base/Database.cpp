@@ -45,6 +45,15 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
     connection.reset(opened);
     if (result != SQLITE_OK) throw std::runtime_error("cannot open " + file);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // Before anything is written: a damaged file would be served with a failure for every request that touches it.
+    std::string verdict;
+    try {
+        const auto found = row("PRAGMA quick_check(1)");
+        verdict = found ? found->text(0) : "no verdict";
+    } catch (const std::runtime_error& error) {
+        verdict = error.what();
+    }
+    if (verdict != "ok") throw std::runtime_error(file + " is damaged (" + verdict + "); it is left as it is");
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
@@ -79,6 +88,8 @@ int Database::count(const char* sql, Values values) {
     const std::optional<Row> found = row(sql, values);
     return found ? found->integer(0) : 0;
 }
+
+void Database::checkpoint() { runScript("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 int64_t Database::changes() const { return sqlite3_total_changes64(connection.get()); }
 

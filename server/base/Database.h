@@ -40,6 +40,7 @@ public:
         Database& database;
     };
 
+    /// Refuses a file that fails SQLite's quick check, and leaves it as it is.
     explicit Database(const std::string& file);
 
     /// Several statements without values.
@@ -49,6 +50,9 @@ public:
     std::optional<Row> row(const char* sql, Values values = {});
     /// The first column of the first row; 0 without a row.
     int count(const char* sql, Values values = {});
+
+    /// Moves what the write-ahead log holds into the file itself, so that a copy of the file alone holds everything.
+    void checkpoint();
 
     /// Grows with every row that is written.
     int64_t changes() const;

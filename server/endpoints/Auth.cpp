@@ -7,7 +7,10 @@ namespace server {
 namespace {
 
 void regist(Call& call) {
-    const Player player = samples::addNewPlayer(call.world, call.params.integer("mob"));
+    const int choice = call.params.integer("mob");
+    // Each makes a player that is kept for good, so one address makes only a few a minute.
+    require(accounts::mayRegister(call.world, call.sender));
+    const Player player = samples::addNewPlayer(call.world, choice);
     call.answer["c"] = accounts::open(call.world, player.id);
 }
 
@@ -26,28 +29,33 @@ void start(Call& call) {
     call.send({State::User, State::Collectibles});
 }
 
-/// A wrong password and a refusal for the lockout are answered alike, so that the answer tells nothing of the count.
+/// A wrong password, an unknown ID, one without a password and a refusal for a lockout are answered alike, so that
+/// the answer tells nothing of the ID or the count.
 void refuseAsWrong(Call& call) { call.answer = {{"stat", status::kUnknownAccount}}; }
 
 void replace(Call& call) {
     World& world = call.world;
     const std::string transferId = call.params.text("key");
     const std::string password = call.params.text("pass");
+    // A password that has been checked already is not refused for the tries that were noted while it was.
+    const bool checked = call.work != nullptr;
+    if (!checked && accounts::transferLocked(world, transferId, call.sender)) return refuseAsWrong(call);
     const auto account = world.database.row(
         "SELECT player, password_hash, password_expires FROM accounts WHERE transfer_id = ?", {transferId});
-    require(account.has_value(), status::kUnknownAccount);
-    // A password that has been checked already is not refused for the checks that began while it was.
-    if (call.work == nullptr && accounts::transferLocked(world, transferId)) return refuseAsWrong(call);
 
-    const bool isVeteran = transferId == world.settings.veteranTransferId;
+    const bool isVeteran = account && transferId == world.settings.veteranTransferId;
     if (!isVeteran || !crypto::sameSecret(password, world.settings.veteranTransferPassword)) {
-        const bool isSet = world.now() < account->wide(2);
-        require(isSet || isVeteran, status::kNoTransferPassword);
-        // The wrong ones are kept although the request is refused, so it is answered without throwing.
-        if (!isSet || !call.matchesPassword(account->text(1), password, transferId)) {
-            accounts::noteWrongPassword(world, transferId);
+        // Only the owner can use the password up, and each use costs a hash.
+        const auto use = accounts::PasswordUse::Transfer;
+        if (account && !checked && accounts::passwordUsedUp(world, account->integer(0), use)) {
             return refuseAsWrong(call);
         }
+        // The try stays noted as a wrong one unless the password matches; the request is refused without throwing.
+        const bool isSet = account && world.now() < account->wide(2);
+        const bool matches = call.matchesPassword(isSet ? account->text(1) : world.decoyHash, password, transferId);
+        if (!matches || !isSet) return refuseAsWrong(call);
+        accounts::withdrawTry(world, call.work->noted);
+        accounts::notePasswordUse(world, account->integer(0), use);
     }
     world.database.run("UPDATE accounts SET transferring = 1 WHERE player = ?", {account->integer(0)});
     call.answer["c"] = accounts::replaceCode(world, account->integer(0));
@@ -58,7 +66,7 @@ void replace(Call& call) {
 Endpoints authEndpoints() {
     return {
         {"auth/regist", regist, Access::Anyone},
-        {"auth/replace", replace, Access::Anyone},
+        {"auth/replace", replace, Access::Password, true},
         {"auth/check", check, Access::AccountCode},
         {"auth/start", start},
     };

@@ -42,8 +42,10 @@ struct PasswordWork {
     std::string password;
     /// The hash to compare with; empty when a new one is wanted.
     std::string hash;
-    /// The transfer ID whose password is checked, if any: the check counts as a wrong password until it is done.
+    /// The transfer ID whose password is checked, if any: the check counts as a wrong password unless it matches.
     std::string transferId;
+    /// The try that was noted for it before the hash was begun.
+    int64_t noted = 0;
     /// What came of it.
     std::string newHash = {};
     bool matches = false;
@@ -68,6 +70,8 @@ struct Call {
     const Content& content;
     Player& player;  ///< empty for an endpoint that anyone may call
     Params params;
+    /// The address that the request came from.
+    const std::string& sender;
     /// The password work that this request has had done, or null.
     const PasswordWork* work = nullptr;
     Json answer = {{"stat", status::kOk}};

@@ -12,7 +12,7 @@ namespace {
 Json callAs(World& world, const Endpoint& endpoint, const Request& request, int playerId) {
     Player player = playerId == 0 ? Player() : world.player(playerId);
     world.startDay(player);
-    Call call{world, world.content, player, Params(request.params), request.work};
+    Call call{world, world.content, player, Params(request.params), request.sender, request.work};
     endpoint.handle(call);
     if (playerId != 0) world.save(player);
     return std::move(call.answer);
@@ -57,8 +57,8 @@ void callWithCode(World& world, const Endpoint& endpoint, const Request& request
     outcome.answer["xx"] = accounts::issueToken(world, *player, "code " + request.signature);
 }
 
-/// A call that names nobody may make a player or hand out an account code, so a duplicate of it (the very same
-/// request) is given the first answer, and a request built anew is carried out anew.
+/// A transfer hands out an account code, so a duplicate of it (the very same request) is given the first answer, and a
+/// request built anew is carried out anew. Only the owner knows the password, so the duplicate is the owner's own.
 Json callOnce(World& world, const Endpoint& endpoint, const Request& request) {
     if (auto answer = answers::recallFirst(world, request.signature)) return std::move(*answer);
     Json answer = callAs(world, endpoint, request, 0);
@@ -94,7 +94,10 @@ Outcome perform(World& world, const Endpoint& endpoint, const Request& request) 
         switch (endpoint.access) {
             case Access::Token: callWithToken(world, endpoint, request, outcome); break;
             case Access::AccountCode: callWithCode(world, endpoint, request, outcome); break;
-            case Access::Anyone: outcome.answer = callOnce(world, endpoint, request); break;
+            // A request that names nobody cannot tell a duplicate from a stranger's request of the same bytes (two
+            // devices that register in the same second with the same choice), so it is carried out each time.
+            case Access::Anyone: outcome.answer = callAs(world, endpoint, request, 0); break;
+            case Access::Password: outcome.answer = callOnce(world, endpoint, request); break;
         }
         transaction.commit();
     } catch (const Refusal& refusal) {

@@ -7,13 +7,15 @@
 
 namespace server {
 
-/// What tells the server who is calling.
-enum class Access { Token, AccountCode, Anyone };
+/// What tells the server who is calling. `Password`: anyone who names an account by its transfer ID and password.
+enum class Access { Token, AccountCode, Anyone, Password };
 
 struct Endpoint {
     std::string path;
     void (*handle)(Call&);
     Access access = Access::Token;
+    /// Whether it may need a password's slow hash.
+    bool hashes = false;
 };
 
 using Endpoints = std::vector<Endpoint>;
@@ -46,6 +48,8 @@ const Endpoint* findEndpoint(const std::string& path);
 struct Request {
     const Json& params;
     const std::string& signature;
+    /// The address that it came from.
+    const std::string& sender;
     /// The password work that was done for it, after a first attempt threw it.
     const PasswordWork* work = nullptr;
 };

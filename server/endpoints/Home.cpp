@@ -100,8 +100,11 @@ void getReplace(Call& call) {
 void setReplace(Call& call) {
     const std::string password = call.params.text("pass");
     require(password.size() == kPasswordLength, status::kBadRequest);
+    // Each costs a slow hash.
+    require(!accounts::passwordUsedUp(call.world, call.player.id, accounts::PasswordUse::Set));
     call.world.database.run("UPDATE accounts SET password_hash = ?, password_expires = ? WHERE player = ?",
                             {call.hashPassword(password), call.world.now() + kPasswordLife, call.player.id});
+    accounts::notePasswordUse(call.world, call.player.id, accounts::PasswordUse::Set);
 }
 
 void bathTime(Call& call) {
@@ -124,9 +127,15 @@ void giveLoginBonus(Call& call) {
 
 Endpoints homeEndpoints() {
     return {
-        {"home/bank_in", bankIn},         {"home/bank_out", bankOut},       {"home/get_bonus", getBonus},
-        {"home/set_profile", setProfile}, {"home/rename", rename},          {"home/get_greet", getGreet},
-        {"home/send_greet", sendGreet},   {"home/get_replace", getReplace}, {"home/set_replace", setReplace},
+        {"home/bank_in", bankIn},
+        {"home/bank_out", bankOut},
+        {"home/get_bonus", getBonus},
+        {"home/set_profile", setProfile},
+        {"home/rename", rename},
+        {"home/get_greet", getGreet},
+        {"home/send_greet", sendGreet},
+        {"home/get_replace", getReplace},
+        {"home/set_replace", setReplace, Access::Token, true},
         {"home/bath_time", bathTime},
     };
 }

@@ -78,17 +78,55 @@ std::optional<Session> findToken(World& world, const std::string& token) {
     return Session{row->integer(0), row->wide(1)};
 }
 
-bool transferLocked(World& world, const std::string& transferId) {
-    constexpr int kMostWrongPasswords = 5;
-    constexpr Time kLockout = 15 * kMinute;
-    world.database.run("DELETE FROM wrong_passwords WHERE time <= ?", {world.now() - kLockout});
-    const auto underWay = world.passwordChecks.find(transferId);
-    const int wrong = world.database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ?", {transferId});
-    return wrong + (underWay == world.passwordChecks.end() ? 0 : underWay->second) >= kMostWrongPasswords;
+bool transferLocked(World& world, const std::string& transferId, const std::string& sender) {
+    constexpr int kMostFromOneSender = 5;
+    constexpr Time kSenderLockout = 15 * kMinute;
+    constexpr int kMostFromAll = 10;
+    constexpr Time kLockoutForAll = 5 * kMinute;
+    Database& database = world.database;
+    database.run("DELETE FROM wrong_passwords WHERE time <= ?", {world.now() - kSenderLockout});
+    const int fromSender = database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ? AND address = ?",
+                                          {transferId, sender});
+    const int fromAll = database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ? AND time > ?",
+                                       {transferId, world.now() - kLockoutForAll});
+    return fromSender >= kMostFromOneSender || fromAll >= kMostFromAll;
 }
 
-void noteWrongPassword(World& world, const std::string& transferId) {
-    world.database.run("INSERT INTO wrong_passwords (transfer_id, time) VALUES (?, ?)", {transferId, world.now()});
+int64_t noteTry(World& world, const std::string& transferId, const std::string& sender) {
+    return world.database
+        .row("INSERT INTO wrong_passwords (transfer_id, address, time) VALUES (?, ?, ?) RETURNING rowid",
+             {transferId, sender, world.now()})
+        .value()
+        .wide(0);
+}
+
+void withdrawTry(World& world, int64_t noted) {
+    world.database.run("DELETE FROM wrong_passwords WHERE rowid = ?", {noted});
+}
+
+bool passwordUsedUp(World& world, int player, PasswordUse use) {
+    constexpr int kMostUses = 5;
+    constexpr Time kUseWindow = kHour;
+    world.database.run("DELETE FROM password_uses WHERE time <= ?", {world.now() - kUseWindow});
+    return world.database.count("SELECT COUNT(*) FROM password_uses WHERE player = ? AND kind = ?",
+                                {player, static_cast<int64_t>(use)}) >= kMostUses;
+}
+
+void notePasswordUse(World& world, int player, PasswordUse use) {
+    world.database.run("INSERT INTO password_uses (player, kind, time) VALUES (?, ?, ?)",
+                       {player, static_cast<int64_t>(use), world.now()});
+}
+
+bool mayRegister(World& world, const std::string& sender) {
+    constexpr int kMostRegistrations = 5;
+    constexpr Time kRegistrationWindow = kMinute;
+    Database& database = world.database;
+    database.run("DELETE FROM registrations WHERE time <= ?", {world.now() - kRegistrationWindow});
+    if (database.count("SELECT COUNT(*) FROM registrations WHERE address = ?", {sender}) >= kMostRegistrations) {
+        return false;
+    }
+    database.run("INSERT INTO registrations (address, time) VALUES (?, ?)", {sender, world.now()});
+    return true;
 }
 
 void useToken(World& world, const Session& session) {

@@ -34,9 +34,23 @@ void useToken(World& world, const Session& session);
 /// never the one in use.
 std::string issueToken(World& world, int player, const std::string& request);
 
-/// Whether every password for the transfer ID is refused for now: five were wrong within 15 minutes. The checks
-/// under way outside the turn count as wrong ones until they are done, so that five sent at once lock it as well.
-bool transferLocked(World& world, const std::string& transferId);
-void noteWrongPassword(World& world, const std::string& transferId);
+/// Whether every password for the transfer ID is refused, for now, to the sender: five tries from its address were
+/// wrong within 15 minutes, or ten from all addresses together within 5 minutes. A try counts as wrong from before
+/// its hash is begun, so that neither many sent at once nor an end of the server while it is checked lets one go
+/// uncounted.
+bool transferLocked(World& world, const std::string& transferId, const std::string& sender);
+/// Notes a try as wrong, and returns what names it.
+int64_t noteTry(World& world, const std::string& transferId, const std::string& sender);
+/// The try was right after all.
+void withdrawTry(World& world, int64_t noted);
+
+/// What a player does with a transfer password, which costs a slow hash each time.
+enum class PasswordUse { Set = 1, Transfer = 2 };
+/// Whether the player has set or used a password as often as allowed for now: five times within an hour.
+bool passwordUsedUp(World& world, int player, PasswordUse use);
+void notePasswordUse(World& world, int player, PasswordUse use);
+
+/// Whether the address may register one more player now: five within a minute. Counts the one that it registers.
+bool mayRegister(World& world, const std::string& sender);
 
 }  // namespace server::accounts

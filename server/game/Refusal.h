@@ -16,7 +16,6 @@ constexpr int kAgainstRules = 409;
 constexpr int kServerError = 500;
 
 constexpr int kUnknownAccount = 301;
-constexpr int kNoTransferPassword = 302;
 constexpr int kGreetedTwice = 301;
 constexpr int kFriendshipChanged = 301;
 constexpr int kFriendListFull = 302;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "server/base/Crypto.h"
 #include "server/game/Samples.h"
 
 namespace server {
@@ -66,7 +67,20 @@ constexpr const char* kGuards = R"sql(
     CREATE INDEX wrong_passwords_by_time ON wrong_passwords (time);
 )sql";
 
-constexpr int kVersion = 3;
+/// Version 4 counts wrong transfer passwords by the address that sent them, and counts the uses of passwords and the
+/// registrations, which cost a hash and a player each.
+constexpr const char* kSenders = R"sql(
+    ALTER TABLE wrong_passwords ADD COLUMN address TEXT NOT NULL DEFAULT '';
+    CREATE INDEX wrong_passwords_by_sender ON wrong_passwords (transfer_id, address);
+    CREATE TABLE password_uses (player INTEGER NOT NULL, kind INTEGER NOT NULL, time INTEGER NOT NULL);
+    CREATE INDEX password_uses_by_player ON password_uses (player, kind);
+    CREATE INDEX password_uses_by_time ON password_uses (time);
+    CREATE TABLE registrations (address TEXT NOT NULL, time INTEGER NOT NULL);
+    CREATE INDEX registrations_by_address ON registrations (address);
+    CREATE INDEX registrations_by_time ON registrations (time);
+)sql";
+
+constexpr int kVersion = 4;
 
 }  // namespace
 
@@ -76,7 +90,9 @@ World::World(Settings loaded, const std::filesystem::path& contentFolder, const 
       tokenKey(std::move(tokenKey)),
       content(contentFolder, settings.fileSalt),
       database(databaseFile),
-      random(seed) {
+      random(seed),
+      // A salt and random digits in place of a hash: checking a password against it takes as long as against any.
+      decoyHash(crypto::newSecret() + crypto::newSecret() + crypto::newSecret()) {
     Database::Transaction transaction(database);
     const int version = database.count("PRAGMA user_version");
     if (version > kVersion) throw std::runtime_error(databaseFile + " is of a newer version");
@@ -88,9 +104,12 @@ World::World(Settings loaded, const std::filesystem::path& contentFolder, const 
         database.runScript(kFromVersion1);
     }
     if (version < 3) database.runScript(kGuards);
+    if (version < 4) database.runScript(kSenders);
     if (version == 0) samples::populate(*this);
     if (version != kVersion) database.runScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     transaction.commit();
+    // A new or brought up database is a large batch of writes, which a copy of the file alone should hold.
+    if (version != kVersion) database.checkpoint();
 }
 
 int World::age(Time since) const { return static_cast<int>(std::clamp<Time>(now() - since, 0, INT_MAX)); }

@@ -45,8 +45,9 @@ struct World {
     Random random;
     Clock clock;
     Json statusBlock = {{"m", 0}, {"b", 0}, {"r", 0}, {"a", 20}};
-    /// How many checks of each transfer ID's password are under way outside the turn.
-    std::map<std::string, int> passwordChecks;
+    /// Matches no password: an unknown ID, or one without a password, is checked against it, so that it is answered
+    /// as a wrong password, in the same time.
+    const std::string decoyHash;
 };
 
 }  // namespace server

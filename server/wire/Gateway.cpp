@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "server/endpoints/Endpoints.h"
+#include "server/game/Accounts.h"
 #include "server/wire/Envelope.h"
 
 namespace server {
@@ -12,6 +13,13 @@ namespace {
 constexpr const char* kPublisherMenu = R"({"reset": 1, "recover": 1, "home": 1, "discord": 1})";
 /// Hashes at once, each on a core of its own; more would only wait their turn for a core.
 constexpr int kPasswordWorkers = 2;
+/// The hashes that may be under way or waiting, for one address and for all: a request that waits for one holds its
+/// connection's worker, and the rest are kept for the requests that need none.
+constexpr int kPasswordPlacesPerSender = 8;
+constexpr int kPasswordPlacesInAll = 64;
+constexpr auto kLongestWaitForRoom = std::chrono::seconds(1);
+/// As many as a sender may have hashes: it is not held up by its own hashing, and takes no more turns than that.
+constexpr int kRequestsInHandPerSender = kPasswordPlacesPerSender;
 /// A password that is set anew while it is checked is checked again, but not forever.
 constexpr int kMostPasswordWorks = 3;
 
@@ -38,13 +46,35 @@ void spoil(HttpResponse& response, Fault::Kind kind) {
 
 }  // namespace
 
-Gateway::Gateway(World& world, bool withTestControl) : world(world), passwordWorkers(kPasswordWorkers) {
+Gateway::Gateway(World& world, bool withTestControl)
+    : world(world),
+      passwordWorkers(kPasswordWorkers, kPasswordPlacesPerSender, kPasswordPlacesInAll),
+      senders(kRequestsInHandPerSender) {
     if (withTestControl) testControl.emplace(world);
 }
 
 HttpResponse Gateway::respond(const HttpRequest& request) {
-    Turn turn(mutex);
+    senders.enter(request.peer);
+    try {
+        HttpResponse response = respondInHand(request);
+        senders.leave(request.peer);
+        return response;
+    } catch (...) {
+        senders.leave(request.peer);
+        throw;
+    }
+}
+
+HttpResponse Gateway::respondInHand(const HttpRequest& request) {
     const std::string path = routeName(request.path);
+    // A sender that holds as many hashes as it may waits for one of them before its turn, and is then refused, so that
+    // coming back at once for more holds up nobody.
+    const Endpoint* endpoint = request.isPost ? findEndpoint(path) : nullptr;
+    if (endpoint != nullptr && endpoint->hashes && !passwordWorkers.waitForRoom(request.peer, kLongestWaitForRoom)) {
+        if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
+        return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
+    }
+    Turn turn(mutex);
     if (testControl && request.isPost && path.starts_with("test/")) return testControl->respond(path, request.body);
 
     const Fault fault = testControl ? testControl->takeFault(path) : Fault();
@@ -96,35 +126,57 @@ Json Gateway::callEndpoint(const Endpoint& endpoint, const HttpRequest& request,
     try {
         for (int works = 0;; ++works) {
             try {
-                Outcome outcome = perform(world, endpoint, {params, request.signature, done ? &*done : nullptr});
+                const Request asked{params, request.signature, request.peer, done ? &*done : nullptr};
+                Outcome outcome = perform(world, endpoint, asked);
                 if (testControl) testControl->noteCaller(outcome.player);
                 return std::move(outcome.answer);
             } catch (PasswordWork& work) {
                 if (works == kMostPasswordWorks) throw std::runtime_error("the password kept changing");
-                doOutsideTurn(work, request.signature, turn);
+                // The password was set anew while it was checked: that check was no try.
+                if (done && done->noted != 0) withdraw(done->noted);
+                doOutsideTurn(work, request, turn);
                 done = std::move(work);
             }
         }
+    } catch (const Refusal& refusal) {
+        return {{"stat", refusal.code}};
     } catch (const std::exception& error) {
         std::cerr << endpoint.path << " failed: " << error.what() << '\n';
         return {{"stat", status::kServerError}};
     }
 }
 
-void Gateway::doOutsideTurn(PasswordWork& work, const std::string& signature, Turn& turn) {
+void Gateway::withdraw(int64_t noted) {
+    Database::Transaction transaction(world.database);
+    accounts::withdrawTry(world, noted);
+    transaction.commit();
+}
+
+void Gateway::doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn) {
+    const std::string& sender = request.peer;
+    require(passwordWorkers.reserve(sender));
+    if (!work.transferId.empty()) {
+        // Kept before the hash is begun, so that an end of the server while it is computed forgets no try.
+        try {
+            Database::Transaction transaction(world.database);
+            work.noted = accounts::noteTry(world, work.transferId, sender);
+            transaction.commit();
+        } catch (...) {
+            passwordWorkers.cancel(sender);
+            throw;
+        }
+    }
+    const std::string& signature = request.signature;
     working.insert(signature);
-    const std::string& transferId = work.transferId;
-    if (!transferId.empty()) ++world.passwordChecks[transferId];
     const auto takeTurnAgain = [&] {
         turn.lock();
-        if (!transferId.empty() && --world.passwordChecks[transferId] == 0) world.passwordChecks.erase(transferId);
         // The copies that wait need the turn, which this request keeps until it has answered.
         working.erase(signature);
         workDone.notify_all();
     };
     turn.unlock();
     try {
-        passwordWorkers.pass([&work] { work.perform(); });
+        passwordWorkers.pass(sender, [&work] { work.perform(); });
     } catch (...) {
         takeTurnAgain();
         throw;

@@ -16,7 +16,7 @@ struct Endpoint;
 struct PasswordWork;
 
 /// Turns HTTP requests into answers, one at a time, from any thread. Knows nothing of sockets. The slow hashing of
-/// passwords is done outside that turn, on the caller's thread, a few at a time.
+/// passwords is done outside that turn, on the caller's thread, a few at a time, shared fairly among the addresses.
 class Gateway {
 public:
     Gateway(World& world, bool withTestControl);
@@ -29,16 +29,20 @@ public:
 private:
     using Turn = std::unique_lock<std::mutex>;
 
+    HttpResponse respondInHand(const HttpRequest& request);
     HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn);
     HttpResponse serveFile(const HttpRequest& request, const std::string& path);
     Json callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn);
-    /// Gives up the turn while it works, and has it again when it returns or throws.
-    void doOutsideTurn(PasswordWork& work, const std::string& signature, Turn& turn);
+    /// Gives up the turn while it works, and has it again when it returns or throws. The senders take the password
+    /// workers in turn; one that has as many hashes under way or waiting as it may is refused (409).
+    void doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn);
+    void withdraw(int64_t noted);
 
     World& world;
     std::optional<TestControl> testControl;
     std::mutex mutex;
     Gate passwordWorkers;
+    SenderLimit senders;
     /// The signatures of the requests whose password work is under way: a copy waits for the first.
     std::set<std::string> working;
     std::condition_variable workDone;

@@ -20,6 +20,8 @@ struct HttpRequest {
     std::string signature = {};
     std::string protocol = {};
     std::string page = {};  ///< the query parameter
+    /// The address that the request came from. Guards that count by sender count by this.
+    std::string peer = "127.0.0.1";
 };
 
 struct HttpResponse {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <set>
 #include <thread>
 
 #include "server/ServerTest.h"
@@ -19,10 +21,16 @@ protected:
     }
 
     /// An attempt with a new nonce, as the dialog sends each time OK is tapped.
-    Json attempt(const std::string& password) {
-        ++clientTime;
-        return send(request("auth/replace", {{"key", transferId}, {"pass", password}}));
+    Json attempt(const std::string& password, const std::string& sender = "127.0.0.1") {
+        return attemptOn(transferId, password, sender);
     }
+    Json attemptOn(const std::string& id, const std::string& password, const std::string& sender) {
+        ++clientTime;
+        HttpRequest transfer = request("auth/replace", {{"key", id}, {"pass", password}});
+        transfer.peer = sender;
+        return send(transfer);
+    }
+    int status(const Json& answer) { return answer.at("stat").get<int>(); }
 
     int wrongPasswordsKept() { return world->database.count("SELECT COUNT(*) FROM wrong_passwords"); }
 
@@ -52,16 +60,22 @@ protected:
         return answer;
     }
 
+    /// Starts anew on a database file of the test's own, with the veteran's password set, and returns its folder.
+    std::filesystem::path restartOnDisk(const std::string& name) {
+        const std::filesystem::path folder = testing::TempDir() + name + "-" + std::to_string(getpid());
+        std::filesystem::create_directories(folder);
+        restart(folder / "world.db");
+        me = join("veteran");
+        ok("home/set_replace", {{"pass", kPassword}});
+        transferId = text(ok("home/get_replace"), "rk");
+        return folder;
+    }
+
     std::string transferId;
 };
 
 TEST_F(Accounts, FiveWrongPasswordsRefuseEveryPasswordForAQuarterOfAnHourAlikeAndAcrossARestart) {
-    const std::filesystem::path folder = testing::TempDir() + "accounts-test-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    restart(folder / "world.db");
-    me = join("veteran");
-    ok("home/set_replace", {{"pass", kPassword}});
-    transferId = text(ok("home/get_replace"), "rk");
+    const std::filesystem::path folder = restartOnDisk("accounts-test");
 
     const Json wrong = withoutCheck(attempt("000000"));
     EXPECT_EQ(wrong["stat"], status::kUnknownAccount);
@@ -95,18 +109,83 @@ TEST_F(Accounts, WrongPasswordsSentAtOnceAreCheckedNoMoreThanFiveTimes) {
     EXPECT_EQ(attempt(kPassword)["stat"], status::kUnknownAccount);
 }
 
-TEST_F(Accounts, APasswordIsCheckedWhileOtherRequestsHaveTheirTurn) {
-    // Holding the turn, the test sees the check under way: it is not done within the turn.
-    bool seen = false;
-    std::thread guesser([this] { attempt("000000"); });
-    for (bool done = false; !seen && !done;) {
+TEST_F(Accounts, ATryIsOnDiskBeforeItsPasswordIsCheckedAndTheCheckLeavesOtherRequestsTheirTurn) {
+    const std::filesystem::path folder = restartOnDisk("accounts-try");
+
+    // Holding the turn, the test sees the try kept, in a file that another process would read, while it is checked.
+    std::atomic<bool> answered = false;
+    bool seenOnDisk = false;
+    std::thread guesser([&] {
+        attempt("000000");
+        answered = true;
+    });
+    while (!seenOnDisk && !answered) {
         const auto turn = gateway->pause();
-        seen = world->passwordChecks.contains(transferId);
-        done = wrongPasswordsKept() > 0;
+        Database reader((folder / "world.db").string());
+        seenOnDisk = !answered && reader.count("SELECT COUNT(*) FROM wrong_passwords") == 1;
     }
     guesser.join();
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(world->passwordChecks.empty());
+    EXPECT_TRUE(seenOnDisk);
+    EXPECT_EQ(wrongPasswordsKept(), 1);
+    EXPECT_EQ(status(attempt(kPassword)), status::kOk);
+    EXPECT_EQ(wrongPasswordsKept(), 1) << "the right one is taken back";
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Accounts, WrongPasswordsFromOneAddressLockOnlyThatAddressOut) {
+    for (int tries = 0; tries < 5; ++tries) attempt("000000", "127.0.0.2");
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.2")), status::kUnknownAccount);
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kOk);
+
+    // Five wrong ones every quarter of an hour, for two hours: the owner, elsewhere, gets in after each.
+    for (int quarter = 0; quarter < 8; ++quarter) {
+        control("clock", {{"advance", 15 * kMinute}});
+        for (int tries = 0; tries < 6; ++tries) attempt("000000", "127.0.0.2");
+        EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kOk) << quarter;
+        EXPECT_EQ(status(attempt(kPassword, "127.0.0.2")), status::kUnknownAccount) << quarter;
+    }
+}
+
+TEST_F(Accounts, WrongPasswordsFromManyAddressesLockTheIdForAllForFiveMinutes) {
+    for (int sender = 2; sender < 12; ++sender) attempt("000000", "127.0.1." + std::to_string(sender));
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kUnknownAccount);
+    // Each attempt is a second later than the one before.
+    control("clock", {{"advance", 5 * kMinute - 30}});
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kUnknownAccount);
+    control("clock", {{"advance", 40}});
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kOk);
+}
+
+TEST_F(Accounts, UnknownIdsAndIdsWithoutAPasswordAreCheckedAndAnsweredAsAWrongPassword) {
+    Device bare = join("new");
+    const std::string bareId = text(call(bare, "home/get_replace"), "rk");
+    Device expired = join("new");
+    call(expired, "home/set_replace", {{"pass", kPassword}});
+    const std::string expiredId = text(call(expired, "home/get_replace"), "rk");
+    control("clock", {{"advance", 48 * kHour}});
+    ok("home/set_replace", {{"pass", kPassword}});
+
+    const Json wrong = withoutCheck(attempt("000000"));
+    const std::string unknownId = transferId == "123456789" ? "987654321" : "123456789";
+    for (const std::string& id : {unknownId, bareId, expiredId}) {
+        // Each is noted as a try, which is done only when a hash is to be computed.
+        const int before = wrongPasswordsKept();
+        EXPECT_EQ(withoutCheck(attemptOn(id, kPassword, "127.0.0.1")), wrong) << id;
+        EXPECT_EQ(wrongPasswordsKept(), before + 1) << id;
+    }
+}
+
+TEST_F(Accounts, AnOwnerSetsAndUsesAPasswordFiveTimesAnHour) {
+    for (int sets = 0; sets < 4; ++sets) ok("home/set_replace", {{"pass", kPassword}});
+    refused(status::kAgainstRules, "home/set_replace", {{"pass", kPassword}});
+    for (int uses = 0; uses < 5; ++uses) EXPECT_EQ(status(attempt(kPassword)), status::kOk);
+    EXPECT_EQ(status(attempt(kPassword)), status::kUnknownAccount);
+    EXPECT_EQ(wrongPasswordsKept(), 0) << "used up before any hash";
+
+    control("clock", {{"advance", kHour}});
+    EXPECT_EQ(status(attempt(kPassword)), status::kOk);
+    me = logIn(text(attempt(kPassword), "c"));
+    ok("home/set_replace", {{"pass", kPassword}});
 }
 
 TEST_F(Accounts, ACopyOfATransferGetsTheFirstCodeAndARebuiltOneANewCode) {
@@ -125,19 +204,37 @@ TEST_F(Accounts, ACopyOfATransferGetsTheFirstCodeAndARebuiltOneANewCode) {
     EXPECT_EQ(logIn(rebuilt).id, me.id);
 }
 
-TEST_F(Accounts, ACopyOfARegistrationMakesNoSecondPlayerAndKeepsNoCodeInTheClear) {
+TEST_F(Accounts, RegistrationsOfTheSameBytesFromTwoDevicesMakeTwoPlayersAndKeepNoCodeInTheClear) {
     const auto players = [this] { return world->database.count("SELECT COUNT(*) FROM players"); };
     const int before = players();
-    const HttpRequest regist = request("auth/regist", {{"mob", 8}});
-    const std::vector<Json> copies = sendAtOnce(std::vector(4, regist));
-    for (const Json& copy : copies) EXPECT_EQ(copy, copies[0]);
-    EXPECT_EQ(players(), before + 1);
-    ASSERT_EQ(text(copies[0], "c").size(), 32U);
-    EXPECT_EQ(snapshot().find(text(copies[0], "c")), std::string::npos);
+    std::vector<HttpRequest> registrations(4, request("auth/regist", {{"mob", 8}}));
+    for (size_t device = 0; device < registrations.size(); ++device) {
+        registrations[device].peer = "127.0.0." + std::to_string(device + 2);
+    }
+    std::set<std::string> codes;
+    for (const Json& answer : sendAtOnce(registrations)) {
+        ASSERT_EQ(text(answer, "c").size(), 32U);
+        codes.insert(text(answer, "c"));
+        EXPECT_EQ(snapshot().find(text(answer, "c")), std::string::npos);
+    }
+    EXPECT_EQ(codes.size(), registrations.size());
+    EXPECT_EQ(players(), before + 4);
+}
 
-    ++clientTime;
-    EXPECT_NE(send(request("auth/regist", {{"mob", 8}}))["c"], copies[0]["c"]);
-    EXPECT_EQ(players(), before + 2);
+TEST_F(Accounts, AnAddressRegistersFiveTimesAMinute) {
+    const auto registerFrom = [this](const std::string& sender) {
+        ++clientTime;
+        HttpRequest registration = request("auth/regist", {{"mob", 1}});
+        registration.peer = sender;
+        return status(send(registration));
+    };
+    for (int players = 0; players < 5; ++players) EXPECT_EQ(registerFrom("127.0.0.2"), status::kOk);
+    const std::string before = snapshot();
+    EXPECT_EQ(registerFrom("127.0.0.2"), status::kAgainstRules);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(registerFrom("127.0.0.3"), status::kOk);
+    control("clock", {{"advance", kMinute}});
+    EXPECT_EQ(registerFrom("127.0.0.2"), status::kOk);
 }
 
 }  // namespace

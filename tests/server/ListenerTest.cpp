@@ -1,5 +1,6 @@
 // The listener on a real socket, against clients that hold on to their connections.
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 
 #include "server/HttpsListener.h"
 #include "server/ServerTest.h"
+#include "server/base/Crypto.h"
 
 namespace server {
 namespace {
@@ -22,7 +24,14 @@ constexpr const char* kMenu = "/quenthal/menu.json";
 /// A connection of the test's own, that sends exactly what it is given.
 class RawConnection {
 public:
-    RawConnection(int port, bool handshake) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// From the loopback address `source`, which Linux routes like 127.0.0.1, when it is given.
+    RawConnection(int port, bool handshake, const char* source = nullptr)
+        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (source != nullptr) {
+            sockaddr_in from{.sin_family = AF_INET};
+            inet_pton(AF_INET, source, &from.sin_addr);
+            bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from);
+        }
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -305,6 +314,25 @@ TEST_F(Listener, ALengthIsOneNumberWithinTheLimit) {
     EXPECT_EQ(post({}), "HTTP/1.1 404 Not Found");
     EXPECT_EQ(statusFor("PUT /Nothing HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n12345"),
               "HTTP/1.1 405 Method Not Allowed");
+}
+
+TEST_F(Listener, TheAddressThatARequestComesFromIsTheOneThatItsSocketShows) {
+    const auto registerFrom = [this](const char* source) {
+        ++clientTime;
+        const HttpRequest registration = request("auth/regist", {{"mob", 1}});
+        RawConnection connection(listener.port(), true, source);
+        connection.send("POST /" + registration.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nACCESS-NONCE: " +
+                        registration.nonce + "\r\nACCESS-SIGNATURE: " + registration.signature +
+                        "\r\nACCESS-PROTOCOL: 1\r\nContent-Length: " + std::to_string(registration.body.size()) +
+                        "\r\nConnection: close\r\n\r\n" + registration.body);
+        const std::string answer = connection.receive(kLongWait);
+        const size_t body = answer.find("\r\n\r\n");
+        if (body == std::string::npos) return 0;
+        return number(parseObject(crypto::xorWith(answer.substr(body + 4), world->settings.responseKey)), "stat");
+    };
+    for (int players = 0; players < 5; ++players) EXPECT_EQ(registerFrom("127.0.0.2"), status::kOk);
+    EXPECT_EQ(registerFrom("127.0.0.2"), status::kAgainstRules);
+    EXPECT_EQ(registerFrom("127.0.0.3"), status::kOk);
 }
 
 }  // namespace

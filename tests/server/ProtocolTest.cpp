@@ -1,4 +1,8 @@
 #include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
 #include "server/ServerTest.h"
 #include "server/base/Crypto.h"
 #include "server/endpoints/Endpoints.h"
@@ -292,6 +296,8 @@ TEST_F(Protocol, ADatabaseOfTheFirstVersionKeepsItsPlayersAndItsLastAnswers) {
         DROP TABLE answers;
         DROP TABLE first_answers;
         DROP TABLE wrong_passwords;
+        DROP TABLE password_uses;
+        DROP TABLE registrations;
         PRAGMA user_version = 1;
     )sql");
 
@@ -300,17 +306,69 @@ TEST_F(Protocol, ADatabaseOfTheFirstVersionKeepsItsPlayersAndItsLastAnswers) {
     const Json again = call(retrying, "home/bank_in", {{"money", 10}});
     EXPECT_EQ(again["u"], lost["u"]);
     EXPECT_EQ(stored().money, 90);
-    EXPECT_EQ(world->database.count("PRAGMA user_version"), 3);
+    EXPECT_EQ(world->database.count("PRAGMA user_version"), 4);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Protocol, TheDatabaseFileAloneHoldsWhatWasWrittenOnceItIsCheckpointed) {
+    const std::filesystem::path folder = testing::TempDir() + "server-copy-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const auto playersInCopy = [&folder] {
+        // As a backup would take it: the file without its log.
+        std::filesystem::copy_file(folder / "world.db", folder / "copy.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return Database((folder / "copy.db").string()).count("SELECT COUNT(*) FROM players");
+    };
+    restart(folder / "world.db");
+    const int samples = world->database.count("SELECT COUNT(*) FROM players");
+    EXPECT_EQ(playersInCopy(), samples) << "a new database is written whole";
+
+    me = join("new");
+    world->database.checkpoint();
+    EXPECT_EQ(playersInCopy(), samples + 1);
+    EXPECT_EQ(std::filesystem::file_size(folder / "world.db-wal"), 0U);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Protocol, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
+    const std::filesystem::path folder = testing::TempDir() + "server-damaged-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string file = folder / "world.db";
+    restart(file);
+    std::vector<int64_t> pages;
+    for (const char* table : {"players", "accounts"}) {
+        pages.push_back(world->database.row("SELECT rootpage FROM sqlite_master WHERE name = ?", {table})->wide(0));
+    }
+    const int64_t pageSize = world->database.row("PRAGMA page_size")->wide(0);
+    gateway.reset();
+    world.reset();
+    {
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        for (const int64_t page : pages) {
+            bytes.seekp((page - 1) * pageSize);
+            bytes << std::string(pageSize, '\x5a');
+        }
+    }
+    const auto contents = [&file] { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
+    const std::string damaged = contents();
+
+    try {
+        restart(file);
+        ADD_FAILURE() << "a damaged database was opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("is damaged"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(contents() == damaged);
     std::filesystem::remove_all(folder);
 }
 
 TEST_F(Protocol, ATransferMovesTheAccount) {
     const Json id = ok("home/get_replace")["rk"];
     const Json attempt = {{"key", id}, {"pass", "246810"}};
-    refused(status::kNoTransferPassword, "auth/replace", attempt);
+    EXPECT_EQ(call(me, "auth/replace", attempt)["stat"], status::kUnknownAccount);
     ok("home/set_replace", {{"pass", "246810"}});
     control("clock", {{"advance", 48 * kHour}});
-    refused(status::kNoTransferPassword, "auth/replace", attempt);
+    EXPECT_EQ(call(me, "auth/replace", attempt)["stat"], status::kUnknownAccount);
     ok("home/set_replace", {{"pass", "246810"}});
     EXPECT_EQ(call(me, "auth/replace", {{"key", id}, {"pass", world->settings.veteranTransferPassword}})["stat"],
               status::kUnknownAccount);
@@ -322,7 +380,7 @@ TEST_F(Protocol, ATransferMovesTheAccount) {
     refused(status::kUnknownAccount, "auth/check");
     refused(status::kForbidden, "mob/get");
     ++clientTime;
-    refused(status::kNoTransferPassword, "auth/replace", attempt);
+    EXPECT_EQ(call(me, "auth/replace", attempt)["stat"], status::kUnknownAccount);
 
     const Json veteran = {{"key", world->settings.veteranTransferId},
                           {"pass", world->settings.veteranTransferPassword}};
