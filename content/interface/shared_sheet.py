@@ -42,8 +42,13 @@ def scroll_paper():
     return half.mirrored().resized(612, 1)
 
 
+#: Tall enough that a description of two lines stays clear of the tallest button that a screen stands on the card's
+#: foot.
+ITEM_CARD = (246, 120)
+
+
 def item_card():
-    canvas = parts.dyed_window(246, 112).paste(panels.well.art(54, 54, NIGHT, 1), 16, 11)
+    canvas = parts.dyed_window(*ITEM_CARD).paste(panels.well.art(54, 54, NIGHT, 1), 16, 11)
     return canvas.rect(84, 37, 148, 1, GOLD[2])
 
 

@@ -25,7 +25,7 @@ protected:
     /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered. It then
     /// lies over parts of the size button and the start button, which take no tap while the card is open and are out of
     /// sight meanwhile.
-    static constexpr float kCardAboveMiddle = 130;
+    static constexpr float kCardAboveMiddle = 122;
 
     struct Look {
         const char* tray;
