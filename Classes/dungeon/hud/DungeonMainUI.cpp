@@ -175,6 +175,10 @@ void DungeonMainUI::refreshEquip() { layout->updateWithGroup(EquipGroup); }
 
 void DungeonMainUI::refreshItemCount() { layout->updateWithGroup(ItemCountGroup); }
 
+void DungeonMainUI::setEquipSlotsShown(bool shown) {
+    if (Node* column = layout ? layout->getNodeWithID(EquipSlots) : nullptr) column->setVisible(shown);
+}
+
 void DungeonMainUI::actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance) {
     QvDGCharMe* me = DungeonScene::getMe();
     const QvOHelper* helper = QvDHelper::getInstance()->getHavingHelper();

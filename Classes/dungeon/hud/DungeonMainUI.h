@@ -21,6 +21,9 @@ public:
     void refreshMobSpirit();
     void refreshEquip();
     void refreshItemCount();
+    /// The bag's close button stands where the equipment slots are, which cannot be tapped while the bag is open:
+    /// they are out of sight meanwhile, so that the two do not stack.
+    void setEquipSlotsShown(bool shown);
     /// The helper taken along may say a line, once a turn. The chance is that of `QvOHelper::getTalk`.
     void actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/ScrollView.h"
+#include "flow/hub/MainScene.h"
 #include "frame/QvMenuChild.h"
 #include "frame/QvScrollLayer.h"
 
@@ -63,9 +64,14 @@ void CoverWatch::update(float) {
     }
     Node* screen = getParent();
     if (!screen || panels.empty()) return;
-    for (Node* element : screen->getChildren()) {
-        if (!isWatched(*element) || !element->isVisible() || !isCut(*element)) continue;
+    const auto hide = [&](Node* element) {
+        if (!element || !element->isVisible() || !isCut(*element)) return;
         element->setVisible(false);
         hidden.emplace_back(element);
+    };
+    for (Node* element : screen->getChildren()) {
+        if (isWatched(*element)) hide(element);
     }
+    // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
+    if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) hide(hub->getTitlePlate());
 }

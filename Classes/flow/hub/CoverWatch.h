@@ -4,7 +4,8 @@
 
 /// Keeps out of sight what of a hub screen the panels of a dialog or a page window over it would cut: a side entry or
 /// a list that peeks out from under a board's edge, as on a tall screen, where a board does not reach the top and the
-/// bottom. What it hid comes back once the cover has gone or moved away. It is a child of the screen.
+/// bottom; and the hub's title plate, which a dialog's plate would lie half over. What it hid comes back once the cover
+/// has gone or moved away. It is a child of the screen.
 class CoverWatch : public Node {
 public:
     static CoverWatch* create() { return make<CoverWatch>(); }

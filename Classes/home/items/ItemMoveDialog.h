@@ -26,6 +26,9 @@ protected:
     /// lies over parts of the size button and the start button, which take no tap while the card is open and are out of
     /// sight meanwhile.
     static constexpr float kCardAboveMiddle = 122;
+    /// Its button stands higher on it than over other item lists, so that it leaves the first row of the tray free;
+    /// it still clears a description of two lines.
+    static constexpr float kCardButtonLift = 46;
 
     struct Look {
         const char* tray;
