@@ -284,10 +284,23 @@ void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pi
     }
 }
 
+/// Whether a button hangs from the edge of a card of the same screen, as a card's own button may: the card is many
+/// times its size, and it reaches past no side of the card but the one it hangs from.
+bool hangsFrom(const Drawn& button, const Drawn& card) {
+    constexpr float kCardToButton = 4;
+    const Rect& small = button.area;
+    const Rect& large = card.area;
+    if (small.width * small.height * kCardToButton > large.width * large.height) return false;
+    const bool across = small.x >= large.x - kSlack && small.maxX() <= large.maxX() + kSlack;
+    const bool upright = small.y >= large.y - kSlack && small.maxY() <= large.maxY() + kSlack;
+    return across || upright;
+}
+
 /// A button or a plate that lies on another, in part, is a fault, unless a dialog dims the one behind: the buttons of
 /// one screen that touch or stack, or a dialog's button or plate on the edge of one of the screen that it leaves
-/// bright, as a floor's dialog leaves the HUD. A screen may hang a plate or a tab on the edge of its own plate, and
-/// what is laid on a plate or a button stands on it; what is hidden but for a sliver, the player does not see.
+/// bright, as a floor's dialog leaves the HUD. A screen may hang a plate or a tab on the edge of its own plate, and a
+/// card's button from the card's edge; what is laid on a plate or a button stands on it; what is hidden but for a
+/// sliver, the player does not see.
 void checkStacked(const std::vector<Drawn>& drawn, std::size_t behind, Pixels& pixels,
                   std::vector<std::string>& faults) {
     const Drawn& back = drawn[behind];
@@ -296,7 +309,7 @@ void checkStacked(const std::vector<Drawn>& drawn, std::size_t behind, Pixels& p
         const Drawn& front = drawn[index];
         if (front.kind == Drawn::Kind::Dimmer) return;
         if (front.kind != Drawn::Kind::Picture || (!front.isButton && !front.isPlate) || !front.isOpaque) continue;
-        if (front.sheet == back.sheet && !(front.isButton && back.isButton)) continue;
+        if (front.sheet == back.sheet && (!front.isButton || !back.isButton || hangsFrom(front, back))) continue;
         if (!meet(shown, front.shown()) || isWithin(front.node, back.node) || isWithin(back.node, front.node)) continue;
         if (covers(grown(shown, kSlack), front.shown()) || covers(grown(front.shown(), kOverhang), shown)) continue;
         const Rect common = shown.intersection(front.shown());

@@ -175,8 +175,9 @@ void DungeonMainUI::refreshEquip() { layout->updateWithGroup(EquipGroup); }
 
 void DungeonMainUI::refreshItemCount() { layout->updateWithGroup(ItemCountGroup); }
 
-void DungeonMainUI::setEquipSlotsShown(bool shown) {
-    if (Node* column = layout ? layout->getNodeWithID(EquipSlots) : nullptr) column->setVisible(shown);
+void DungeonMainUI::setShown(Covered part, bool shown) {
+    const int element = part == Covered::EquipSlots ? EquipSlots : StatusButton;
+    if (Node* node = layout ? layout->getNodeWithID(element) : nullptr) node->setVisible(shown);
 }
 
 void DungeonMainUI::actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance) {

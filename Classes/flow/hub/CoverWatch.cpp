@@ -33,6 +33,13 @@ Rect shownBoxOf(const Node& element) {
     return view ? boxOf(*view) : boxOf(element);
 }
 
+bool holdsBackButton(const Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* button = dynamic_cast<const QvMenuChild*>(&node);
+    if (button && button->getPictureName() == CoverWatch::kBackFrame) return true;
+    return std::ranges::any_of(node.getChildren(), [](const Node* child) { return holdsBackButton(*child); });
+}
+
 }  // namespace
 
 void CoverWatch::onEnter() {
@@ -43,6 +50,11 @@ void CoverWatch::onEnter() {
 void CoverWatch::watch(Node* cover) {
     if (!cover) return;
     covers.emplace_back(cover);
+    update(0);
+}
+
+void CoverWatch::setBackButton(Node* button) {
+    backButton = WeakRef<Node>(button);
     update(0);
 }
 
@@ -74,4 +86,10 @@ void CoverWatch::update(float) {
     }
     // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
     if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) hide(hub->getTitlePlate());
+    const bool coverHasBack =
+        std::ranges::any_of(covers, [](const WeakRef<Node>& cover) { return holdsBackButton(*cover.get()); });
+    if (coverHasBack && backButton && backButton->isVisible()) {
+        backButton->setVisible(false);
+        hidden.emplace_back(backButton.get());
+    }
 }

@@ -12,10 +12,17 @@ public:
     void onEnter() override;
     void update(float seconds) override;
 
+    /// The picture of a back button, on a screen or a dialog.
+    static constexpr char kBackFrame[] = "100.010.1.png";
+
     /// Watches a layer over the whole screen while it is on the stage.
     void watch(Node* cover);
+    /// The screen's back button goes out of sight while a cover shows one of its own: two would stand on the screen,
+    /// and only the cover's can be tapped.
+    void setBackButton(Node* button);
 
 private:
     std::vector<WeakRef<Node>> covers;
     std::vector<WeakRef<Node>> hidden;
+    WeakRef<Node> backButton;
 };
