@@ -71,7 +71,8 @@ def quest_card():
     card.paste(roof.column(3, 1, 244, 5, INDIGO, lying=True).outlined())
     card.paste(panels.lacquer.art(196, 26, LACQUER, 1), 27, 27)
     card.paste(panels.well.art(204, 50), 23, 62).paste(descent(), 146, 80)
-    for top, height in ((141, 49), (206, 46)):
+    # The reward's field ends above the challenge button, which stands on the card's foot.
+    for top, height in ((141, 49), (206, 38)):
         card.paste(panels.well.art(190, height, PAPER, 5), 30, top + 4)
         card.paste(panels.wood.art(92, 19), 29, top - 9)
     return card.wash(23, 121, 204, 1, alpha(WOOD[3], 90))

@@ -4,7 +4,7 @@ from dungeon.layouts import CENTRE, LEFT, RIGHT, TOP_LEFT, TOP_RIGHT, free, labe
 from interface import parts
 from kit import panels
 from kit.canvas import lettering
-from kit.palette import GOLD, INDIGO, JADE, LACQUER, MOSS, NIGHT, PAPER, SPIRIT, WHITE, WOOD, alpha
+from kit.palette import GOLD, INDIGO, JADE, LACQUER, MOSS, NIGHT, PAPER, SNOW, SPIRIT, WHITE, WOOD, alpha
 
 _VALUES, _EQUIPMENT = 1, 2  # the groups that are redrawn together
 _ELEMENTS = (("火", LACQUER), ("水", INDIGO), ("雷", GOLD), ("土", WOOD), ("木", MOSS))
@@ -57,7 +57,8 @@ def back():
         canvas.wash(12, top // 2, 226, _ROW_HEIGHT // 2, alpha(NIGHT[0], 110))
         canvas.rect(62, top // 2 + 3, 172, 1, GOLD[1])  # The charms hang from this cord.
         if row > 0:
-            canvas.paste(panels.well.art(40, 40, NIGHT, 2).centre(lettering("裝備", NIGHT[4])), 17, top // 2 + 5)
+            # An empty slot's caption is quieter than the texts, yet still reads on the dark well.
+            canvas.paste(panels.well.art(40, 40, NIGHT, 2).centre(lettering("裝備", SNOW[2])), 17, top // 2 + 5)
     return canvas
 
 

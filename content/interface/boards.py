@@ -59,7 +59,8 @@ def build(out):
         # The bag's cells stand 75 from the left, those of the lists on "100/101" 62.5 (screen pixels).
         "100/100": item_board(163, 9),
         "100/101": item_board(163, 3),
-        "100/125": parts.dyed_window(SCREEN_WIDTH, 220),
+        # Its top stays below the hub's title plate.
+        "100/125": parts.dyed_window(SCREEN_WIDTH, 216),
         "100/126": parts.signboard(140, 32, INDIGO),
     }
     for path, art in textures.items():

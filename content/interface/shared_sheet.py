@@ -9,9 +9,9 @@ from kit.palette import (EMBER, GOLD, INDIGO, INK, JADE, LACQUER, MOSS, NIGHT, P
 #: Lighter than their ramps, so that the mid-toned outlines of the captions stand out on them.
 VERMILION, SKY, CELADON = ([mix(shade, lighter, 0.65) for shade, lighter in zip(ramp, (*ramp[1:], WHITE))]
                            for ramp in (LACQUER, INDIGO, JADE))
-#: Frame number to width, height and colour.
+#: Frame number to width, height and colour. The wide one stands in columns 100 apart, and leaves a gap between.
 BUTTONS = {2: (172, 92, VERMILION), 3: (172, 92, SKY), 4: (200, 104, VERMILION), 5: (200, 104, SKY),
-           6: (256, 104, CELADON), 7: (180, 62, EMBER), 8: (220, 80, PLUM), 9: (140, 64, PLUM)}
+           6: (256, 96, CELADON), 7: (180, 62, EMBER), 8: (220, 80, PLUM), 9: (140, 64, PLUM)}
 ROLLER_WIDTH = 340
 KNOB = 13
 
@@ -42,8 +42,13 @@ def scroll_paper():
     return half.mirrored().resized(612, 1)
 
 
+#: Tall enough that a description of two lines stays clear of the tallest button that a screen stands on the card's
+#: foot.
+ITEM_CARD = (246, 120)
+
+
 def item_card():
-    canvas = parts.dyed_window(246, 112).paste(panels.well.art(54, 54, NIGHT, 1), 16, 11)
+    canvas = parts.dyed_window(*ITEM_CARD).paste(panels.well.art(54, 54, NIGHT, 1), 16, 11)
     return canvas.rect(84, 37, 148, 1, GOLD[2])
 
 

@@ -1,5 +1,5 @@
 // What a player would take for a fault of the layout: labels that run past their picture, that the screen's edge or a
-// picture in front of them cuts, or that overlap.
+// picture in front of them cuts, or that overlap; buttons and plates that touch or stack.
 
 #include <fmt/format.h>
 
@@ -16,6 +16,7 @@
 #include "engine/platform/View.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
+#include "frame/QvMenuChild.h"
 
 using namespace eng;
 
@@ -40,6 +41,8 @@ struct Drawn {
     Rect area;  ///< Its box on the screen: for a label the box of its letters, for a picture the whole picture.
     Rect clip;  ///< Where a mask lets it show.
     bool isOpaque = false;
+    bool isButton = false;
+    bool isPlate = false;  ///< A picture that a label stands on: a panel, a title plate, a button with its caption.
     const Node* sheet = nullptr;      ///< The screen, dialog or other layer over the whole screen that it belongs to.
     const Drawn* standsOn = nullptr;  ///< For a label, the picture that carries it, if any.
 
@@ -111,6 +114,9 @@ public:
     /// Drops what a block of opaque colour hides, and links each label to its picture.
     std::vector<Drawn> finish() {
         std::vector<Drawn> kept;
+        for (const auto& [label, carrier] : carriers) {
+            if (carrier >= 0) drawn[carrier].isPlate = pictures.at(drawn[carrier].node).isPlate = true;
+        }
         for (std::size_t index = 0; index < drawn.size(); ++index) {
             if (!hidden[index]) kept.push_back(drawn[index]);
         }
@@ -153,6 +159,7 @@ private:
                             .area = area,
                             .clip = clip,
                             .isOpaque = opacity == kOpaque,
+                            .isButton = dynamic_cast<const QvMenuChild*>(node) != nullptr,
                             .sheet = sheet};
         pictures.emplace(node, picture);
         drawn.push_back(picture);
@@ -206,12 +213,17 @@ bool isHiddenBetween(const std::vector<Drawn>& drawn, std::size_t behind, std::s
 /// label, and only the pixels tell.
 class Pixels {
 public:
-    /// Whether any pixel of the area would look otherwise without the node.
-    bool drawsOn(Node* node, const Rect& area) {
+    /// Whether any pixel of the area would look otherwise without the node; with another node out of sight, whether
+    /// the node draws on what that one would hide.
+    bool drawsOn(Node* node, const Rect& area, Node* inFront = nullptr) {
         if (!whole) whole = Director::getInstance()->capture();
+        if (inFront) inFront->setVisible(false);
+        const std::optional<Image> bare = inFront ? std::optional(Director::getInstance()->capture()) : std::nullopt;
         node->setVisible(false);
         const Image without = Director::getInstance()->capture();
         node->setVisible(true);
+        if (inFront) inFront->setVisible(true);
+        const Image& with = bare ? *bare : *whole;
 
         const View* view = Director::getInstance()->getView();
         const Rect viewport = view->getViewport();
@@ -224,7 +236,7 @@ public:
         };
         for (int y = row(area.maxY()); y < row(area.y); ++y) {
             for (int x = column(area.x); x < column(area.maxX()); ++x) {
-                if (differ(whole->at(x, y), without.at(x, y))) return true;
+                if (differ(with.at(x, y), without.at(x, y))) return true;
             }
         }
         return false;
@@ -272,6 +284,44 @@ void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pi
     }
 }
 
+/// Whether a button hangs from the edge of a card of the same screen, as a card's own button may: the card is many
+/// times its size, and it reaches past no side of the card but the one it hangs from.
+bool hangsFrom(const Drawn& button, const Drawn& card) {
+    constexpr float kCardToButton = 4;
+    const Rect& small = button.area;
+    const Rect& large = card.area;
+    if (small.width * small.height * kCardToButton > large.width * large.height) return false;
+    const bool across = small.x >= large.x - kSlack && small.maxX() <= large.maxX() + kSlack;
+    const bool upright = small.y >= large.y - kSlack && small.maxY() <= large.maxY() + kSlack;
+    return across || upright;
+}
+
+/// A button or a plate that lies on another, in part, is a fault, unless a dialog dims the one behind: the buttons of
+/// one screen that touch or stack, or a dialog's button or plate on the edge of one of the screen that it leaves
+/// bright, as a floor's dialog leaves the HUD. A screen may hang a plate or a tab on the edge of its own plate, and a
+/// card's button from the card's edge; what is laid on a plate or a button stands on it; what is hidden but for a
+/// sliver, the player does not see.
+void checkStacked(const std::vector<Drawn>& drawn, std::size_t behind, Pixels& pixels,
+                  std::vector<std::string>& faults) {
+    const Drawn& back = drawn[behind];
+    const Rect shown = back.shown();
+    for (std::size_t index = behind + 1; index < drawn.size(); ++index) {
+        const Drawn& front = drawn[index];
+        if (front.kind == Drawn::Kind::Dimmer) return;
+        if (front.kind != Drawn::Kind::Picture || (!front.isButton && !front.isPlate) || !front.isOpaque) continue;
+        if (front.sheet == back.sheet && (!front.isButton || !back.isButton || hangsFrom(front, back))) continue;
+        if (!meet(shown, front.shown()) || isWithin(front.node, back.node) || isWithin(back.node, front.node)) continue;
+        if (covers(grown(shown, kSlack), front.shown()) || covers(grown(front.shown(), kOverhang), shown)) continue;
+        const Rect common = shown.intersection(front.shown());
+        // Both really draw where their boxes meet, and the one behind still shows elsewhere.
+        if (isHiddenBetween(drawn, behind, index, common) || !pixels.drawsOn(front.node, common) ||
+            !pixels.drawsOn(back.node, common, front.node) || !pixels.drawsOn(back.node, shown)) {
+            continue;
+        }
+        faults.push_back(describe(front) + " lies on " + describe(back));
+    }
+}
+
 }  // namespace
 
 namespace screen {
@@ -285,7 +335,10 @@ std::vector<std::string> findOverlaps() {
     std::vector<std::string> faults;
     Pixels pixels;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
-        if (drawn[index].kind != Drawn::Kind::Label) continue;
+        const Drawn& one = drawn[index];
+        if (one.kind == Drawn::Kind::Picture && (one.isButton || one.isPlate))
+            checkStacked(drawn, index, pixels, faults);
+        if (one.kind != Drawn::Kind::Label) continue;
         checkEdge(drawn[index], scan.screen, faults);
         checkCarrier(drawn[index], faults);
         checkInFront(drawn, index, pixels, faults);

@@ -1,6 +1,7 @@
 #include "driver/Screen.h"
 
 #include "engine/ui/ScrollView.h"
+#include "frame/QvMenuChild.h"
 #include "support/GameTest.h"
 
 using namespace driver;
@@ -23,6 +24,12 @@ protected:
         picture->setColor(color);
         picture->setPosition(middle);
         return picture;
+    }
+
+    static QvMenuChild* button(Node* parent, const std::string& frameName, Vec2 middle) {
+        QvMenuChild* made = parent->addChild(QvMenuChild::createWithFrameName(frameName));
+        made->setPosition(middle);
+        return made;
     }
 
     static float xOf(const Target& target) {
@@ -123,6 +130,33 @@ TEST_F(ScreenTest, TheLayoutHasAFaultWhereAPlayerWouldSeeOne) {
          [](Node* stage) {  // One that leaves it bright, as a floor's dialog leaves the HUD, does not.
              write(stage, "被蓋住", {300, 300});
              block(stage->addChild(Layer::create()), {330, 300}, {40, 40});
+         }},
+        {"lies on",
+         [](Node* stage) {  // Two buttons of one screen that stack.
+             button(stage, "100.010.5.png", {300, 300});
+             button(stage, "100.010.5.png", {300, 380});
+         }},
+        {"",
+         [](Node* stage) {  // A button laid on a panel.
+             write(block(stage, {300, 300}, {400, 200}), "字", {30, 180});
+             button(stage, "100.010.5.png", {300, 300});
+         }},
+        {"",
+         [](Node* stage) {  // A card's button that hangs from its edge.
+             button(stage, "100.010.11.png", {300, 300});
+             button(stage, "100.010.5.png", {300, 180});
+         }},
+        {"lies on",
+         [](Node* stage) {  // A dialog's button on the edge of the screen's plate, which it leaves bright.
+             write(block(stage, {300, 300}, {300, 60}), "字", {30, 30});
+             button(stage->addChild(Layer::create()), "100.010.1.png", {440, 340});
+         }},
+        {"",
+         [](Node* stage) {  // One that dims it.
+             write(block(stage, {300, 300}, {300, 60}), "字", {30, 30});
+             Node* dialog = stage->addChild(Layer::create());
+             dialog->addChild(ColorLayer::create({0, 0, 0, 100}));
+             button(dialog, "100.010.1.png", {440, 340});
          }},
         {"",
          [](Node* stage) {  // Too faint to be read.

@@ -11,6 +11,7 @@
 #include "dungeon/actors/QvDGCharMe.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/DungeonMainUI.h"
 #include "dungeon/hud/DungeonSummonMenu.h"
 #include "flow/dialogs/ItemDetailView.h"
 
@@ -98,6 +99,7 @@ void DungeonItemMenu::addCloseButton() {
     QvMenuChild* button =
         Qv::addButton(this, menu, DialogParts::kCloseButton, At::bottom(-100, panelHeight() + 60, 1), 100, close);
     button->setTag(kCloseTag);
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::EquipSlots, false);
     DialogParts::fadeInButton(button, 0.25f);
 }
 
@@ -221,6 +223,7 @@ void DungeonItemMenu::_closeItemMenu() {
     dropMenu();
     hideItemDetail();
     removeChildByTag(kCloseTag);
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::EquipSlots, true);
     panel->runAction(act::moveBy(kSlideSeconds, {0, -panelHeight()}));
 }
 

@@ -1,6 +1,8 @@
 #include "dungeon/hud/DungeonMainUI.h"
 
+#include <array>
 #include <map>
+#include <span>
 
 #include "data/master/QvMEquip.h"
 #include "data/master/QvMHelper.h"
@@ -174,6 +176,20 @@ void DungeonMainUI::refreshMobSpirit() { layout->updateWithGroup(SpiritGroup); }
 void DungeonMainUI::refreshEquip() { layout->updateWithGroup(EquipGroup); }
 
 void DungeonMainUI::refreshItemCount() { layout->updateWithGroup(ItemCountGroup); }
+
+void DungeonMainUI::setShown(Covered part, bool shown) {
+    // The portrait is the orb with the spirit gauge and the fairy's mood on it, and the glow of an evolution to come.
+    constexpr std::array kSlots{EquipSlots};
+    constexpr std::array kPortrait{StatusButton, SpiritGauge, Mood};
+    const std::span<const Element> elements =
+        part == Covered::EquipSlots ? std::span<const Element>(kSlots) : std::span<const Element>(kPortrait);
+    for (const Element element : elements) {
+        if (Node* node = layout ? layout->getNodeWithID(element) : nullptr) node->setVisible(shown);
+    }
+    if (part == Covered::Portrait) {
+        for (Node* glow : getChildrenByTag(kGlowTag)) glow->setVisible(shown);
+    }
+}
 
 void DungeonMainUI::actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance) {
     QvDGCharMe* me = DungeonScene::getMe();

@@ -21,6 +21,11 @@ public:
     void refreshMobSpirit();
     void refreshEquip();
     void refreshItemCount();
+    /// What of the HUD a floor dialog's panel stands on, and that cannot be tapped while it is open: the equipment
+    /// slots under the bag's close button, and on a tall screen the portrait under the character sheet.
+    enum class Covered { EquipSlots, Portrait };
+    /// Keeps it out of sight while the dialog is open, so that the two do not stack.
+    void setShown(Covered part, bool shown);
     /// The helper taken along may say a line, once a turn. The chance is that of `QvOHelper::getTalk`.
     void actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance);
 

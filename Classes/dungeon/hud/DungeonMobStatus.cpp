@@ -3,6 +3,7 @@
 #include "dungeon/actors/QvDGCharMe.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/DungeonMainUI.h"
 
 bool DungeonMobStatus::init() {
     layout = QvLayout::loadManager(kLayoutFile);
@@ -12,12 +13,14 @@ bool DungeonMobStatus::init() {
 void DungeonMobStatus::onEnter() {
     FloorDialog::onEnter();
     back = slideIn(this, 0);
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::Portrait, false);
     openAfter(kSlideSeconds);
     layout->build(back, this);
     DungeonScene::getInstance()->cameraMovePosition(DungeonScene::getMe()->getPosition() - Vec2{50, 0}, 0.15f);
 }
 
 void DungeonMobStatus::onExit() {
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::Portrait, true);
     layout->setBaseNode(nullptr);
     FloorDialog::onExit();
 }

@@ -12,10 +12,10 @@ ItemDetailView* ItemDetailView::create(QvMItem* item) {
 }
 
 ItemDetailView* ItemDetailView::showOver(Node* dialog, QvMenu* menu, QvMItem* item, std::function<void()> onClose,
-                                         float above) {
+                                         float above, float buttonLift) {
     dialog->removeChildByTag(kOverListTag);
     ItemDetailView* card = Qv::add(dialog, create(item), At::center(0, above), kOverListTag, kOverListTag);
-    QvMenuChild* button = Qv::addButton(card, menu, "100.010.5.png", At::bottom(0, 20), 10, std::move(onClose));
+    QvMenuChild* button = Qv::addButton(card, menu, "100.010.5.png", At::bottom(0, buttonLift), 10, std::move(onClose));
     Qv::addCaption(button, "關閉", 32, {130, 80, 45}, 4, 5);
     return card;
 }

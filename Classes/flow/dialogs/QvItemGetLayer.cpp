@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/master/QvMMedia.h"
+#include "flow/hub/MainTalkLayer.h"
 #include "frame/Callback.h"
 #include "frame/QvKit.h"
 #include "frame/RollpaperHObject.h"
@@ -49,6 +50,8 @@ void QvItemGetLayer::onEnter() {
     frame = Qv::add(this, RollpaperHObject::create(), At::center(), kFrameZ);
     frame->onOpened = [this] { _actionStart(); };
     frame->actionStart();
+    // The scroll unrolls over the keeper's line, which would peek out at its sides, half read.
+    MainTalkLayer::hideUnderOnHub(frame);
     swallowTouches();
 }
 

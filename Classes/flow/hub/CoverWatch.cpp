@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/ScrollView.h"
+#include "flow/hub/MainScene.h"
 #include "frame/QvMenuChild.h"
 #include "frame/QvScrollLayer.h"
 
@@ -32,6 +33,13 @@ Rect shownBoxOf(const Node& element) {
     return view ? boxOf(*view) : boxOf(element);
 }
 
+bool holdsBackButton(const Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* button = dynamic_cast<const QvMenuChild*>(&node);
+    if (button && button->getPictureName() == CoverWatch::kBackFrame) return true;
+    return std::ranges::any_of(node.getChildren(), [](const Node* child) { return holdsBackButton(*child); });
+}
+
 }  // namespace
 
 void CoverWatch::onEnter() {
@@ -42,6 +50,11 @@ void CoverWatch::onEnter() {
 void CoverWatch::watch(Node* cover) {
     if (!cover) return;
     covers.emplace_back(cover);
+    update(0);
+}
+
+void CoverWatch::setBackButton(Node* button) {
+    backButton = WeakRef<Node>(button);
     update(0);
 }
 
@@ -63,9 +76,20 @@ void CoverWatch::update(float) {
     }
     Node* screen = getParent();
     if (!screen || panels.empty()) return;
-    for (Node* element : screen->getChildren()) {
-        if (!isWatched(*element) || !element->isVisible() || !isCut(*element)) continue;
+    const auto hide = [&](Node* element) {
+        if (!element || !element->isVisible() || !isCut(*element)) return;
         element->setVisible(false);
         hidden.emplace_back(element);
+    };
+    for (Node* element : screen->getChildren()) {
+        if (isWatched(*element)) hide(element);
+    }
+    // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
+    if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) hide(hub->getTitlePlate());
+    const bool coverHasBack =
+        std::ranges::any_of(covers, [](const WeakRef<Node>& cover) { return holdsBackButton(*cover.get()); });
+    if (coverHasBack && backButton && backButton->isVisible()) {
+        backButton->setVisible(false);
+        hidden.emplace_back(backButton.get());
     }
 }

@@ -114,11 +114,13 @@ void MainLayers::addMainMenu() {
 }
 
 void MainLayers::addBackButton(const QvMenuChild::Handler& onBack) {
-    addCornerButton("100.010.1.png", kFadingTag)->onTap = [this, onBack](QvMenu* from, QvMenuChild* button) {
+    QvMenuChild* back = addCornerButton(CoverWatch::kBackFrame, kFadingTag);
+    back->onTap = [this, onBack](QvMenu* from, QvMenuChild* button) {
         if (getMainSceneWait()) return;
         QvAudio::playSound(Sound::Cancel);
         onBack(from, button);
     };
+    if (coverWatch) coverWatch->setBackButton(back);
 }
 
 void MainLayers::addTalkButton(MainScene::Layers screen) {

@@ -214,6 +214,8 @@ void MainScene::_addPurchaseMenu() {
         ->setAnchorPoint({0, 0.5f});
 }
 
+Node* MainScene::getTitlePlate() const { return getChildByTag(kTitleZ); }
+
 void MainScene::addTitle() {
     if (!currentScreen) return;
     if (Node* old = getChildByTag(kTitleZ)) {

@@ -52,6 +52,8 @@ public:
     void addTitle();
     void changeBackImage(Layers screen);
     MainTalkLayer* getTalkLayer() const { return talkBox; }
+    /// The plate with the current screen's title, if there is one.
+    Node* getTitlePlate() const;
     MainShutterLayer* getShutterLayer() const { return shutter; }
 
     /// Set around every transition and request; the buttons of screens and dialogs do nothing meanwhile.

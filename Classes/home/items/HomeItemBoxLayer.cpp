@@ -90,7 +90,7 @@ void HomeItemBoxLayer::onStack(QvOItemBox* stack) {
         QvAudio::playSound(Sound::Tap);
         selected = stack;
         ItemDetailView::showOver(this, menu, stack->master, unlessWaiting(Sound::Cancel, [this] { clearSelection(); }),
-                                 kCardAboveMiddle);
+                                 kCardAboveMiddle, kCardButtonLift);
     }
 }
 

@@ -71,7 +71,7 @@ void HomeItemListLayer::onItem(QvOItem* item, Node* cell) {
         QvAudio::playSound(Sound::Tap);
         selection.select(cell);
         ItemDetailView::showOver(this, menu, item->master, unlessWaiting(Sound::Cancel, [this] { clearSelection(); }),
-                                 kCardAboveMiddle);
+                                 kCardAboveMiddle, kCardButtonLift);
     }
 }
 

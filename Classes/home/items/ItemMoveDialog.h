@@ -25,7 +25,10 @@ protected:
     /// An item's card stands lower than over other item lists, so that it leaves the tray's heading uncovered. It then
     /// lies over parts of the size button and the start button, which take no tap while the card is open and are out of
     /// sight meanwhile.
-    static constexpr float kCardAboveMiddle = 130;
+    static constexpr float kCardAboveMiddle = 122;
+    /// Its button stands higher on it than over other item lists, so that it leaves the first row of the tray free;
+    /// it still clears a description of two lines.
+    static constexpr float kCardButtonLift = 46;
 
     struct Look {
         const char* tray;
