@@ -34,6 +34,14 @@ void setTextureKey(const std::string& hexDigits) {
     }
 }
 
+/// A hub that another scene is about to replace, or that a cross-fade is taking off the screen, is current no longer:
+/// an alert or a check that it would show would leave with it, unseen and unanswered.
+bool isLeaving(const Node* hub) {
+    const Director* director = Director::getInstance();
+    const bool changing = director->isInTransition() || director->getComingScene() != director->getRunningScene();
+    return changing && hub->getParent() != director->getComingScene();
+}
+
 }  // namespace
 
 std::unique_ptr<Application> eng::createApplication(const std::string& settingsPath) {
@@ -78,7 +86,7 @@ void QvApplication::onForeground() {
 
     const QvSystem* system = QvSystem::getInstance();
     MainScene* hub = system->mainScene;
-    if (!hub) return;
+    if (!hub || isLeaving(upward::asNode(hub))) return;
     if (!system->checkDay()) {
         Qv::goTitleWithChangeDay(upward::asNode(hub));
     } else if (!upward::tellScreenOfForeground(hub) && !system->checkTimeBackground()) {

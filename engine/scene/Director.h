@@ -31,6 +31,8 @@ public:
     /// During a cross-fade, the incoming scene.
     Scene* getRunningScene() const;
     bool isInTransition() const { return leavingScene.get() != nullptr; }
+    /// The scene that is on show once the change asked for has begun: the next one, or else the running one.
+    Scene* getComingScene() const { return nextScene ? nextScene.get() : runningScene.get(); }
 
     /// While the loop is stopped, `step` does nothing.
     void stopLoop() { loopStopped = true; }

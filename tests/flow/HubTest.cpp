@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
+#include "engine/platform/Application.h"
 #include "flow/Tutorial.h"
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainMenuLayer.h"
@@ -17,6 +19,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// The hub on its home screen. Every request fails.
 class HubTest : public GameTest {
@@ -105,6 +108,26 @@ TEST_F(HubTest, TheForegroundCheckFollowsARequestInFlight) {
     runFrames(2);
     EXPECT_TRUE(answered);
     EXPECT_THAT(requests, ElementsAre(HasSubstr("Present/"), EndsWith("Auth/check")));
+}
+
+TEST_F(HubTest, AReturnWhileAnotherSceneTakesTheHubsPlaceNeitherChecksNorAlerts) {
+    const std::unique_ptr<Application> application = createApplication(paths::kSettings);
+    system->param.setCode("account");
+    const auto stayAway = [&](int seconds) {
+        application->onBackground();
+        wallclock::advance(seconds);
+        application->onForeground();
+    };
+
+    // Asked for in the frame that goes to the background, as a departure's answer may do: the change has not begun.
+    Director::getInstance()->replaceScene(Scene::create(), 1.0f);
+    stayAway(11);
+    runFrames(2);
+    ASSERT_EQ(system->mainScene, hub) << "the hub is still on the stage while it fades";
+    stayAway(25 * 3600);
+    runFrames(2);
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_EQ(hub->getChildByTag(Tag::SystemAlert), nullptr);
 }
 
 TEST_F(HubTest, TheWayHomeChecksTheAccountOnlyWhenTheLastCheckIsOverThreeMinutesOld) {
