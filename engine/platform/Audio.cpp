@@ -26,8 +26,10 @@ constexpr int kRate = 22050;
 constexpr int kBufferFrames = 512;
 constexpr int kChannels = 32;
 constexpr int kNoChannel = -1;
-/// What a sound that is silence plays: the mixer is given no sound of no length.
-constexpr std::size_t kSilenceBytes = kBufferFrames * 2 * 2;
+/// Of 16-bit stereo.
+constexpr std::size_t kFrameBytes = 4;
+/// What a sound that is silence plays: the mixer is never given a sound of no length.
+constexpr std::size_t kSilenceBytes = kBufferFrames * kFrameBytes;
 
 /// What a decode gave. One that could not run says nothing of the file.
 struct Decoded {

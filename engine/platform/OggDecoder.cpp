@@ -114,7 +114,8 @@ bool pour(OggVorbis_File& file, int rate, std::chrono::seconds longest, const Si
                 streamRate = static_cast<double>(info->rate);
             }
         }
-        seconds += static_cast<double>(size / (kSampleBytes * channels)) / streamRate;
+        const long frames = size / (kSampleBytes * channels);
+        seconds += static_cast<double>(frames) / streamRate;
         if (seconds > static_cast<double>(longest.count()) ||
             SDL_AudioStreamPut(converter.get(), block, static_cast<int>(size)) != 0 ||
             !drain(converter.get(), sink, false)) {

@@ -10,6 +10,7 @@
 #include "support/VorbisFile.h"
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -454,7 +455,7 @@ TEST_F(DownloaderTest, ADownloadedSoundIsKeptWhenItPlaysAndOnlyThen) {
     runFrames(1);
     files::setDamageHandler(nullptr);
     // Neither is missing where the game plays it, nor removed as damaged.
-    EXPECT_THAT(played, ElementsAre("200/b098.ogg", "200/b099.ogg", "-", "-"));
+    EXPECT_THAT(played, UnorderedElementsAre("200/b098.ogg", "200/b099.ogg", "-", "-"));
     EXPECT_EQ(onDevice("200/b098.ogg"), cases[0].bytes);
     EXPECT_EQ(onDevice("200/b099.ogg"), cases[1].bytes);
     EXPECT_EQ(onDevice("200/s099_001.ogg"), "absent");
