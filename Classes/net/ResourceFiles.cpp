@@ -12,8 +12,8 @@
 
 #include "data/master/QvMMap.h"
 #include "engine/gfx/Texture.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/VorbisHeaders.h"
 #include "frame/Qv.h"
 #include "frame/QvCodec.h"
 #include "frame/QvSettings.h"
@@ -54,14 +54,10 @@ bool isTalk(const std::string&, std::string_view bytes) {
 
 bool isRoomPatterns(const std::string&, std::string_view bytes) { return QvMMap::readPatterns(bytes) != nullptr; }
 
+/// Decoded whole as it is played, so that what is kept plays, silence included, and what the player would refuse is
+/// never kept.
 bool isSound(const std::string&, std::string_view bytes) {
-    const std::optional<vorbis::Survey> survey = vorbis::survey([&bytes](char* into, std::size_t size) {
-        const std::size_t given = std::min(size, bytes.size());
-        std::copy_n(bytes.data(), given, into);
-        bytes.remove_prefix(given);
-        return given;
-    });
-    return survey && survey->seconds <= QvSettings::get().limits.soundSeconds;
+    return audio::decodes(bytes, std::chrono::seconds(QvSettings::get().limits.soundSeconds));
 }
 
 /// The kinds of file that the game reads, by name, and the reader of each. A file of any other kind is kept unread.

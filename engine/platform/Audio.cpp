@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OggDecoder.h"
@@ -24,12 +26,22 @@ constexpr int kRate = 22050;
 constexpr int kBufferFrames = 512;
 constexpr int kChannels = 32;
 constexpr int kNoChannel = -1;
+/// Of 16-bit stereo.
+constexpr std::size_t kFrameBytes = 4;
+/// What a sound that is silence plays: the mixer is never given a sound of no length.
+constexpr std::size_t kSilenceBytes = kBufferFrames * kFrameBytes;
+
+/// What a decode gave. One that could not run says nothing of the file.
+struct Decoded {
+    bool ran = false;
+    std::optional<Samples> samples;
+};
 
 struct Sound {
     enum class State { Decoding, Ready, Damaged };
 
     State state = State::Decoding;
-    std::shared_future<Samples> samples;
+    std::shared_future<Decoded> decoded;
     Mix_Chunk chunk{};
 };
 
@@ -45,7 +57,7 @@ struct Voice {
 /// A decode on a thread of its own, which is joined once it has ended.
 struct Decode {
     SDL_Thread* thread;
-    std::shared_future<Samples> samples;
+    std::shared_future<Decoded> decoded;
 };
 
 struct Mixer {
@@ -58,6 +70,7 @@ struct Mixer {
     /// Every waiting preload report holds a copy, and is dropped when the mixer has ended since.
     std::shared_ptr<const bool> ticket = std::make_shared<bool>();
     std::function<void(const std::string&, bool, float)> observer;
+    bool threadsRefused = false;
 };
 
 Mixer& mixer() {
@@ -120,17 +133,32 @@ void startWaitingVoices() {
     for (const int handle : due) startVoice(handle);
 }
 
-/// Takes over the result of a decode that has ended.
+void stopVoicesOf(const Sound& sound) {
+    stopVoices([&](int, const Voice& voice) { return voice.sound.get() == &sound; });
+}
+
+/// Takes over the result of a decode that has ended. A decode that could not run leaves the file as it is, and the
+/// sound is decoded again when it is next asked for.
 void adopt(const std::string& name, Sound& sound) {
     if (sound.state != Sound::State::Decoding) return;
-    const Samples& samples = sound.samples.get();
-    if (samples.empty()) {
+    const Decoded& decoded = sound.decoded.get();
+    if (!decoded.ran) {
+        logging::warning(fmt::format("sound {} could not be decoded: no thread could start", name));
+        stopVoicesOf(sound);
+        if (const auto cached = mixer().sounds.find(name);
+            cached != mixer().sounds.end() && cached->second.get() == &sound) {
+            mixer().sounds.erase(cached);
+        }
+        return;
+    }
+    if (!decoded.samples) {
         sound.state = Sound::State::Damaged;
         logging::unusable("sound", name, "is damaged");
         files::reportDamaged(name);
-        stopVoices([&](int, const Voice& voice) { return voice.sound.get() == &sound; });
+        stopVoicesOf(sound);
         return;
     }
+    const Samples& samples = *decoded.samples;
     sound.state = Sound::State::Ready;
     sound.chunk = {0, const_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size()), MIX_MAX_VOLUME};
     startWaitingVoices();
@@ -138,37 +166,44 @@ void adopt(const std::string& name, Sound& sound) {
 
 void forgetEndedDecodes() {
     std::erase_if(mixer().decodes, [](const Decode& decode) {
-        if (!isReady(decode.samples)) return false;
+        if (!isReady(decode.decoded)) return false;
         SDL_WaitThread(decode.thread, nullptr);
         return true;
     });
 }
 
-/// Decodes on a thread whose stack is of a size known to hold what the decoding library puts there, whatever the
-/// platform's default for threads.
-std::shared_future<Samples> decodeAside(const std::string& path, std::chrono::seconds longest) {
-    struct Job {
-        std::string path;
-        std::chrono::seconds longest;
-        std::promise<Samples> samples;
-    };
-    auto job = std::make_unique<Job>(Job{path, longest, {}});
-    std::shared_future<Samples> samples = job->samples.get_future().share();
+/// Runs the job on a thread whose stack is of a size known to hold what the decoding library puts there, whatever the
+/// platform's default for threads. Null when no thread could start; the job has not run then.
+SDL_Thread* startDecoder(std::function<void()> job) {
+    if (mixer().threadsRefused) return nullptr;
+    using Job = std::function<void()>;
+    auto handedOver = std::make_unique<Job>(std::move(job));
     const auto run = [](void* data) {
         const std::unique_ptr<Job> job(static_cast<Job*>(data));
-        job->samples.set_value(decodeOgg(job->path, kRate, job->longest));
+        (*job)();
         return 0;
     };
-    Job* handedOver = job.release();
-    SDL_Thread* thread = SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, handedOver);
+    SDL_Thread* thread = SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, handedOver.get());
+    // The thread owns the job once it exists.
+    if (thread) static_cast<void>(handedOver.release());
+    return thread;
+}
+
+std::shared_future<Decoded> decodeAside(const std::string& path, std::chrono::seconds longest) {
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    std::shared_future<Decoded> decoded = promise->get_future().share();
+    SDL_Thread* thread = startDecoder([promise, path, longest] {
+        std::optional<Samples> samples = decodeOgg(path, kRate, longest);
+        if (samples && samples->empty()) samples->assign(kSilenceBytes, 0);
+        promise->set_value({true, std::move(samples)});
+    });
     if (!thread) {
-        const std::unique_ptr<Job> kept(handedOver);
-        kept->samples.set_value({});
-        return samples;
+        promise->set_value({});
+        return decoded;
     }
     forgetEndedDecodes();
-    mixer().decodes.push_back({thread, samples});
-    return samples;
+    mixer().decodes.push_back({thread, decoded});
+    return decoded;
 }
 
 /// The cached sound, whose decode starts now when it is new. Null when the file is missing.
@@ -181,7 +216,7 @@ std::shared_ptr<Sound> load(const std::string& name) {
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
-    sound->samples = decodeAside(path, mixer().longestSound);
+    sound->decoded = decodeAside(path, mixer().longestSound);
     return mixer().sounds[name] = sound;
 }
 
@@ -196,6 +231,17 @@ bool start() {
 }
 
 void setLongestSound(std::chrono::seconds longest) { mixer().longestSound = longest; }
+
+bool decodes(std::string_view bytes, std::chrono::seconds longest) {
+    bool sound = false;
+    SDL_Thread* thread = startDecoder([&] { sound = decodesOgg(bytes, kRate, longest); });
+    if (!thread) {
+        logging::warning("A sound could not be checked: no thread could start");
+        return false;
+    }
+    SDL_WaitThread(thread, nullptr);
+    return sound;
+}
 
 void end() {
     if (!std::exchange(mixer().started, false)) return;
@@ -214,7 +260,7 @@ int play(const std::string& name, bool loop, float volume) {
     if (sound->state == Sound::State::Ready) {
         startVoice(handle);
     } else {
-        whenReady(sound->samples, [name, sound] { adopt(name, *sound); });
+        whenReady(sound->decoded, [name, sound] { adopt(name, *sound); });
     }
     if (mixer().observer) mixer().observer(name, loop, volume);
     return handle;
@@ -252,7 +298,7 @@ void preload(const std::string& name, std::function<void(bool loaded)> done) {
         if (done) done(sound && sound->state == Sound::State::Ready);
     };
     if (sound) {
-        whenReady(sound->samples, std::move(report));
+        whenReady(sound->decoded, std::move(report));
     } else {
         mainloop::post(std::move(report));
     }
@@ -273,6 +319,8 @@ void waitUntilIdle() {
 }
 
 bool isBusy() { return mixer().ticket.use_count() > 1; }
+
+void refuseThreads(bool refused) { mixer().threadsRefused = refused; }
 
 void setPlayObserver(std::function<void(const std::string& name, bool loop, float volume)> observer) {
     mixer().observer = std::move(observer);

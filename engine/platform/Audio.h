@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// Plays Ogg files of the search paths. Without a sound device everything works, in silence.
 namespace eng::audio {
@@ -13,6 +14,10 @@ inline constexpr int kNoHandle = -1;
 bool start();
 /// A sound is decoded whole, music too, so a longer one is refused like a damaged file. Ten minutes until set.
 void setLongestSound(std::chrono::seconds longest);
+/// Whether a file of these bytes plays: it is decoded as `play` would decode it, at most `longest` of it, on a thread
+/// like the one that plays it, and waited for. False too when no such thread can start, as nothing then shows that it
+/// plays. The samples are not kept.
+bool decodes(std::string_view bytes, std::chrono::seconds longest);
 void end();
 /// A handle above 0, or `kNoHandle` when the file is missing or known to be damaged.
 int play(const std::string& name, bool loop, float volume);
@@ -30,6 +35,8 @@ void uncacheAll();
 void waitUntilIdle();
 /// Whether any preload has still to report.
 bool isBusy();
+/// Whether every decoding thread fails to start from now on, as when the machine has no more threads to give.
+void refuseThreads(bool refused);
 /// Is told of each `play` that gave a handle.
 void setPlayObserver(std::function<void(const std::string& name, bool loop, float volume)> observer);
 

@@ -113,11 +113,14 @@ struct Budget {
     std::int64_t classifications = kMostEntriesInAll;
 };
 
+/// The sizes of a stream's short and long blocks, as powers of 2.
+using BlockBits = std::array<int, 2>;
+
 /// The setup header, read field by field as the library reads it.
 class SetupReader {
 public:
-    SetupReader(std::string_view packet, int channels, Budget& budget)
-        : bits(packet), channels(channels), budget(budget) {}
+    SetupReader(std::string_view packet, int channels, BlockBits blockBits, Budget& budget)
+        : bits(packet), channels(channels), blockBits(blockBits), budget(budget) {}
 
     /// The packet's type and name are already known.
     bool read() {
@@ -132,11 +135,40 @@ public:
     /// The packet begins with its type and "vorbis".
     static constexpr std::string_view kSignature = "vorbis";
 
+    /// What the library does for a packet of sound in each mode, once the header has been read: a transform of the
+    /// block on each channel, and the floor's curve, which a spectral floor works out band by band, one multiplication
+    /// for each of its coefficients.
+    std::vector<double> workOfModes() const {
+        std::vector<double> work;
+        for (const Mode& mode : modes) {
+            const std::int64_t samples = std::int64_t{1} << (blockBits[mode.longBlock ? 1 : 0] - 1);
+            double each = 0;
+            for (const std::uint32_t floor : mappings[mode.mapping]) {
+                const Floor& curve = floors[floor];
+                each += kWorkPerSample * static_cast<double>(samples) +
+                        static_cast<double>(curve.order) * static_cast<double>(std::min(samples, curve.bands));
+            }
+            work.push_back(each);
+        }
+        return work;
+    }
+
 private:
     struct Codebook {
         std::int64_t entries;
         std::int64_t dimensions;
     };
+    /// A piecewise floor has neither order nor bands.
+    struct Floor {
+        std::int64_t order = 0;
+        std::int64_t bands = 0;
+    };
+    struct Mode {
+        bool longBlock;
+        std::uint32_t mapping;
+    };
+    /// The floor of each channel.
+    using Mapping = std::vector<std::uint32_t>;
 
     bool readAll(std::uint32_t count, bool (SetupReader::*readOne)()) {
         for (std::uint32_t index = 0; index < count; ++index) {
@@ -199,10 +231,13 @@ private:
 
     bool readFloor() {
         enum Kind { kSpectral, kPiecewise };
-        ++floors;
+        Floor& floor = floors.emplace_back();
         switch (bits.take(16)) {
             case kSpectral: {
-                bits.skip(8 + 16 + 16 + 6 + 8);
+                floor.order = bits.take(8);
+                bits.skip(16);
+                floor.bands = bits.take(16);
+                bits.skip(6 + 8);
                 const std::uint32_t count = bits.take(4) + 1;
                 for (std::uint32_t index = 0; index < count; ++index) {
                     if (!isBook(bits.take(8))) return false;
@@ -270,7 +305,6 @@ private:
 
     bool readMapping() {
         constexpr std::uint32_t kMostSubmaps = 16;
-        ++mappings;
         if (bits.take(16) != 0) return false;
         const std::uint32_t submaps = bits.flag() ? bits.take(4) + 1 : 1;
         if (bits.flag()) {
@@ -285,30 +319,40 @@ private:
             }
         }
         if (bits.take(2) != 0 || submaps > kMostSubmaps) return false;
+        std::vector<std::uint32_t> submapOf(channels);
         if (submaps > 1) {
-            for (int channel = 0; channel < channels; ++channel) {
-                if (bits.take(4) >= submaps) return false;
+            for (std::uint32_t& submap : submapOf) {
+                submap = bits.take(4);
+                if (submap >= submaps) return false;
             }
         }
-        for (std::uint32_t submap = 0; submap < submaps; ++submap) {
+        std::vector<std::uint32_t> floorOf(submaps);
+        for (std::uint32_t& floor : floorOf) {
             bits.skip(8);
-            if (bits.take(8) >= floors || bits.take(8) >= residues) return false;
+            floor = bits.take(8);
+            if (floor >= floors.size() || bits.take(8) >= residues) return false;
         }
+        Mapping& mapping = mappings.emplace_back();
+        for (const std::uint32_t submap : submapOf) mapping.push_back(floorOf[submap]);
         return true;
     }
 
     bool readMode() {
-        bits.skip(1);
-        return bits.take(16) == 0 && bits.take(16) == 0 && bits.take(8) < mappings;
+        const bool longBlock = bits.flag();
+        if (bits.take(16) != 0 || bits.take(16) != 0) return false;
+        modes.push_back({longBlock, bits.take(8)});
+        return modes.back().mapping < mappings.size();
     }
 
     BitReader bits;
     int channels;
+    BlockBits blockBits;
     Budget& budget;
     std::vector<Codebook> books;
-    std::uint32_t floors = 0;
+    std::vector<Floor> floors;
     std::uint32_t residues = 0;
-    std::uint32_t mappings = 0;
+    std::vector<Mapping> mappings;
+    std::vector<Mode> modes;
 };
 
 constexpr char kIdentificationType = 1;
@@ -320,9 +364,14 @@ bool isHeader(std::string_view packet, char type) {
            packet.substr(1, SetupReader::kSignature.size()) == SetupReader::kSignature;
 }
 
+struct Identification {
+    Survey format;
+    BlockBits blockBits;
+};
+
 /// The identification header: version 0, channels and rate within the mixer's range, and block sizes from 64 to 8192
 /// samples, the short one not longer than the long one.
-std::optional<Survey> readIdentification(std::string_view packet) {
+std::optional<Identification> readIdentification(std::string_view packet) {
     constexpr std::size_t kSize = 30;
     constexpr int kShortestBlock = 6;
     constexpr int kLongestBlock = 13;
@@ -335,7 +384,8 @@ std::optional<Survey> readIdentification(std::string_view packet) {
     const bool sound = littleEndian(packet.substr(7, 4)) == 0 && channels >= 1 && channels <= kMostChannels &&
                        rate >= kLowestRate && rate <= kHighestRate && shortBlock >= kShortestBlock &&
                        shortBlock <= longBlock && longBlock <= kLongestBlock && (packet[29] & 1) != 0;
-    return sound ? std::optional<Survey>({channels, rate, 0}) : std::nullopt;
+    if (!sound) return std::nullopt;
+    return Identification{{.channels = channels, .rate = rate}, {shortBlock, longBlock}};
 }
 
 /// One logical stream, of which a file holds one after another.
@@ -348,6 +398,9 @@ struct Stream {
     std::string packet;           ///< The one being gathered, while it is a header.
     std::size_t packetBytes = 0;  ///< Of the one being gathered, so far.
     Survey format;
+    BlockBits blockBits{};
+    /// What a packet of sound costs in each mode of the setup header.
+    std::vector<double> workOfModes;
     std::int64_t position = 0;
 };
 
@@ -433,6 +486,7 @@ private:
             if (!stream->ended || stream->serial == serial || stream->packets < kHeaderPackets) return false;
             addLength(*stream);
         }
+        if (++streams > kMostStreams) return false;
         stream = Stream{.serial = serial, .nextPage = number + 1};
         return true;
     }
@@ -447,6 +501,7 @@ private:
     /// Keeps what the headers need: the whole of the first and the third, and the type and name of the second.
     bool gather(std::string_view bytes) {
         constexpr int kComment = 1;
+        if (stream->packets >= kHeaderPackets && stream->packetBytes == 0 && !bytes.empty()) chargeSound(bytes[0]);
         // The library would gather the whole packet before anything could refuse it.
         stream->packetBytes += bytes.size();
         if (stream->packetBytes > mostBytesOf(stream->packets)) return false;
@@ -456,19 +511,35 @@ private:
         return true;
     }
 
+    /// The packet's first bits say whether it is sound and in which mode; the library passes over any other.
+    void chargeSound(char first) {
+        const auto bits = static_cast<unsigned char>(first);
+        constexpr unsigned kNotSound = 1;
+        if ((bits & kNotSound) != 0) return;
+        const std::vector<double>& work = stream->workOfModes;
+        const auto mode = static_cast<std::size_t>(bits >> 1 & ((1U << bitsFor(std::ssize(work) - 1)) - 1));
+        if (mode < work.size()) total.work += work[mode];
+    }
+
     bool endPacket() {
         const std::string packet = std::exchange(stream->packet, {});
         stream->packetBytes = 0;
         switch (stream->packets++) {
             case 0:
-                if (const std::optional<Survey> format = readIdentification(packet)) {
-                    stream->format = *format;
-                    if (total.channels == 0) total = *format;
+                if (const std::optional<Identification> identification = readIdentification(packet)) {
+                    stream->format = identification->format;
+                    stream->blockBits = identification->blockBits;
+                    if (total.channels == 0) total = stream->format;
                     return true;
                 }
                 return false;
             case 1: return isHeader(packet, kCommentType);
-            case 2: return isHeader(packet, kSetupType) && SetupReader(packet, stream->format.channels, budget).read();
+            case 2: {
+                SetupReader setup(packet, stream->format.channels, stream->blockBits, budget);
+                if (!isHeader(packet, kSetupType) || !setup.read()) return false;
+                stream->workOfModes = setup.workOfModes();
+                return true;
+            }
             default: return true;
         }
     }
@@ -476,6 +547,7 @@ private:
     const Read& read;
     std::string page;
     std::optional<Stream> stream;
+    int streams = 0;
     Budget budget;
     Survey total;
 };

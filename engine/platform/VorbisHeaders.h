@@ -31,6 +31,12 @@ inline constexpr std::int64_t kMostEntries = 65'536;
 /// The entries of all codebooks of the file, and the classifications of all its residues, each on its own.
 inline constexpr std::int64_t kMostEntriesInAll = 262'144;
 inline constexpr std::int64_t kMostDimensions = 16;
+/// The streams of a chain. Each readies a decoder of its own, which costs the library its setup and transforms anew.
+inline constexpr int kMostStreams = 256;
+
+/// What decoding costs, in multiplications of a spectral floor's curve: each sample of each channel costs a transform,
+/// a residue and the conversion to the mixer's format, about as much as 20 of them.
+inline constexpr double kWorkPerSample = 20;
 
 /// What the decoding thread's stack must hold at least: the tables of the largest codebook that passes, and the
 /// library's and the converter's own frames, with room to spare for the sanitizers' larger frames.
@@ -40,15 +46,18 @@ struct Survey {
     int channels = 0;       ///< Of the first stream.
     std::int64_t rate = 0;  ///< Of the first stream.
     double seconds = 0;     ///< What the streams claim to last, together; a file may claim too little.
+    /// What the library will do to decode every packet of sound that the file holds, whatever the streams claim: the
+    /// samples of each block on each channel, and the curve of each spectral floor. See `kWorkPerSample`.
+    double work = 0;
 };
 
 /// Gives up to `size` further bytes of the file into `bytes`, and 0 at its end.
 using Read = std::function<std::size_t(char* bytes, std::size_t size)>;
 
 /// Reads the whole file. Nothing when it is not Ogg Vorbis as encoders make it: every byte in a page whose checksum
-/// holds, one stream after another, each with headers whose every field is sound, and headers and packets that ask no
-/// more than the bounds above. Each stream of a chain may have channels and a rate of its own.
-/// The memory that it takes is bounded; its time is in proportion to the length of the file.
+/// holds, one stream after another and at most `kMostStreams` of them, each with headers whose every field is sound,
+/// and headers and packets that ask no more than the bounds above. Each stream of a chain may have channels and a rate
+/// of its own. The memory that it takes is bounded; its time is in proportion to the length of the file.
 std::optional<Survey> survey(const Read& read);
 
 }  // namespace eng::vorbis

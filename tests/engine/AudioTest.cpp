@@ -162,6 +162,7 @@ TEST_F(AudioTest, ASoundThatTheMixerCannotPlayOrThatLastsTooLongIsRefused) {
     writeFile("slow.ogg", withRate("low.ogg", 1));
     writeFile("fast.ogg", withRate("low.ogg", 400'000));
     writeFile("eight.ogg", withRate("low.ogg", 8'000));
+    // Headers alone are a sound of no length.
     writeFile("silent.ogg", headersOf("low.ogg"));
 
     std::vector<std::string> loaded;
@@ -172,10 +173,10 @@ TEST_F(AudioTest, ASoundThatTheMixerCannotPlayOrThatLastsTooLongIsRefused) {
         }
         finishDecoding();
     });
-    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "-"));
+    EXPECT_THAT(loaded, ElementsAre("low.ogg", "stereo.ogg", "eight.ogg", "-", "-", "-", "-", "silent.ogg"));
     // Nothing holds more than the longest sound.
     constexpr int kFrameBytes = 4;
-    EXPECT_LT(largest, kLongest * kMixerRate * kFrameBytes);
+    EXPECT_LE(largest, kLongest * kMixerRate * kFrameBytes);
 }
 
 TEST_F(AudioTest, EachStreamOfAChainPlaysInItsOwnChannelsAndRate) {
@@ -203,7 +204,8 @@ TEST_F(AudioTest, EachStreamOfAChainPlaysInItsOwnChannelsAndRate) {
     for (const char* second : {"stereo.ogg", "fast.ogg"}) {
         SCOPED_TRACE(second);
         writeFile("chained.ogg", files::readText("narrow.ogg") + files::readText(second));
-        const Samples samples = decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(3 * kSeconds));
+        const Samples samples =
+            decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(3 * kSeconds)).value_or(Samples());
         // Each stream lasts its second, the encoder's padding aside.
         EXPECT_NEAR(static_cast<double>(samples.size()) / (kFrameBytes * kMixerRate), 2 * kSeconds, 0.05);
         EXPECT_THAT(levelsAt(samples, 0.4), areAbout(1, 0));
@@ -211,8 +213,8 @@ TEST_F(AudioTest, EachStreamOfAChainPlaysInItsOwnChannelsAndRate) {
     }
     // The limit counts each stream at its own rate: these last 3 seconds, of 8,000 and then 88,200 frames.
     writeFile("chained.ogg", files::readText("narrow.ogg") + files::readText("long.ogg"));
-    EXPECT_THAT(decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(4 * kSeconds)), Not(IsEmpty()));
-    EXPECT_THAT(decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(2 * kSeconds)), IsEmpty());
+    EXPECT_TRUE(decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(4 * kSeconds)));
+    EXPECT_FALSE(decodeOgg(home + "chained.ogg", kMixerRate, std::chrono::seconds(2 * kSeconds)));
 }
 
 TEST_F(AudioTest, APacketLongerThanEncodersWriteIsRefusedBeforeItIsDecoded) {
@@ -339,6 +341,131 @@ TEST_F(AudioTest, ASoundIsReadOnlyAsPagesThatFollowEachOtherWhole) {
     std::vector<bool> expected;
     for (const auto& [file, plays] : cases) expected.push_back(plays);
     EXPECT_EQ(loaded, expected);
+}
+
+TEST_F(AudioTest, WhatTheCheckOfADownloadTakesPlaysAndWhatItRefusesNeverPlays) {
+    using Books = std::vector<vorbisfile::Setup::Book>;
+    writeFile("nothing", "");
+    ASSERT_EQ(std::system(fmt::format("oggenc -Q -r -C 1 -R 22050 -o {0}empty.ogg {0}nothing", home).c_str()), 0);
+    const std::string tone = files::readText("low.ogg");
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool plays;
+    } cases[] = {
+        {"tone", tone, true},
+        // Silence is a sound, however little of it the file holds.
+        {"empty recording", files::readText("empty.ogg"), true},
+        {"one packet", vorbisfile::write({}, 1), true},
+        {"headers alone", vorbisfile::write({}, 0), true},
+        // The decoder refuses these as it readies itself.
+        {"bare comment", vorbisfile::write({}, 200, {.comment = 7}), false},
+        {"overfull book", vorbisfile::write({Books{{1}, {.entryBits = 0, .lengths = {1, 1, 1}}}}), false},
+        {"underfull book", vorbisfile::write({Books{{1}, {.entryBits = 0, .lengths = {1, 2}}}}), false},
+        {"crowded book", vorbisfile::write({Books{{1}, {.entryBits = 0, .lengths = {1, 1, 1}, .ordered = true}}}),
+         false},
+        {"cut", tone.substr(0, tone.size() / 2), false},
+    };
+    std::vector<std::string> damaged;
+    files::setDamageHandler([&damaged](const std::string& name) { damaged.push_back(name); });
+    std::vector<std::string> expected;
+    std::vector<std::string> checked;
+    std::vector<std::string> played;
+    for (const auto& each : cases) {
+        const std::string name = std::string(each.name) + ".ogg";
+        writeFile(name, each.bytes);
+        expected.push_back(each.plays ? name : "-");
+        checked.push_back(audio::decodes(each.bytes, std::chrono::minutes(1)) ? name : "-");
+        audio::preload(name, [&played, name](bool loaded) { played.push_back(loaded ? name : "-"); });
+    }
+    finishDecoding();
+    files::setDamageHandler({});
+    EXPECT_EQ(checked, expected);
+    EXPECT_EQ(played, expected);
+    EXPECT_THAT(damaged, UnorderedElementsAre("bare comment.ogg", "overfull book.ogg", "underfull book.ogg",
+                                              "crowded book.ogg", "cut.ogg"));
+    // A sound of silence plays as one.
+    EXPECT_GT(audio::play("empty recording.ogg", true, 1), 0);
+    EXPECT_GT(audio::play("headers alone.ogg", false, 1), 0);
+    finishDecoding();
+    EXPECT_THAT(listen(), areAbout(0, 0));
+}
+
+TEST_F(AudioTest, ADecodeThatCouldNotRunSaysNothingOfTheFile) {
+    std::vector<std::string> damaged;
+    files::setDamageHandler([&damaged](const std::string& name) { damaged.push_back(name); });
+    std::vector<bool> loaded;
+    const auto preload = [&loaded] { audio::preload("low.ogg", [&loaded](bool played) { loaded.push_back(played); }); };
+
+    audio::refuseThreads(true);
+    preload();
+    audio::play("low.ogg", true, 1);
+    finishDecoding();
+    EXPECT_THAT(listen(), areAbout(0, 0));
+    EXPECT_FALSE(audio::decodes(files::readText("low.ogg"), std::chrono::minutes(1)));
+    audio::refuseThreads(false);
+    // The next time it is asked for, it is decoded.
+    preload();
+    finishDecoding();
+    files::setDamageHandler({});
+    EXPECT_THAT(loaded, ElementsAre(false, true));
+    EXPECT_THAT(damaged, IsEmpty());
+    EXPECT_GT(audio::play("low.ogg", true, 1), 0);
+    finishDecoding();
+    EXPECT_THAT(listen(), areAbout(1, 0));
+}
+
+TEST_F(AudioTest, ASoundMayCostToDecodeWhatTheLongestRecordingCosts) {
+    constexpr auto kLongest = std::chrono::seconds(4);
+    audio::setLongestSound(kLongest);
+    writeTone("recorded.ogg", kHigh, 48'000, kLongest.count(), 2);
+    const vorbisfile::Format wide = {.channels = 8, .rate = 192'000, .longBlocks = true};
+    // A spectral floor works its curve out band by band, for each of its coefficients.
+    const vorbisfile::Setup curve = {
+        .books = {{1}, {.entryBits = 1, .dimensions = 16, .values = true}},
+        .curve = vorbisfile::Setup::Curve{.order = 255, .bands = 65'535},
+    };
+    // Of a long block at 192 kHz, and of a short one at 22,050 Hz.
+    const auto widePackets = [](double seconds) { return static_cast<int>(seconds * 192'000 / 4096); };
+    const auto packets = [](double seconds) { return static_cast<int>(seconds * 22'050 / 128); };
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool plays;
+    } cases[] = {
+        {"recorded", files::readText("recorded.ogg"), true},
+        {"wide", vorbisfile::write({}, widePackets(1), {}, wide), false},
+        {"wide moment", vorbisfile::write({}, widePackets(0.2), {}, wide), true},
+        {"plain", vorbisfile::write({}, packets(2)), true},
+        {"curve", vorbisfile::write(curve, packets(1)), true},
+        {"longer curve", vorbisfile::write(curve, packets(2)), false},
+        {"wide curve", vorbisfile::write(curve, widePackets(0.1), {}, wide), false},
+    };
+    std::vector<std::string> expected;
+    std::vector<std::string> checked;
+    std::vector<std::string> played;
+    for (const auto& each : cases) {
+        const std::string name = std::string(each.name) + ".ogg";
+        writeFile(name, each.bytes);
+        expected.push_back(each.plays ? name : "-");
+        checked.push_back(audio::decodes(each.bytes, kLongest) ? name : "-");
+        audio::preload(name, [&played, name](bool loaded) { played.push_back(loaded ? name : "-"); });
+    }
+    finishDecoding();
+    EXPECT_EQ(checked, expected);
+    EXPECT_EQ(played, expected);
+}
+
+TEST_F(AudioTest, AChainHoldsAtMostSoManyStreams) {
+    std::vector<bool> played;
+    for (const int links : {vorbis::kMostStreams, vorbis::kMostStreams + 1}) {
+        const std::string bytes = vorbisfile::chain({}, links, 2);
+        writeFile(fmt::format("{}.ogg", links), bytes);
+        EXPECT_EQ(audio::decodes(bytes, std::chrono::minutes(1)), links == vorbis::kMostStreams);
+        audio::preload(fmt::format("{}.ogg", links), [&played](bool loaded) { played.push_back(loaded); });
+    }
+    finishDecoding();
+    EXPECT_THAT(played, ElementsAre(true, false));
 }
 
 }  // namespace

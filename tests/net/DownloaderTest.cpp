@@ -2,12 +2,15 @@
 
 #include <regex>
 
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
 #include "support/Allocations.h"
+#include "support/VorbisFile.h"
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -421,6 +424,43 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
     EXPECT_EQ(storedPackageVersion(), 7);
     resources->openPackage(2, done);
     EXPECT_EQ(done.await(), "200 0");
+}
+
+TEST_F(DownloaderTest, ADownloadedSoundIsKeptWhenItPlaysAndOnlyThen) {
+    using Books = std::vector<vorbisfile::Setup::Book>;
+    writeFile("nothing", "");
+    ASSERT_EQ(std::system(fmt::format("oggenc -Q -r -C 2 -R 44100 -o {0}empty.ogg {0}nothing", home).c_str()), 0);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* outcome;
+    } cases[] = {
+        {"200/b098.ogg", files::readText("empty.ogg"), "401"},
+        {"200/b099.ogg", vorbisfile::write({}, 0), "401"},
+        {"200/s099_001.ogg", vorbisfile::write({}, 200, {.comment = 7}), "501"},
+        {"200/s099_002.ogg", vorbisfile::write({Books{{1}, {.entryBits = 0, .lengths = {1, 1, 1}}}}), "501"},
+    };
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    std::vector<std::string> played;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        downloads[each.name] = file(each.bytes);
+        resources->_download("resouce/get_master", each.name, done);
+        EXPECT_EQ(done.await(), each.outcome);
+        audio::preload(each.name, [&played, name = std::string(each.name)](bool loaded) {
+            played.push_back(loaded ? name : "-");
+        });
+    }
+    audio::waitUntilIdle();
+    runFrames(1);
+    files::setDamageHandler(nullptr);
+    // Neither is missing where the game plays it, nor removed as damaged.
+    EXPECT_THAT(played, UnorderedElementsAre("200/b098.ogg", "200/b099.ogg", "-", "-"));
+    EXPECT_EQ(onDevice("200/b098.ogg"), cases[0].bytes);
+    EXPECT_EQ(onDevice("200/b099.ogg"), cases[1].bytes);
+    EXPECT_EQ(onDevice("200/s099_001.ogg"), "absent");
+    EXPECT_EQ(onDevice("200/s099_002.ogg"), "absent");
+    audio::end();
 }
 
 }  // namespace

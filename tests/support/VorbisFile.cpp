@@ -13,10 +13,10 @@ constexpr std::size_t kPageHeaderBytes = 27;
 constexpr std::size_t kChecksumAt = 22;
 constexpr std::size_t kMostSegments = 255;
 constexpr unsigned char kFullSegment = 255;
-constexpr int kRate = 22050;
-/// Of a short block of 256 samples after another.
-constexpr int kSamplesPerPacket = 128;
-constexpr std::uint32_t kSerial = 7;
+constexpr int kShortBlockBits = 8;
+constexpr int kLongBlockBits = 13;
+/// Of the long blocks that are not asked for.
+constexpr int kUsualLongBlockBits = 11;
 
 /// Packs values as the format does: each from the lowest bit of a byte upwards.
 class BitWriter {
@@ -44,15 +44,15 @@ int bitsFor(std::uint64_t value) {
     return bits;
 }
 
-std::string identification() {
-    constexpr int kBlockSizes = 11 << 4 | 8;
+std::string identification(const Format& format) {
     BitWriter header;
     header.put("\x01vorbis");
     header.put(0, 32);
-    header.put(1, 8);
-    header.put(kRate, 32);
+    header.put(format.channels, 8);
+    header.put(format.rate, 32);
     header.put(0, 3 * 32);
-    header.put(kBlockSizes, 8);
+    header.put(kShortBlockBits, 4);
+    header.put(format.longBlocks ? kLongBlockBits : kUsualLongBlockBits, 4);
     header.put(1, 8);
     return header.packet();
 }
@@ -75,36 +75,107 @@ std::string comment(std::size_t length) {
         header.put(std::string(kTagName) + std::string(tag - kTagName.size(), 'x'));
     }
     header.put(1, 8);
-    return header.packet();
+    return length == 0 || length >= untagged ? header.packet() : header.packet().substr(0, length);
 }
 
-/// One floor without partitions, one mapping and one mode, and residues that cover nothing: only the codebooks and the
-/// residues' classifications cost the decoder anything.
-std::string setup(const Setup& asked) {
-    constexpr std::uint32_t kSync = 0x564342;
+/// Of a spectral floor: its amplitude is read in one bit, with the one book that it names.
+constexpr int kAmplitudeBits = 1;
+constexpr int kFloorBookBits = 1;
+
+/// The greatest number whose power `dimensions` is at most `entries`: the values of a book's lattice.
+std::uint64_t latticeValues(std::uint64_t entries, int dimensions) {
+    const auto fits = [&](std::uint64_t base) {
+        std::uint64_t power = 1;
+        for (int dimension = 0; dimension < dimensions; ++dimension) {
+            if (power > entries / base) return false;
+            power *= base;
+        }
+        return true;
+    };
+    std::uint64_t values = 1;
+    while (fits(values + 1)) ++values;
+    return values;
+}
+
+/// A lattice of zeros, each value in one bit.
+void putValues(BitWriter& header, std::uint64_t entries, int dimensions) {
+    constexpr int kLattice = 1;
+    header.put(kLattice, 4);
+    header.put(0, 32 + 32);  // the least value and the step, both 0
+    header.put(0, 4);        // one bit a value
+    header.put(0, 1);
+    for (std::uint64_t value = 0; value < latticeValues(entries, dimensions); ++value) header.put(0, 1);
+}
+
+void putFloor(BitWriter& header, const Setup& asked, const Format& format) {
+    constexpr int kSpectralFloor = 0;
     constexpr int kPiecewiseFloor = 1;
     constexpr int kRangeBits = 8;
-    BitWriter header;
-    header.put("\x05vorbis");
-    header.put(asked.books.size() - 1, 8);
-    for (const Setup::Book& book : asked.books) {
-        const std::uint64_t entries = std::uint64_t{1} << book.entryBits;
-        header.put(kSync, 24);
-        header.put(book.dimensions, 16);
-        header.put(entries, 24);
-        header.put(1, 1);  // ordered: every code as long as the first
-        header.put(book.entryBits - 1, 5);
-        header.put(entries, bitsFor(entries));
-        header.put(0, 4);  // no lookup table
+    constexpr int kMostFloorRate = 65'535;
+    constexpr int kAmplitudeDecibels = 1;
+    header.put(0, 6);
+    if (asked.curve) {
+        header.put(kSpectralFloor, 16);
+        header.put(asked.curve->order, 8);
+        header.put(std::min(format.rate, kMostFloorRate), 16);
+        header.put(asked.curve->bands, 16);
+        header.put(kAmplitudeBits, 6);
+        header.put(kAmplitudeDecibels, 8);
+        header.put(0, 4);
+        header.put(asked.books.size() - 1, 8);
+        return;
     }
-    header.put(0, 6);
-    header.put(0, 16);
-
-    header.put(0, 6);
     header.put(kPiecewiseFloor, 16);
     header.put(0, 5);
     header.put(1, 2);
     header.put(kRangeBits, 4);
+}
+
+void putLengths(BitWriter& header, const Setup::Book& book, std::uint64_t entries) {
+    if (book.lengths.empty()) {
+        header.put(1, 1);  // ordered: every code as long as the first
+        header.put(book.entryBits - 1, 5);
+        header.put(entries, bitsFor(entries));
+        return;
+    }
+    header.put(book.ordered ? 1 : 0, 1);
+    if (!book.ordered) {
+        header.put(0, 1);  // not sparse
+        for (const int length : book.lengths) header.put(length - 1, 5);
+        return;
+    }
+    int length = book.lengths.front();
+    header.put(length - 1, 5);
+    for (std::uint64_t entry = 0; entry < entries; ++length) {
+        const auto run = static_cast<std::uint64_t>(std::ranges::count(book.lengths, length));
+        header.put(run, bitsFor(entries - entry));
+        entry += run;
+    }
+}
+
+/// One floor, one mapping and one mode, and residues that cover nothing: only the codebooks, the residues'
+/// classifications and the floor cost the decoder anything.
+std::string setup(const Setup& asked, const Format& format) {
+    constexpr std::uint32_t kSync = 0x564342;
+    BitWriter header;
+    header.put("\x05vorbis");
+    header.put(asked.books.size() - 1, 8);
+    for (const Setup::Book& book : asked.books) {
+        const std::uint64_t entries = book.lengths.empty() ? std::uint64_t{1} << book.entryBits : book.lengths.size();
+        header.put(kSync, 24);
+        header.put(book.dimensions, 16);
+        header.put(entries, 24);
+        putLengths(header, book, entries);
+        if (book.values) {
+            putValues(header, entries, book.dimensions);
+        } else {
+            header.put(0, 4);  // no lookup table
+        }
+    }
+    header.put(0, 6);
+    header.put(0, 16);
+
+    putFloor(header, asked, format);
 
     header.put(asked.residues - 1, 6);
     for (int residue = 0; residue < asked.residues; ++residue) {
@@ -118,9 +189,26 @@ std::string setup(const Setup& asked) {
     header.put(0, 6);
     header.put(0, 16 + 1 + 1 + 2 + 8 + 8 + 8);
     header.put(0, 6);
-    header.put(0, 1 + 16 + 16 + 8);
+    header.put(format.longBlocks ? 1 : 0, 1);
+    header.put(0, 16 + 16 + 8);
     header.put(1, 1);
     return header.packet();
+}
+
+/// A packet of sound: silent, or drawing the curve on every channel with coefficients of the last book.
+std::string soundPacket(const Setup& asked, const Format& format) {
+    if (!asked.curve) return std::string(1, '\0');
+    const Setup::Book& book = asked.books.back();
+    BitWriter packet;
+    packet.put(0, 1);
+    if (format.longBlocks) packet.put(0b11, 2);  // long blocks before and after
+    for (int channel = 0; channel < format.channels; ++channel) {
+        packet.put(1, kAmplitudeBits);
+        packet.put(0, kFloorBookBits);
+        const int codes = (asked.curve->order + book.dimensions - 1) / book.dimensions;
+        for (int code = 0; code < codes; ++code) packet.put(0, book.entryBits);
+    }
+    return packet.packet();
 }
 
 void putLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int size) {
@@ -140,6 +228,8 @@ std::uint32_t checksumOf(std::string_view page) {
 /// Lays packets out in pages of one stream, as an encoder does.
 class PageWriter {
 public:
+    explicit PageWriter(std::uint32_t serial) : serial(serial) {}
+
     void add(std::string_view packet, std::int64_t position, bool flush) {
         for (bool begun = false;; begun = true) {
             if (current.lacing.size() == kMostSegments) emit(begun);
@@ -163,7 +253,7 @@ public:
             std::string bytes = "OggS" + std::string(kPageHeaderBytes - 4, '\0') + page.lacing + page.body;
             bytes[5] = static_cast<char>(flags);
             putLittleEndian(bytes, 6, static_cast<std::uint64_t>(page.position), 8);
-            putLittleEndian(bytes, 14, kSerial, 4);
+            putLittleEndian(bytes, 14, serial, 4);
             putLittleEndian(bytes, 18, number, 4);
             bytes[kPageHeaderBytes - 1] = static_cast<char>(page.lacing.size());
             putLittleEndian(bytes, kChecksumAt, checksumOf(bytes), 4);
@@ -186,23 +276,35 @@ private:
         current.continued = cut;
     }
 
+    std::uint32_t serial;
     std::vector<Page> pages;
     Page current;
 };
 
 }  // namespace
 
-std::string write(const Setup& asked, int audioPackets, const Lengths& lengths) {
+std::string write(const Setup& asked, int audioPackets, const Lengths& lengths, const Format& format) {
     constexpr int kPacketsPerPage = 50;
-    PageWriter pages;
-    pages.add(identification(), 0, true);
+    // Each block after the first adds half of its samples.
+    const std::int64_t samplesPerPacket = std::int64_t{1}
+                                          << ((format.longBlocks ? kLongBlockBits : kShortBlockBits) - 1);
+    const std::string sound = soundPacket(asked, format);
+    PageWriter pages(format.serial);
+    pages.add(identification(format), 0, true);
     pages.add(comment(lengths.comment), 0, false);
-    pages.add(setup(asked), 0, true);
+    pages.add(setup(asked, format), 0, true);
     for (int packet = 0; packet < audioPackets; ++packet) {
-        pages.add(std::string(packet == 0 ? lengths.firstSound : 1, '\0'), std::int64_t{packet} * kSamplesPerPacket,
-                  (packet + 1) % kPacketsPerPage == 0);
+        std::string bytes = sound;
+        if (packet == 0) bytes.resize(std::max(bytes.size(), lengths.firstSound), '\0');
+        pages.add(bytes, packet * samplesPerPacket, (packet + 1) % kPacketsPerPage == 0);
     }
     return pages.finish();
+}
+
+std::string chain(const Setup& asked, int links, int audioPackets, Format format) {
+    std::string file;
+    for (int link = 0; link < links; ++link, ++format.serial) file += write(asked, audioPackets, {}, format);
+    return file;
 }
 
 std::string withChecksums(std::string file) {

@@ -1,11 +1,15 @@
 // The sounds: an Ogg file, decoded and played as the game plays music and effects. The kind says which, and whether
-// the checksums of the pages are made right first, so that a changed header is read and not merely refused.
+// the checksums of the pages are made right first, so that a changed header is read and not merely refused. The check
+// of a download must take what plays, and only that.
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/VorbisHeaders.h"
 #include "frame/QvAudio.h"
+#include "frame/QvSettings.h"
 #include "fuzz/targets/Sandbox.h"
 #include "fuzz/targets/Target.h"
 #include "support/VorbisFile.h"
@@ -35,6 +39,17 @@ Inputs soundSeeds() {
     for (const vorbisfile::Setup& setup : {vorbisfile::Setup{Books{{1}, {16}}, 1, 1}, {Books{{8, 2}, {3, 4}}, 2, 2}}) {
         seeds.push_back(withKind(kCheckedEffect, vorbisfile::write(setup, 20)));
     }
+    // Near what a sound may cost: the longest chain, the most channels at the highest rate, and packets that each draw
+    // the dearest curve on every channel.
+    const vorbisfile::Format wide = {
+        .channels = vorbis::kMostChannels, .rate = vorbis::kHighestRate, .longBlocks = true};
+    const vorbisfile::Setup curve = {.books = {{1}, {.entryBits = 1, .dimensions = 16, .values = true}},
+                                     .curve = vorbisfile::Setup::Curve{.order = 255, .bands = 65'535}};
+    constexpr int kWidePackets = 1'700;
+    constexpr int kCurvePackets = 120;
+    seeds.push_back(withKind(kCheckedMusic, vorbisfile::chain({}, vorbis::kMostStreams, 2, wide)));
+    seeds.push_back(withKind(kCheckedEffect, vorbisfile::write({}, kWidePackets, {}, wide)));
+    seeds.push_back(withKind(kCheckedMusic, vorbisfile::write(curve, kCurvePackets, {}, wide)));
     return seeds;
 }
 
@@ -44,7 +59,8 @@ bool readSound(std::string_view input) {
     const std::size_t kind = takeKind(input, kSoundKinds);
     const bool music = kind == kMusic || kind == kCheckedMusic;
     const std::string name = music ? kMusicFile : kEffectFile;
-    writeFile(name, kind >= kCheckedMusic ? vorbisfile::withChecksums(std::string(input)) : std::string(input));
+    const std::string file = kind >= kCheckedMusic ? vorbisfile::withChecksums(std::string(input)) : std::string(input);
+    writeFile(name, file);
     QvAudio::getInstance()->init();
     if (music) {
         QvAudio::loadMusic(kNumber, {});
@@ -55,6 +71,8 @@ bool readSound(std::string_view input) {
     runFrames(1);
 
     const bool playable = audio::play(name, false, 0) != audio::kNoHandle;
+    const bool kept = audio::decodes(file, std::chrono::seconds(QvSettings::get().limits.soundSeconds));
+    require(kept == playable, kept ? "a sound that is kept does not play" : "a sound that plays is not kept");
     if (music) {
         QvAudio::crossfadeMusic(kNumber);
         runFrames(kFramesPlayed);
