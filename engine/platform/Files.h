@@ -54,6 +54,8 @@ public:
     /// Flushes what was added and puts each file in its place. False when a flush fails, which puts none there, or
     /// when a file cannot be put there. Either way nothing is pending afterwards.
     bool commit();
+    /// How many files the last commit put in place: after a failure, those before the first that could not be.
+    std::size_t lastPlaced() const { return placed; }
 
 private:
     void discard();
@@ -64,6 +66,7 @@ private:
     };
     std::vector<Draft> pending;  ///< In the order added, each path once.
     std::unordered_map<std::string, std::size_t> indexOf;
+    std::size_t placed = 0;
 };
 /// A file written piece by piece as its bytes come, for a writer that cannot wait for them: it takes the place of
 /// what was there only once it is whole and flushed. Dropped without a commit, it leaves nothing behind.
