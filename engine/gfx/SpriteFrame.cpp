@@ -30,7 +30,9 @@ std::string textureNameOf(const std::string& plistName) {
     return plistName.substr(0, plistName.rfind('.')) + ".pvr.ccz";
 }
 
-std::optional<Rect> parseRect(const std::string& text, Size limit) {
+}  // namespace
+
+std::optional<Rect> readFrame(const std::string& text, Size limit) {
     Rect rect;
     std::istringstream numbers(text);
     numbers >> rect.x >> rect.y >> rect.width >> rect.height;
@@ -38,6 +40,8 @@ std::optional<Rect> parseRect(const std::string& text, Size limit) {
                       rect.maxY() <= limit.height;
     return numbers && fits ? std::optional(rect) : std::nullopt;
 }
+
+namespace {
 
 std::optional<Sheet> readSheet(const std::string& plistName) {
     if (!files::exists(plistName)) {
@@ -56,7 +60,7 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
     Sheet sheet{textures::load(textureNameOf(plistName)), {}};
     if (!sheet.texture) return std::nullopt;
     for (const auto& [name, value] : entries.asMap()) {
-        const std::optional<Rect> rect = parseRect(value.asString(), sheet.texture->getSize());
+        const std::optional<Rect> rect = readFrame(value.asString(), sheet.texture->getSize());
         if (!rect) return damaged();
         sheet.frames[name] = make<SpriteFrame>(sheet.texture, *rect);
         sheet.frames[name]->name = name;
