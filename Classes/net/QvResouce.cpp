@@ -20,6 +20,8 @@ using resourceFiles::pathOf;
 namespace {
 
 constexpr const char* kVersionFile = "fd5bd57defda5a72823b7b42d9b64f34";
+/// The files fetched again because they did not agree with their partners, each with the version that vouched for it.
+constexpr const char* kMismatchFile = "f0786064ede76ee54721e5f9fe4bacfd";
 constexpr std::string_view kPackageEndpoint = "resouce/get_package";
 constexpr int kHttpOk = 200;
 
@@ -50,6 +52,27 @@ int storeDownload(const std::string& name, const HttpResponse& response) {
     if (!resourceFiles::reads(name, response.body)) return ResultCode::Unreadable;
     const bool written = resourceFiles::makeFoldersFor(name) && files::write(pathOf(name), response.body);
     return written ? ResultCode::FileWritten : ResultCode::Failed;
+}
+
+/// Whether the file is one that was downloaded, not one that ships with the game.
+bool isDownloaded(const std::string& file) { return isResourceFile(file) && files::resolve(file) == pathOf(file); }
+
+/// The deepest resource folder that holds the file: "008/Png" before "008".
+std::string folderOf(const std::string& file) {
+    std::string folder;
+    for (const std::string& each : QvResouce::getResouceDirectory()) {
+        if (file.starts_with(each + "/") && each.size() > folder.size()) folder = each;
+    }
+    return folder;
+}
+
+/// What vouches for the files of the folder on the device: its own version, or that of the packages.
+std::string vouchingVersionOf(const std::string& folder) {
+    std::vector<WqVersion> stored;
+    WqVersion::loadVersionFile(kVersionFile, stored);
+    const auto own = std::ranges::find(stored, folder, &WqVersion::name);
+    if (own != stored.end()) return "folder " + own->currentVersion.asString();
+    return "packages " + std::to_string(QvSystem::getInstance()->param.package.get());
 }
 
 /// Removes the files of the folder that are not listed, leaving the resource folders inside it to themselves.
@@ -311,13 +334,9 @@ bool QvResouce::removeDirectoryAll() {
 
 void QvResouce::forgetDamaged(const std::string& name) {
     const std::string file = resourceFiles::normalName(name);
-    if (!isResourceFile(file) || files::resolve(file) != pathOf(file)) return;
+    if (!isDownloaded(file)) return;
     files::remove(pathOf(file));
-    // The deepest folder that holds it: "008/Png" before "008".
-    std::string folder;
-    for (const std::string& each : getResouceDirectory()) {
-        if (file.starts_with(each + "/") && each.size() > folder.size()) folder = each;
-    }
+    const std::string folder = folderOf(file);
     getInstance()->damagedFolders.insert(folder);
     std::vector<WqVersion> stored;
     WqVersion::loadVersionFile(kVersionFile, stored);
@@ -328,6 +347,23 @@ void QvResouce::forgetDamaged(const std::string& name) {
         if (isFolder(version)) version.currentVersion = 0;
     }
     if (!stored.empty()) WqVersion::saveVersionFile(kVersionFile, stored);
+}
+
+void QvResouce::forgetMismatched(const std::string& name, const std::string& partner) {
+    const std::string file = resourceFiles::normalName(name);
+    if (!isDownloaded(file)) return;
+    const std::string vouching = vouchingVersionOf(folderOf(file));
+    ValueMap refetched;
+    const JsonDocument stored = json::parse(Qv::loadFile(kMismatchFile));
+    for (const Json& member : json::items(stored.get())) {
+        if (member.type == Json::Type::String) refetched[member.name] = member.stringValue;
+    }
+    const auto earlier = refetched.find(file);
+    if (earlier != refetched.end() && earlier->second.asString() == vouching) return;
+    refetched[file] = vouching;
+    Qv::saveFile(kMismatchFile, Qv::encodeJSON(refetched));
+    forgetDamaged(file);
+    forgetDamaged(partner);
 }
 
 void QvResouce::forgetPackages() {

@@ -71,6 +71,9 @@ public:
     /// or its packages when the folder comes in them, so that the next boot fetches it again. A file that ships with
     /// the game is left alone.
     static void forgetDamaged(const std::string& name);
+    /// For two downloaded files that read but do not agree: forgets both as damaged, unless they were fetched again
+    /// for it already at the version that vouches for them now, when fetching them again would bring the same.
+    static void forgetMismatched(const std::string& name, const std::string& partner);
 
     std::vector<std::string> downloadQueue;
     std::vector<std::string> packageList;

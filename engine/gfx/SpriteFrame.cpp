@@ -1,5 +1,6 @@
 #include "engine/gfx/SpriteFrame.h"
 
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -53,6 +54,12 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
         files::reportDamaged(plistName);
         return std::nullopt;
     };
+    // Either of the two may be the older copy.
+    const auto mismatched = [&] {
+        logging::unusable("atlas", plistName, "does not fit its texture");
+        files::reportMismatch(plistName, textureNameOf(plistName));
+        return std::nullopt;
+    };
     ValueMap document = files::parseValueMap(files::readText(plistName));
     const Value& entries = document["frames"];
     if (entries.getType() != Value::Type::Map) return damaged();
@@ -60,8 +67,10 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
     Sheet sheet{textures::load(textureNameOf(plistName)), {}};
     if (!sheet.texture) return std::nullopt;
     for (const auto& [name, value] : entries.asMap()) {
+        constexpr float kAnySize = std::numeric_limits<float>::infinity();
+        if (!readFrame(value.asString(), Size(kAnySize, kAnySize))) return damaged();
         const std::optional<Rect> rect = readFrame(value.asString(), sheet.texture->getSize());
-        if (!rect) return damaged();
+        if (!rect) return mismatched();
         sheet.frames[name] = make<SpriteFrame>(sheet.texture, *rect);
         sheet.frames[name]->name = name;
     }

@@ -268,12 +268,25 @@ std::function<void(const std::string&)>& damageHandler() {
     return handler;
 }
 
+std::function<void(const std::string&, const std::string&)>& mismatchHandler() {
+    static std::function<void(const std::string&, const std::string&)> handler;
+    return handler;
+}
+
 }  // namespace
 
 void setDamageHandler(std::function<void(const std::string& name)> handler) { damageHandler() = std::move(handler); }
 
 void reportDamaged(const std::string& name) {
     if (damageHandler()) damageHandler()(name);
+}
+
+void setMismatchHandler(std::function<void(const std::string& name, const std::string& partner)> handler) {
+    mismatchHandler() = std::move(handler);
+}
+
+void reportMismatch(const std::string& name, const std::string& partner) {
+    if (mismatchHandler()) mismatchHandler()(name, partner);
 }
 
 void removeDrafts() {

@@ -100,6 +100,10 @@ bool removeDirectory(const std::string& path);
 /// came from elsewhere can be fetched anew.
 void setDamageHandler(std::function<void(const std::string& name)> handler);
 void reportDamaged(const std::string& name);
+/// Told, on the main loop, of a file that reads but does not agree with another that goes with it, as an atlas whose
+/// frames pass its texture: either may be the older copy.
+void setMismatchHandler(std::function<void(const std::string& name, const std::string& partner)> handler);
+void reportMismatch(const std::string& name, const std::string& partner);
 
 /// Reads an XML property list; empty when it is missing or damaged.
 ValueMap readValueMap(const std::string& name);

@@ -2,12 +2,14 @@
 
 #include <regex>
 
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/platform/Files.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
 #include "support/Allocations.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -462,6 +464,44 @@ TEST_F(DownloaderTest, ADownloadThatDoesNotReadWhereItIsUsedIsFetchedAgainAtTheN
     QvResouce::forgetDamaged("120/a");
     resources->updateVersion();
     EXPECT_THAT(staleFolders(R"({"008":5,"008/Png":6,"120":7})"), ElementsAre("008/Png", "120"));
+    files::setDamageHandler(nullptr);
+}
+
+TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEachVersion) {
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    files::setMismatchHandler(QvResouce::forgetMismatched);
+    const std::string texture = files::readText(std::string(paths::kContent) + "/server/resources/120/100.pvr.ccz");
+    const auto arrive = [&] {
+        writeFile("120/a.plist",
+                  "<plist><dict><key>frames</key><dict><key>a.png</key><string>0 0 4000 4000</string>"
+                  "</dict></dict></plist>");
+        writeFile("120/a.pvr.ccz", texture);
+    };
+    const auto present = [&] { return files::exists(home + "120/a.plist") && files::exists(home + "120/a.pvr.ccz"); };
+    const auto nextLaunch = [&] {
+        QvResouce::releaseAll();
+        resources = QvResouce::getInstance();
+    };
+    for (const char* version : {"7", "8"}) {
+        SCOPED_TRACE(version);
+        const std::string server = fmt::format(R"({{"120":{}}})", version);
+        staleFolders(server);
+        resources->updateVersion();
+        arrive();
+        // Either may be the older copy: both go, and the next boot fetches the folder again.
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        EXPECT_FALSE(files::exists(home + "120/a.plist") || files::exists(home + "120/a.pvr.ccz"));
+        nextLaunch();
+        EXPECT_THAT(staleFolders(server), ElementsAre("120"));
+        resources->updateVersion();
+        // Fetched again at the same version, they are what the server has: they stay, and the folder is current.
+        arrive();
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        EXPECT_TRUE(present());
+        nextLaunch();
+        EXPECT_THAT(staleFolders(server), IsEmpty());
+    }
+    files::setMismatchHandler(nullptr);
     files::setDamageHandler(nullptr);
 }
 
