@@ -142,7 +142,10 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
 }
 
 void QvResouce::storePackageVersionIfComplete() {
-    const auto isUnpacked = [this](const std::string& name) { return unpackedPackages.contains(name); };
+    // A name that is refused would be refused at every boot, and could hold the version back for good.
+    const auto isUnpacked = [this](const std::string& name) {
+        return unpackedPackages.contains(name) || !isPackageName(name);
+    };
     if (!offeredPackageVersion || !std::ranges::all_of(packageList, isUnpacked)) return;
     storeVersion(&QvSystemParam::package, *offeredPackageVersion);
     offeredPackageVersion.reset();

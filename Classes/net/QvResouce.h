@@ -20,7 +20,7 @@ public:
     static bool releaseAll();
 
     /// Appends the packages that the device lacks to `packageList`. Their version is stored once `openPackage` has
-    /// unpacked every one of them whole.
+    /// unpacked every one of them whole, apart from those whose names are refused.
     void checkPackage(const ResultCallback& callback);
     /// Reports as `_download`; 200 at once for an index past the end.
     void downloadPackage(int index, const ResultCallback& callback);

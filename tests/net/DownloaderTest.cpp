@@ -520,7 +520,8 @@ TEST_F(DownloaderTest, APatchQueuesDeletesAndRaisesItsVersion) {
 }
 
 TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
-    answerWith(R"("l":["tmp/a.zip","tmp/b.zip"],"v":7)");
+    // The last is not kept where packages are, and would be refused however often it were asked for.
+    answerWith(R"("l":["tmp/a.zip","tmp/b.zip","001/c.zip"],"v":7)");
     resources->checkPackage(done);
     EXPECT_EQ(done.await(), "200");
     EXPECT_EQ(unpack(archiveOf({{"001:a", "A"}, {"008:Png:empty", ""}}), 0), "201 1; 201 2; 401 2");
@@ -550,7 +551,7 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
 
     EXPECT_EQ(unpack(whole, 1), "201 1; 201 2; 401 2");
     EXPECT_EQ(storedPackageVersion(), 7);
-    resources->openPackage(2, done);
+    resources->openPackage(3, done);
     EXPECT_EQ(done.await(), "200 0");
 }
 
