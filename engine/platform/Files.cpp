@@ -74,11 +74,13 @@ constexpr char kDraftFolder[] = "drafts/";
 
 std::string draftFolder() { return roots().writable + kDraftFolder; }
 
-/// When the process started, in clock ticks since the machine did; empty when that cannot be read. With its id, it
-/// tells a process from any other that has had the id before or will have it after.
+/// When the process started, in clock ticks since the machine did; empty when that cannot be read or the process has
+/// ended, though its parent has not yet been told. With its id, it tells a process from any other that has had the id
+/// before or will have it after.
 std::string startOf(pid_t process) {
     // The fields from the state, which follows the parenthesised name, to the start.
     constexpr int kFieldsToStart = 20;
+    constexpr std::string_view kEnded = "ZX";
     std::ifstream status("/proc/" + std::to_string(process) + "/stat");
     std::string line;
     std::getline(status, line);
@@ -88,6 +90,7 @@ std::string startOf(pid_t process) {
     std::string field;
     for (int read = 0; read < kFieldsToStart; ++read) {
         if (!(fields >> field)) return {};
+        if (read == 0 && kEnded.find(field) != std::string_view::npos) return {};
     }
     return field;
 }

@@ -161,9 +161,12 @@ TEST_F(FilesTest, ASweepLeavesTheDraftsOfALiveProcessAlone) {
     const pid_t killed = startWriter(home + "other", ready[1], -1);
     ASSERT_EQ(::read(ready[0], &signal, 1), 1);
     kill(killed, SIGKILL);
-    waitpid(killed, &status, 0);
+    // Ended, though not yet reaped.
+    siginfo_t ended{};
+    waitid(P_PID, killed, &ended, WEXITED | WNOWAIT);
     EXPECT_FALSE(std::filesystem::is_empty(home + "drafts"));
     files::removeDrafts();
+    waitpid(killed, &status, 0);
     EXPECT_FALSE(files::directoryExists(home + "drafts"));
     EXPECT_FALSE(files::exists("other"));
     for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
