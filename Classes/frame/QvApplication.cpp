@@ -61,6 +61,7 @@ bool QvApplication::onLaunch() {
     // What an interruption left half written would otherwise stay for good.
     files::removeDrafts();
     files::setDamageHandler(upward::forgetDamagedDownload);
+    files::setMismatchHandler(upward::forgetMismatchedDownloads);
     Director* director = Director::getInstance();
     director->setFrameInterval(1.0f / 60);
     const Size designSize = prepareView(director);

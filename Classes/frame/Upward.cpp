@@ -26,6 +26,10 @@ void offerRescueCode(MainScene* hub) { hub->changeRescueLayer(); }
 
 void forgetDamagedDownload(const std::string& name) { QvResouce::forgetDamaged(name); }
 
+void forgetMismatchedDownloads(const std::string& name, const std::string& partner) {
+    QvResouce::forgetMismatched(name, partner);
+}
+
 void checkAccount(ResultCallback callback) {
     // A return from the background may find a request in flight, and two at once would both fail their signature check.
     QvHttp::getInstance()->whenIdle([callback = std::move(callback)] { QvApiAuth::check(callback, true); });

@@ -22,6 +22,8 @@ void checkAccount(ResultCallback callback);
 void showResultAlert(int code, Node* node, std::function<void()> onContinue);
 /// A downloaded file that does not read is fetched again at the next boot.
 void forgetDamagedDownload(const std::string& name);
+/// Two downloaded files that do not agree are fetched again at the next boot, once for each version of them.
+void forgetMismatchedDownloads(const std::string& name, const std::string& partner);
 void finishPurchase(int code, const std::string& receipt, const std::string& signature);
 
 }  // namespace upward

@@ -1,6 +1,7 @@
 #include "net/QvResouce.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "engine/platform/Files.h"
@@ -11,6 +12,7 @@
 #include "net/QvHttp.h"
 #include "net/ResourceFiles.h"
 
+using resourceFiles::isPackageName;
 using resourceFiles::isResourceFile;
 using resourceFiles::isSafeName;
 using resourceFiles::pathOf;
@@ -18,6 +20,8 @@ using resourceFiles::pathOf;
 namespace {
 
 constexpr const char* kVersionFile = "fd5bd57defda5a72823b7b42d9b64f34";
+/// The files fetched again because they did not agree with their partners, each with the version that vouched for it.
+constexpr const char* kMismatchFile = "f0786064ede76ee54721e5f9fe4bacfd";
 constexpr std::string_view kPackageEndpoint = "resouce/get_package";
 constexpr int kHttpOk = 200;
 
@@ -48,6 +52,43 @@ int storeDownload(const std::string& name, const HttpResponse& response) {
     if (!resourceFiles::reads(name, response.body)) return ResultCode::Unreadable;
     const bool written = resourceFiles::makeFoldersFor(name) && files::write(pathOf(name), response.body);
     return written ? ResultCode::FileWritten : ResultCode::Failed;
+}
+
+/// Whether the file is one that was downloaded, not one that ships with the game.
+bool isDownloaded(const std::string& file) { return isResourceFile(file) && files::resolve(file) == pathOf(file); }
+
+/// The deepest resource folder that holds the file: "008/Png" before "008".
+std::string folderOf(const std::string& file) {
+    std::string folder;
+    for (const std::string& each : QvResouce::getResouceDirectory()) {
+        if (file.starts_with(each + "/") && each.size() > folder.size()) folder = each;
+    }
+    return folder;
+}
+
+/// What vouches for the files of the folder on the device: its own version, or that of the packages.
+std::string vouchingVersionOf(const std::string& folder) {
+    std::vector<WqVersion> stored;
+    WqVersion::loadVersionFile(kVersionFile, stored);
+    const auto own = std::ranges::find(stored, folder, &WqVersion::name);
+    if (own != stored.end()) return "folder " + own->currentVersion.asString();
+    return "packages " + std::to_string(QvSystem::getInstance()->param.package.get());
+}
+
+/// Removes the files of the folder that are not listed, leaving the resource folders inside it to themselves.
+void removeUnlisted(const std::string& folder, const std::vector<std::string>& listed) {
+    std::set<std::string> kept;
+    for (const std::string& name : listed) kept.insert(resourceFiles::normalName(name));
+    const std::vector<std::string> folders = QvResouce::getResouceDirectory();
+    std::error_code error;
+    std::vector<std::string> unlisted;
+    for (auto entry = std::filesystem::recursive_directory_iterator(pathOf(folder), error);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string name = folder + "/" + entry->path().lexically_relative(pathOf(folder)).string();
+        if (entry->is_directory() && std::ranges::count(folders, name) > 0) entry.disable_recursion_pending();
+        if (entry->is_regular_file() && !kept.contains(name)) unlisted.push_back(entry->path());
+    }
+    for (const std::string& path : unlisted) files::remove(path);
 }
 
 /// Does it to every resource folder, and gives the result for the last.
@@ -101,7 +142,10 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
 }
 
 void QvResouce::storePackageVersionIfComplete() {
-    const auto isUnpacked = [this](const std::string& name) { return unpackedPackages.contains(name); };
+    // A name that is refused would be refused at every boot, and could hold the version back for good.
+    const auto isUnpacked = [this](const std::string& name) {
+        return unpackedPackages.contains(name) || !isPackageName(name);
+    };
     if (!offeredPackageVersion || !std::ranges::all_of(packageList, isUnpacked)) return;
     storeVersion(&QvSystemParam::package, *offeredPackageVersion);
     offeredPackageVersion.reset();
@@ -186,10 +230,16 @@ void QvResouce::refetchIfIncomplete(const ResultCallback& callback) {
         callback(ResultCode::Success);
         return;
     }
-    removeDirectory(currentFolder);
+    // Each file stays until its replacement has come whole, so that a fetch that fails loses nothing that was there;
+    // what the server no longer lists goes once the whole folder has come.
     createDirectory(currentFolder);
-    downloadQueue = std::move(listed);
-    downloadAll(callback, true);
+    downloadQueue = listed;
+    downloadAll(
+        [callback, folder = currentFolder, listed = std::move(listed)](int code) {
+            if (code == ResultCode::Success) removeUnlisted(folder, listed);
+            callback(code);
+        },
+        true);
 }
 
 // Files.
@@ -224,6 +274,11 @@ int QvResouce::skipRefused(const std::vector<std::string>& names, int index) {
     return index;
 }
 
+int QvResouce::skipRefusedPackages(const std::vector<std::string>& names, int index) {
+    while (holds(names, index) && !isPackageName(names[index])) ++index;
+    return index;
+}
+
 void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, const std::string& endpoint,
                              const ResultCallback& callback) {
     if (holds(names, index)) {
@@ -234,7 +289,9 @@ void QvResouce::downloadFrom(const std::vector<std::string>& names, int index, c
 }
 
 void QvResouce::_download(const std::string& endpoint, const std::string& name, const ResultCallback& callback) {
-    if (!isResourceFile(name)) {
+    const bool isPackage = endpoint == kPackageEndpoint;
+    // A package that took the place of a resource file would be kept unread, and then fail to unpack.
+    if (!(isPackage ? isPackageName(name) : isResourceFile(name))) {
         callback(ResultCode::Failed);
         return;
     }
@@ -243,8 +300,9 @@ void QvResouce::_download(const std::string& endpoint, const std::string& name, 
     // A package cannot write more than its limit, nor a file more than a package's entry may. A package goes to its
     // file as it comes, and is read when it is unpacked.
     const auto& limits = QvSettings::get().limits;
-    const bool isPackage = endpoint == kPackageEndpoint;
     request.answerLimit = (isPackage ? limits.packageMiB : limits.packageEntryMiB) * QvSettings::kBytesInMiB;
+    // Only the status of a refusal is read.
+    request.refusalLimit = limits.answerMiB * QvSettings::kBytesInMiB;
     if (isPackage && resourceFiles::makeFoldersFor(name)) request.saveTo = pathOf(name);
     QvHttp::getInstance()->send(std::move(request), [name, callback](const HttpResponse& response) {
         callback(storeDownload(name, response));
@@ -278,20 +336,43 @@ bool QvResouce::removeDirectoryAll() {
 }
 
 void QvResouce::forgetDamaged(const std::string& name) {
-    if (!isResourceFile(name) || files::resolve(name) != pathOf(name)) return;
-    files::remove(pathOf(name));
-    // The deepest folder that holds it: "008/Png" before "008".
-    std::string folder;
-    for (const std::string& each : getResouceDirectory()) {
-        if (name.starts_with(each + "/") && each.size() > folder.size()) folder = each;
-    }
+    const std::string file = resourceFiles::normalName(name);
+    if (!isDownloaded(file)) return;
+    files::remove(pathOf(file));
+    const std::string folder = folderOf(file);
     getInstance()->damagedFolders.insert(folder);
     std::vector<WqVersion> stored;
     WqVersion::loadVersionFile(kVersionFile, stored);
+    const auto isFolder = [&folder](const WqVersion& version) { return version.name == folder; };
+    // A folder that has no version of its own comes in the packages, which the boot then fetches again.
+    if (std::ranges::none_of(stored, isFolder)) getInstance()->forgetPackages();
     for (WqVersion& version : stored) {
-        if (version.name == folder) version.currentVersion = 0;
+        if (isFolder(version)) version.currentVersion = 0;
     }
     if (!stored.empty()) WqVersion::saveVersionFile(kVersionFile, stored);
+}
+
+void QvResouce::forgetMismatched(const std::string& name, const std::string& partner) {
+    const std::string file = resourceFiles::normalName(name);
+    if (!isDownloaded(file)) return;
+    const std::string vouching = vouchingVersionOf(folderOf(file));
+    ValueMap refetched;
+    const JsonDocument stored = json::parse(Qv::loadFile(kMismatchFile));
+    for (const Json& member : json::items(stored.get())) {
+        if (member.type == Json::Type::String) refetched[member.name] = member.stringValue;
+    }
+    const auto earlier = refetched.find(file);
+    if (earlier != refetched.end() && earlier->second.asString() == vouching) return;
+    refetched[file] = vouching;
+    Qv::saveFile(kMismatchFile, Qv::encodeJSON(refetched));
+    forgetDamaged(file);
+    forgetDamaged(partner);
+}
+
+void QvResouce::forgetPackages() {
+    // Those that this boot unpacks may have been unpacked before the damage was found.
+    offeredPackageVersion.reset();
+    storeVersion(&QvSystemParam::package, 0);
 }
 
 void QvResouce::removeFile(const std::string& name) {

@@ -20,7 +20,7 @@ public:
     static bool releaseAll();
 
     /// Appends the packages that the device lacks to `packageList`. Their version is stored once `openPackage` has
-    /// unpacked every one of them whole.
+    /// unpacked every one of them whole, apart from those whose names are refused.
     void checkPackage(const ResultCallback& callback);
     /// Reports as `_download`; 200 at once for an index past the end.
     void downloadPackage(int index, const ResultCallback& callback);
@@ -37,7 +37,8 @@ public:
     void checkPatch(const ResultCallback& callback);
     /// Records the server's folder versions as those on the device.
     void updateVersion();
-    /// Fetches the whole folder anew when any of its files is missing; 200 when nothing is left to fetch.
+    /// Fetches the whole folder anew when any of its files is missing, each file taking the place of the one that was
+    /// there once it has come whole; 200 when nothing is left to fetch.
     void checkListAndDownload(const std::string& dir, const ResultCallback& callback);
 
     /// Whether the file is on the device; if not, it is queued.
@@ -53,6 +54,8 @@ public:
     /// The first index from `index` on whose name may be fetched, or the end of the list: a refused name is refused at
     /// once, and would be refused again however often it were asked for.
     static int skipRefused(const std::vector<std::string>& names, int index);
+    /// As `skipRefused`, for the names of packages.
+    static int skipRefusedPackages(const std::vector<std::string>& names, int index);
 
     /// The resource folders, parents first.
     static std::vector<std::string> getResouceDirectory();
@@ -65,8 +68,12 @@ public:
     static bool removeDirectoryAll();
     static void removeFile(const std::string& name);
     /// For a downloaded file that does not read where the game uses it: removes it, and counts its folder as changed,
-    /// so that the next boot fetches the folder again. A file that ships with the game is left alone.
+    /// or its packages when the folder comes in them, so that the next boot fetches it again. A file that ships with
+    /// the game is left alone.
     static void forgetDamaged(const std::string& name);
+    /// For two downloaded files that read but do not agree: forgets both as damaged, unless they were fetched again
+    /// for it already at the version that vouches for them now, when fetching them again would bring the same.
+    static void forgetMismatched(const std::string& name, const std::string& partner);
 
     std::vector<std::string> downloadQueue;
     std::vector<std::string> packageList;
@@ -78,6 +85,8 @@ private:
     void mergeVersions(const Json* serverVersions);
     void refetchIfIncomplete(const ResultCallback& callback);
     void storePackageVersionIfComplete();
+    /// Has the next boot fetch and unpack every package again.
+    void forgetPackages();
 
     int downloadCounter = 0;
     std::string currentFolder;

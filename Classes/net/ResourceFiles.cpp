@@ -6,11 +6,13 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <regex>
 #include <unordered_set>
 
 #include "data/master/QvMMap.h"
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
@@ -44,8 +46,13 @@ bool isAtlas(const std::string&, std::string_view bytes) {
     const ValueMap document = files::parseValueMap(bytes);
     const auto frames = document.find("frames");
     if (frames == document.end() || frames->second.getType() != Value::Type::Map) return false;
-    return std::ranges::all_of(frames->second.asMap(),
-                               [](const auto& frame) { return frame.second.getType() == Value::Type::String; });
+    // Whether a frame lies within its texture is known only where both are read: the texture may come later.
+    constexpr float kAnySize = std::numeric_limits<float>::infinity();
+    const auto reads = [](const auto& frame) {
+        return frame.second.getType() == Value::Type::String &&
+               frames::readFrame(frame.second.asString(), Size(kAnySize, kAnySize)).has_value();
+    };
+    return std::ranges::all_of(frames->second.asMap(), reads);
 }
 
 bool isTalk(const std::string&, std::string_view bytes) {
@@ -82,17 +89,28 @@ const std::vector<Kind>& kinds() {
 }
 
 const Kind* kindOf(const std::string& name) {
-    const auto matches = [&name](const Kind& kind) { return std::regex_match(name, kind.name); };
+    const std::string file = normalName(name);
+    const auto matches = [&file](const Kind& kind) { return std::regex_match(file, kind.name); };
     const auto found = std::ranges::find_if(kinds(), matches);
     return found == kinds().end() ? nullptr : &*found;
 }
 
-/// The same file, however its name is spelt.
-std::string fileOf(const std::string& name) { return std::filesystem::path(name).lexically_normal(); }
+bool isResourceFolder(const std::string& name) {
+    return std::ranges::count(QvResouce::getResouceDirectory(), normalName(name)) > 0;
+}
+
+/// Whether an entry, other than a folder as archivers list one, names a folder of the resource path, whose place no
+/// file can take.
+bool namesFolder(const std::string& name) {
+    if (name.ends_with('/') || !isSafeName(name)) return false;
+    std::string folder = normalName(name);
+    if (folder.ends_with('/')) folder.pop_back();
+    return isResourceFolder(folder) || (isResourceFile(folder) && files::directoryExists(pathOf(folder)));
+}
 
 bool isWherePackagesAreKept(const std::string& name, const std::vector<std::string>& packages) {
-    const std::string file = fileOf(name);
-    const auto isPackage = [&file](const std::string& package) { return fileOf(package) == file; };
+    const std::string file = normalName(name);
+    const auto isPackage = [&file](const std::string& package) { return normalName(package) == file; };
     return file.starts_with(kPackageFolder) || std::ranges::any_of(packages, isPackage);
 }
 
@@ -175,15 +193,23 @@ bool isSafeName(const std::string& name) {
     return !name.empty() && name.front() != '/' && !climbs && name.find('\0') == std::string::npos;
 }
 
+std::string normalName(const std::string& name) { return std::filesystem::path(name).lexically_normal(); }
+
 bool isResourceFile(const std::string& name) {
+    if (!isSafeName(name)) return false;
+    const std::string file = normalName(name);
     const auto holds = [&](const std::string& folder) {
-        return name.size() > folder.size() + 1 && name.starts_with(folder + "/");
+        return file.size() > folder.size() + 1 && file.starts_with(folder + "/");
     };
     const std::vector<std::string> folders = QvResouce::getResouceDirectory();
-    return isSafeName(name) && !name.ends_with('/') && std::ranges::any_of(folders, holds);
+    return !file.ends_with('/') && !isResourceFolder(file) && std::ranges::any_of(folders, holds);
 }
 
-std::string pathOf(const std::string& name) { return Qv::getResoucePath() + name; }
+bool isPackageName(const std::string& name) {
+    return isResourceFile(name) && normalName(name).starts_with(kPackageFolder);
+}
+
+std::string pathOf(const std::string& name) { return Qv::getResoucePath() + normalName(name); }
 
 bool isReadBeforeKept(const std::string& name) { return kindOf(name) != nullptr; }
 
@@ -193,12 +219,12 @@ bool reads(const std::string& name, std::string_view bytes) {
 }
 
 bool makeFoldersFor(const std::string& name) {
-    return files::createDirectory(pathOf(std::filesystem::path(name).parent_path()));
+    return files::createDirectory(pathOf(std::filesystem::path(normalName(name)).parent_path()));
 }
 
 bool unpack(const std::string& archiveName, const std::vector<std::string>& packages,
             const std::function<void()>& onWritten) {
-    if (!isSafeName(archiveName)) return false;
+    if (!isPackageName(archiveName)) return false;
     const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(pathOf(archiveName).c_str()), unzClose);
     unz_global_info contents{};
     if (!archive || unzGetGlobalInfo(archive.get(), &contents) != UNZ_OK) return false;
@@ -208,12 +234,12 @@ bool unpack(const std::string& archiveName, const std::vector<std::string>& pack
     if (contents.number_entry > limits.packageEntries) return false;
     Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
 
-    // Nothing else is written while a package is, so every draft there is one that an interruption left.
+    // This process writes nothing else while it unpacks, so its drafts there are what an interruption left; another
+    // process's are its own business while it runs.
     files::removeDrafts();
     // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
     files::Replacement written;
     std::unordered_set<std::string> named;
-    int count = 0;
     bool whole = true;
     for (uLong index = 0; index < contents.number_entry; ++index) {
         unz_file_info info{};
@@ -222,16 +248,18 @@ bool unpack(const std::string& archiveName, const std::vector<std::string>& pack
         if (!whole) break;
         std::string name = *listedName;
         std::ranges::replace(name, ':', '/');
+        // It could not be put in place, and nothing may be placed before that is known.
+        whole = !namesFolder(name);
+        if (!whole) break;
         // Passed over too: a folder, which archivers list as an entry of its own, and which is made for the files in
         // it.
         if (!isResourceFile(name) || isWherePackagesAreKept(name, packages)) continue;
-        whole = named.insert(fileOf(name)).second && makeFoldersFor(name) &&
+        whole = named.insert(normalName(name)).second && makeFoldersFor(name) &&
                 writeEntry(archive.get(), archiveBytes, *listedName, name, info, allowance, written);
         if (!whole) break;
-        ++count;
     }
-    if (!written.commit()) return false;
-    for (int entry = 0; entry < count; ++entry) onWritten();
+    whole = written.commit() && whole;
+    for (std::size_t entry = 0; entry < written.lastPlaced(); ++entry) onWritten();
     return whole;
 }
 

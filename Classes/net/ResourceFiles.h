@@ -14,6 +14,10 @@ bool isSafeName(const std::string& name);
 /// Whether the name is that of a file in one of the resource folders. What the server sends is put nowhere else, so
 /// that it never replaces what the game keeps beside them: the encrypted local files, the stored settings, the levels.
 bool isResourceFile(const std::string& name);
+/// The one spelling of a name: "011//a" and "011/./a" are "011/a". Kinds, folders and files are known by it.
+std::string normalName(const std::string& name);
+/// Whether the name is that of a package, which is kept where packages are, and nowhere else.
+bool isPackageName(const std::string& name);
 std::string pathOf(const std::string& name);
 
 /// Whether the game has a reader for files of that name, which a download must then pass before it is kept.

@@ -1,5 +1,6 @@
 #include "engine/gfx/SpriteFrame.h"
 
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -30,7 +31,9 @@ std::string textureNameOf(const std::string& plistName) {
     return plistName.substr(0, plistName.rfind('.')) + ".pvr.ccz";
 }
 
-std::optional<Rect> parseRect(const std::string& text, Size limit) {
+}  // namespace
+
+std::optional<Rect> readFrame(const std::string& text, Size limit) {
     Rect rect;
     std::istringstream numbers(text);
     numbers >> rect.x >> rect.y >> rect.width >> rect.height;
@@ -38,6 +41,8 @@ std::optional<Rect> parseRect(const std::string& text, Size limit) {
                       rect.maxY() <= limit.height;
     return numbers && fits ? std::optional(rect) : std::nullopt;
 }
+
+namespace {
 
 std::optional<Sheet> readSheet(const std::string& plistName) {
     if (!files::exists(plistName)) {
@@ -49,6 +54,12 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
         files::reportDamaged(plistName);
         return std::nullopt;
     };
+    // Either of the two may be the older copy.
+    const auto mismatched = [&] {
+        logging::unusable("atlas", plistName, "does not fit its texture");
+        files::reportMismatch(plistName, textureNameOf(plistName));
+        return std::nullopt;
+    };
     ValueMap document = files::parseValueMap(files::readText(plistName));
     const Value& entries = document["frames"];
     if (entries.getType() != Value::Type::Map) return damaged();
@@ -56,8 +67,10 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
     Sheet sheet{textures::load(textureNameOf(plistName)), {}};
     if (!sheet.texture) return std::nullopt;
     for (const auto& [name, value] : entries.asMap()) {
-        const std::optional<Rect> rect = parseRect(value.asString(), sheet.texture->getSize());
-        if (!rect) return damaged();
+        constexpr float kAnySize = std::numeric_limits<float>::infinity();
+        if (!readFrame(value.asString(), Size(kAnySize, kAnySize))) return damaged();
+        const std::optional<Rect> rect = readFrame(value.asString(), sheet.texture->getSize());
+        if (!rect) return mismatched();
         sheet.frames[name] = make<SpriteFrame>(sheet.texture, *rect);
         sheet.frames[name]->name = name;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/gfx/Texture.h"
@@ -26,6 +27,8 @@ void removeAll();
 /// Null and a log line when no loaded sheet has the frame.
 SpriteFrame* get(const std::string& name);
 bool has(const std::string& name);
+/// A frame's rectangle as a sheet gives it, "x y width height"; nothing when it does not read so or passes `limit`.
+std::optional<Rect> readFrame(const std::string& text, Size limit);
 
 }  // namespace frames
 }  // namespace eng

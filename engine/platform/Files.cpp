@@ -6,9 +6,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <sstream>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace eng::files {
 
@@ -69,15 +74,62 @@ constexpr char kDraftFolder[] = "drafts/";
 
 std::string draftFolder() { return roots().writable + kDraftFolder; }
 
+/// When the process started, in clock ticks since the machine did; empty when that cannot be read or the process has
+/// ended, though its parent has not yet been told. With its id, it tells a process from any other that has had the id
+/// before or will have it after.
+std::string startOf(pid_t process) {
+    // The fields from the state, which follows the parenthesised name, to the start.
+    constexpr int kFieldsToStart = 20;
+    constexpr std::string_view kEnded = "ZX";
+    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(status, line);
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) return {};
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string field;
+    for (int read = 0; read < kFieldsToStart; ++read) {
+        if (!(fields >> field)) return {};
+        if (read == 0 && kEnded.find(field) != std::string_view::npos) return {};
+    }
+    return field;
+}
+
+/// This process's start, read once for each process: a fork has its own.
+std::string ownStart() {
+    static std::mutex mutex;
+    static pid_t known = 0;
+    static std::string start;
+    const std::scoped_lock lock(mutex);
+    if (known != getpid()) {
+        known = getpid();
+        start = startOf(known);
+    }
+    return start;
+}
+
 /// Drafts of what lies under the writable folder are kept in a folder of their own, where no name that the game is
-/// given can reach them, and where those that an interruption leaves are found. Others lie beside their files.
+/// given can reach them, and where those that an interruption leaves are found. Others lie beside their files. A
+/// draft is named after the process that writes it, so that another process on the same folder leaves it alone.
 std::string draftOf(const std::string& path) {
     static std::atomic<unsigned> drafted = 0;
     if (!path.starts_with(roots().writable)) return path + ".part";
     const std::string folder = draftFolder();
     std::error_code error;
     fs::create_directories(folder, error);
-    return folder + std::to_string(getpid()) + "." + std::to_string(++drafted);
+    return fmt::format("{}{}.{}.{}", folder, getpid(), ++drafted, ownStart());
+}
+
+/// Whether a draft's writer is gone, or is this process, which writes nothing while it sweeps. A draft that names no
+/// writer that can be told from another is taken to be left over.
+bool isLeftOver(const std::string& draft) {
+    const std::size_t idEnd = draft.find('.');
+    const std::size_t countEnd = draft.rfind('.');
+    if (idEnd == std::string::npos || idEnd == countEnd || countEnd + 1 == draft.size()) return true;
+    pid_t writer = 0;
+    const auto [idRead, fault] = std::from_chars(draft.data(), draft.data() + idEnd, writer);
+    if (fault != std::errc() || idRead != draft.data() + idEnd || writer <= 0 || writer == getpid()) return true;
+    return startOf(writer) != draft.substr(countEnd + 1);
 }
 
 }  // namespace
@@ -163,17 +215,22 @@ bool Replacement::commit() {
         if (file >= 0) close(file);
         if (!flushed) {
             discard();
+            placed = 0;
             return false;
         }
     }
-    bool placed = true;
+    bool whole = true;
+    placed = 0;
     indexOf.clear();
     for (const Draft& each : std::exchange(pending, {})) {
-        if (placed && rename(each.draft.c_str(), each.path.c_str()) == 0) continue;
-        placed = false;
+        if (whole && rename(each.draft.c_str(), each.path.c_str()) == 0) {
+            ++placed;
+            continue;
+        }
+        whole = false;
         unlink(each.draft.c_str());
     }
-    return placed;
+    return whole;
 }
 
 void Replacement::discard() {
@@ -214,6 +271,11 @@ std::function<void(const std::string&)>& damageHandler() {
     return handler;
 }
 
+std::function<void(const std::string&, const std::string&)>& mismatchHandler() {
+    static std::function<void(const std::string&, const std::string&)> handler;
+    return handler;
+}
+
 }  // namespace
 
 void setDamageHandler(std::function<void(const std::string& name)> handler) { damageHandler() = std::move(handler); }
@@ -222,9 +284,22 @@ void reportDamaged(const std::string& name) {
     if (damageHandler()) damageHandler()(name);
 }
 
+void setMismatchHandler(std::function<void(const std::string& name, const std::string& partner)> handler) {
+    mismatchHandler() = std::move(handler);
+}
+
+void reportMismatch(const std::string& name, const std::string& partner) {
+    if (mismatchHandler()) mismatchHandler()(name, partner);
+}
+
 void removeDrafts() {
     std::error_code error;
-    fs::remove_all(draftFolder(), error);
+    for (const fs::directory_entry& draft : fs::directory_iterator(draftFolder(), error)) {
+        std::error_code ignored;
+        if (isLeftOver(draft.path().filename())) fs::remove_all(draft.path(), ignored);
+    }
+    // Gone unless another process is writing.
+    fs::remove(draftFolder(), error);
 }
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }

@@ -54,6 +54,8 @@ public:
     /// Flushes what was added and puts each file in its place. False when a flush fails, which puts none there, or
     /// when a file cannot be put there. Either way nothing is pending afterwards.
     bool commit();
+    /// How many files the last commit put in place: after a failure, those before the first that could not be.
+    std::size_t lastPlaced() const { return placed; }
 
 private:
     void discard();
@@ -64,6 +66,7 @@ private:
     };
     std::vector<Draft> pending;  ///< In the order added, each path once.
     std::unordered_map<std::string, std::size_t> indexOf;
+    std::size_t placed = 0;
 };
 /// A file written piece by piece as its bytes come, for a writer that cannot wait for them: it takes the place of
 /// what was there only once it is whole and flushed. Dropped without a commit, it leaves nothing behind.
@@ -97,6 +100,10 @@ bool removeDirectory(const std::string& path);
 /// came from elsewhere can be fetched anew.
 void setDamageHandler(std::function<void(const std::string& name)> handler);
 void reportDamaged(const std::string& name);
+/// Told, on the main loop, of a file that reads but does not agree with another that goes with it, as an atlas whose
+/// frames pass its texture: either may be the older copy.
+void setMismatchHandler(std::function<void(const std::string& name, const std::string& partner)> handler);
+void reportMismatch(const std::string& name, const std::string& partner);
 
 /// Reads an XML property list; empty when it is missing or damaged.
 ValueMap readValueMap(const std::string& name);

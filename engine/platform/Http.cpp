@@ -25,7 +25,16 @@ constexpr std::chrono::seconds kStallLimit{30};
 constexpr long kMaxRedirects = 5;
 constexpr int kLongestSleepMilliseconds = 1000;
 
+constexpr int kOk = 200;
+
 bool isLoopback(const std::string& url) { return url.find("://127.0.0.1:") != std::string::npos; }
+
+/// The most of the body that is taken, 0 for no bound, once the status is known.
+std::uint64_t limitOf(const HttpRequest& request, int status) {
+    const bool refusal = status != kOk;
+    if (!refusal || request.refusalLimit == 0) return request.answerLimit;
+    return request.answerLimit == 0 ? request.refusalLimit : std::min(request.answerLimit, request.refusalLimit);
+}
 
 /// One request, from its set-up to its answer.
 class Transfer {
@@ -60,7 +69,7 @@ public:
 private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto* transfer = static_cast<Transfer*>(self);
-        const std::uint64_t limit = transfer->request.answerLimit;
+        const std::uint64_t limit = limitOf(transfer->request, transfer->status());
         // Anything but the count ends the transfer.
         if (limit != 0 && transfer->received + count > limit) {
             transfer->tooLarge = true;
@@ -74,12 +83,15 @@ private:
 
     /// Decided at the first bytes of the body, when the status is known.
     bool savesBody() {
-        constexpr long kOk = 200;
         if (file || request.saveTo.empty()) return file.has_value();
+        if (status() == kOk) file.emplace(request.saveTo);
+        return file.has_value();
+    }
+
+    int status() const {
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-        if (status == kOk) file.emplace(request.saveTo);
-        return file.has_value();
+        return static_cast<int>(status);
     }
 
     void setRequest() {
@@ -217,8 +229,7 @@ Client& client() {
 
 /// What a transfer would have made of the answer.
 HttpResponse asTransferred(HttpResponse response, const HttpRequest& request) {
-    constexpr int kOk = 200;
-    const std::uint64_t limit = request.answerLimit;
+    const std::uint64_t limit = limitOf(request, response.status);
     if (limit != 0 && response.body.size() > limit) return {.status = response.status, .tooLarge = true};
     if (request.saveTo.empty() || response.status != kOk) return response;
     files::Draft file(request.saveTo);

@@ -21,6 +21,9 @@ struct HttpRequest {
     /// When not empty, the body of an answer with status 200 is written to this file as it arrives, in place of
     /// `body`, so that it is never held whole; the file is replaced only when the answer has arrived whole.
     std::string saveTo{};
+    /// As `answerLimit`, for the body of an answer whose status is not 200, where it is the lower, 0 for no bound of
+    /// its own: a caller that keeps a large answer in a file has no use for a large refusal, which would be held.
+    std::uint64_t refusalLimit = 0;
 };
 
 struct HttpResponse {

@@ -144,11 +144,21 @@ void capture(Session& session, Words& words) {
     throw Failure("no text matches " + written);
 }
 
-void damageFile(Session&, Words& words) {
-    const std::string path = files::resolve(words.takeText());
-    if (!path.starts_with(files::getWritablePath()) || !files::write(path, "damaged")) {
-        throw Failure("the device has stored no such file");
-    }
+/// The path of a file that the game has downloaded.
+std::string downloadedPath(const std::string& name) {
+    const std::string path = files::resolve(name);
+    if (!path.starts_with(files::getWritablePath())) throw Failure("the device has stored no such file");
+    return path;
+}
+
+void damageFile(Session& session, Words& words) {
+    const std::string name = words.takeText();
+    if (!files::write(downloadedPath(name), "damaged")) throw Failure("the file cannot be damaged");
+    session.expectDamage(name);
+}
+
+void removeFile(Session&, Words& words) {
+    if (!files::remove(downloadedPath(words.takeText()))) throw Failure("the file cannot be removed");
 }
 
 void heard(Session& session, Words& words) {
@@ -200,6 +210,7 @@ const CommandTable kCommands{
     {"hold", hold},
     {"overlaps", overlaps},
     {"pictures", [](Session& session, Words&) { list(session, Sighting::Kind::Picture); }},
+    {"remove-file", removeFile},
     {"rescue-link", rescueLink},
     {"seconds", seconds},
     {"settle", settle},

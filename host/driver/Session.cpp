@@ -53,7 +53,16 @@ CommandTable::CommandTable(std::initializer_list<Command> added) {
 
 Session::Session(Setup wanted) : setup(std::move(wanted)) {
     if (setup.options.trace) logging::setLevel(logging::Level::Debug);
-    logging::setUnusableHandler([this](const std::string& line) { contentFault = line; });
+    logging::setUnusableHandler([this](const std::string& line) {
+        const auto isOf = [&line](const std::string& name) {
+            return line.find(fmt::format("\"{}\" is damaged", name)) != std::string::npos;
+        };
+        if (const auto expected = std::ranges::find_if(expectedDamage, isOf); expected != expectedDamage.end()) {
+            expectedDamage.erase(expected);
+            return;
+        }
+        contentFault = line;
+    });
     audio::setPlayObserver([this](const std::string& name, bool, float) { heard.push_back(name); });
     rng::seed(setup.options.seed);
     files::setRoots(buildpaths::kContent, setup.options.home + "/game");

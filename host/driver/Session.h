@@ -66,6 +66,8 @@ public:
     eng::Vec2 aimAt(const Target& target);
 
     void setVariable(const std::string& name, const std::string& value) const;
+    /// The game's finding the file damaged, once, is what a script means to happen, and no fault of the content.
+    void expectDamage(const std::string& name) { expectedDamage.push_back(name); }
 
     std::vector<std::string> heard;  ///< The sound files played since the last `heard` command.
     std::function<void()> afterFrame;
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<eng::Application> application;
     std::unique_ptr<eng::Runtime> runtime;
     std::string contentFault;
+    std::vector<std::string> expectedDamage;
     LeakWatch leakWatch;
     long framesSinceSettled = 0;
 };

@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 
 #include "engine/core/Base64.h"
@@ -124,6 +128,50 @@ TEST_F(FilesTest, DraftsLieWhereNoNameReachesThemAndLeftoversAreRemoved) {
     EXPECT_EQ(draftCount(), 0);
 }
 
+/// Another process on the same home, writing a draft: it tells `ready` once the draft is under way, and then either
+/// commits it when told on `go`, or waits until it is killed.
+pid_t startWriter(const std::string& path, int ready, int go) {
+    const pid_t writer = fork();
+    if (writer != 0) return writer;
+    files::Draft draft(path);
+    const bool written = draft.append(std::string(1 << 20, 'p'));
+    char signal = 'r';
+    if (::write(ready, &signal, 1) != 1 || ::read(go, &signal, 1) != 1) pause();
+    _exit(written && draft.commit() ? 0 : 1);
+}
+
+TEST_F(FilesTest, ASweepLeavesTheDraftsOfALiveProcessAlone) {
+    std::array<int, 2> ready{};
+    std::array<int, 2> go{};
+    ASSERT_EQ(pipe(ready.data()) | pipe(go.data()), 0);
+    char signal = 0;
+    const pid_t writer = startWriter(home + "package", ready[1], go[0]);
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    // What a second launch on the same home does, at its start and before it unpacks.
+    files::removeDrafts();
+    files::removeDrafts();
+    EXPECT_EQ(::write(go[1], &signal, 1), 1);
+    int status = -1;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(files::read("package").value_or("").size(), std::size_t{1} << 20);
+
+    // What a process that is gone left is swept; so is a draft of the name that drafts once had.
+    writeFile("drafts/1.1", "left over");
+    const pid_t killed = startWriter(home + "other", ready[1], -1);
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    kill(killed, SIGKILL);
+    // Ended, though not yet reaped.
+    siginfo_t ended{};
+    waitid(P_PID, killed, &ended, WEXITED | WNOWAIT);
+    EXPECT_FALSE(std::filesystem::is_empty(home + "drafts"));
+    files::removeDrafts();
+    waitpid(killed, &status, 0);
+    EXPECT_FALSE(files::directoryExists(home + "drafts"));
+    EXPECT_FALSE(files::exists("other"));
+    for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
+}
+
 TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {
     const auto piece = [](std::string_view bytes) {
         return [bytes, given = false]() mutable -> std::optional<std::string_view> {
@@ -157,6 +205,17 @@ TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {
     EXPECT_EQ(files::read("b"), "new b");
     EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
     EXPECT_TRUE(replacement.commit());
+
+    // One that cannot be put in place, where a folder stands: those before it are, and are counted.
+    writeFile("folder/inside", "x");
+    files::Replacement blocked;
+    EXPECT_TRUE(blocked.add(home + "e", piece("e")));
+    EXPECT_TRUE(blocked.add(home + "folder", piece("f")));
+    EXPECT_TRUE(blocked.add(home + "g", piece("g")));
+    EXPECT_FALSE(blocked.commit());
+    EXPECT_EQ(blocked.lastPlaced(), 1U);
+    EXPECT_EQ(files::read("e").value_or("") + files::read("g").value_or(""), "e");
+    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
 }
 
 TEST_F(FilesTest, ValueMapsComeBackAndDamagedOnesAreEmpty) {

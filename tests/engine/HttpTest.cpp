@@ -51,8 +51,9 @@ protected:
         });
         server->Get("/slow", [this](const auto&, auto&) { released.wait_for(30s); });
         // Writes for as long as the client takes it, with or without saying how long the answer is.
-        const auto flood = [this](bool statesLength) {
-            return [this, statesLength](const auto&, httplib::Response& response) {
+        const auto flood = [this](bool statesLength, int status = 200) {
+            return [this, statesLength, status](const auto&, httplib::Response& response) {
+                response.status = status;
                 const auto provide = [this](std::size_t, httplib::DataSink& sink) {
                     const std::string chunk(kFloodChunk, 'x');
                     while (floodWritten < kFloodBytes && sink.write(chunk.data(), chunk.size())) {
@@ -72,6 +73,7 @@ protected:
         };
         server->Get("/flood", flood(false));
         server->Get("/flood-with-length", flood(true));
+        server->Get("/refusing-flood", flood(false, 500));
         server->Get("/cut", [](const auto&, httplib::Response& response) {
             response.set_content_provider(100, "text/plain", [](auto, auto, httplib::DataSink& sink) {
                 sink.write("part", 4);
@@ -93,14 +95,15 @@ protected:
     void release() { gate = {}; }
 
     void send(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0,
-              const std::string& saveTo = "") {
+              const std::string& saveTo = "", std::uint64_t refusalLimit = 0) {
         const auto method = body.empty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
         http::send({method,
                     address + path,
                     {"ACCESS-NONCE: 7", "Content-Type: application/octet-stream"},
                     body,
                     answerLimit,
-                    saveTo},
+                    saveTo,
+                    refusalLimit},
                    [=, this](const HttpResponse& response) {
                        answered.push_back(path);
                        last = response;
@@ -108,9 +111,9 @@ protected:
     }
 
     HttpResponse fetch(const std::string& path, const std::string& body = "", std::uint64_t answerLimit = 0,
-                       const std::string& saveTo = "") {
+                       const std::string& saveTo = "", std::uint64_t refusalLimit = 0) {
         answered.clear();
-        send(path, body, answerLimit, saveTo);
+        send(path, body, answerLimit, saveTo, refusalLimit);
         http::waitUntilIdle();
         EXPECT_THAT(answered, IsEmpty());
         runFrames(2);
@@ -172,6 +175,25 @@ TEST_F(HttpTest, AnAnswerPastTheLimitIsRefusedLongBeforeItHasArrived) {
         EXPECT_LT(floodWritten, kMostSent) << path;
     }
     EXPECT_TRUE(fetch("/echo", "x", kLimit).succeeded);
+}
+
+TEST_F(HttpTest, ARefusalIsHeldOnlyUpToItsOwnLimit) {
+    constexpr std::uint64_t kRefusalLimit = 64 << 10;
+    constexpr std::size_t kMostSent = 64 << 20;
+    // As a package is asked for: a limit far above the whole flood, with the body going into a file.
+    const HttpResponse refusal = fetch("/refusing-flood", "", 2 * kFloodBytes, home + "kept", kRefusalLimit);
+    EXPECT_EQ(refusal.status, 500);
+    EXPECT_TRUE(refusal.tooLarge);
+    EXPECT_FALSE(refusal.succeeded);
+    EXPECT_THAT(refusal.body, IsEmpty());
+    EXPECT_LT(floodWritten, kMostSent);
+    EXPECT_FALSE(files::exists("kept"));
+
+    // Within it, a refusal comes whole; an answer of 200 is held to the answer's limit alone.
+    const std::string body(kRefusalLimit / 2, 'a');
+    EXPECT_EQ(fetch("/echo", body, 0, "", kRefusalLimit).body, "7" + body);
+    EXPECT_TRUE(fetch("/echo", body + body, 0, "", kRefusalLimit).tooLarge);
+    EXPECT_TRUE(fetch("/file", "", kFileBytes, "", kRefusalLimit).succeeded);
 }
 
 TEST_F(HttpTest, ACutAnswerHasAStatusButHasNotSucceeded) {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/gfx/SpriteFrame.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "net/FakeServerTest.h"
@@ -10,6 +11,7 @@
 #include "support/VorbisFile.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -72,14 +74,14 @@ TEST_F(DownloaderTest, OnlyAWholeFileIsWritten) {
         {{true, 500, "oops"}, "500", "old"}, {file(binary), "401", binary},
     };
     // A package goes into its file as it comes.
-    for (const char* endpoint : {"resouce/get_master", "resouce/get_package"}) {
-        writeFile("001/a", "old");
+    for (const auto& [endpoint, name] : {std::pair("resouce/get_master", "001/a"), {"resouce/get_package", "tmp/a"}}) {
+        writeFile(name, "old");
         for (const auto& each : cases) {
             SCOPED_TRACE(endpoint + std::string(" ") + each.outcome);
-            downloads["001/a"] = each.response;
-            resources->_download(endpoint, "001/a", done);
+            downloads[name] = each.response;
+            resources->_download(endpoint, name, done);
             EXPECT_EQ(done.await(), each.outcome);
-            EXPECT_EQ(onDevice("001/a"), each.content);
+            EXPECT_EQ(onDevice(name), each.content);
         }
     }
 
@@ -281,28 +283,107 @@ TEST_F(DownloaderTest, AFileOrPackageLongerThanItsLimitIsRefusedAsUnreadable) {
     std::string settings = files::readText(paths::kSettings);
     settings = std::regex_replace(settings, std::regex(R"("packageMiB": \d+)"), R"("packageMiB": 2)");
     settings = std::regex_replace(settings, std::regex(R"("packageEntryMiB": \d+)"), R"("packageEntryMiB": 1)");
+    settings = std::regex_replace(settings, std::regex(R"("answerMiB": \d+)"), R"("answerMiB": 1)");
     writeFile("settings.json", settings);
     QvSettings::load(home + "settings.json");
     const std::size_t mebibyte = 1024 * 1024;
 
+    // A refusal is held no longer than an answer of the game server may be, whatever the package's limit.
+    const std::size_t refusal = mebibyte;
     const struct {
         const char* endpoint;
+        int status;
         std::size_t size;
         const char* outcome;
     } cases[] = {
-        {"resouce/get_master", mebibyte, "401"},
-        {"resouce/get_master", mebibyte + 1, "501"},
-        {"resouce/get_package", 2 * mebibyte, "401"},
-        {"resouce/get_package", 2 * mebibyte + 1, "501"},
+        {"resouce/get_master", 200, mebibyte, "401"},      {"resouce/get_master", 200, mebibyte + 1, "501"},
+        {"resouce/get_package", 200, 2 * mebibyte, "401"}, {"resouce/get_package", 200, 2 * mebibyte + 1, "501"},
+        {"resouce/get_master", 404, refusal, "404"},       {"resouce/get_package", 500, refusal, "500"},
+        {"resouce/get_package", 500, refusal + 1, "501"},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(fmt::format("{} {}", each.endpoint, each.size));
+        SCOPED_TRACE(fmt::format("{} {} {}", each.endpoint, each.status, each.size));
         writeFile("tmp/a", "old");
-        downloads["tmp/a"] = file(std::string(each.size, 'a'));
+        downloads["tmp/a"] = {true, each.status, std::string(each.size, 'a')};
         resources->_download(each.endpoint, "tmp/a", done);
         EXPECT_EQ(done.await(), each.outcome);
         EXPECT_EQ(onDevice("tmp/a").size(), each.outcome == std::string("401") ? each.size : 3);
     }
+}
+
+TEST_F(DownloaderTest, AnEntryThatNamesAFolderEndsThePackageBeforeItIsPlaced) {
+    resources->packageList = {"tmp/a.zip"};
+    ASSERT_TRUE(files::createDirectory(home + "200/CV"));
+    // A resource folder, the same spelt otherwise, and a folder that a download made.
+    for (const char* folder : {"008:Png", "001:.", "200:CV"}) {
+        SCOPED_TRACE(folder);
+        writeFile("001/b", "old");
+        EXPECT_EQ(unpack(archiveOf({{"001:b", "B"}, {folder, "x"}, {"001:c", "C"}})), "201 1; 400 1");
+        EXPECT_EQ(onDevice("001/b") + " " + onDevice("001/c"), "B absent");
+        EXPECT_TRUE(files::directoryExists(home + "008/Png") && files::directoryExists(home + "200/CV"));
+        EXPECT_TRUE(leavesNoDraft());
+    }
+}
+
+TEST_F(DownloaderTest, AFileIsKnownByItsKindHoweverItsNameIsSpelt) {
+    const std::string served = std::string(paths::kContent) + "/server/resources/";
+    const std::string patterns = files::readText(served + "011/d90328fa8c8a574a47ee8721a3e46dd0");
+    const std::string bank = files::readText(served + "200/s001");
+    resources->packageList = {"tmp/a.zip"};
+    const struct {
+        std::string name;
+        std::string file;
+        std::string content;
+    } cases[] = {
+        {"011/./p", "011/p", patterns},
+        {"011//p", "011/p", patterns},
+        {"200/./s001", "200/s001", bank},
+        {"200//s001", "200/s001", bank},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        writeFile(each.file, each.content);
+        downloads[each.name] = file("never read as its kind");
+        resources->_download("resouce/get_master", each.name, done);
+        EXPECT_EQ(done.await(), "501");
+        EXPECT_EQ(unpack(archiveOf({{std::regex_replace(each.name, std::regex("/"), ":"), "never read"}})), "400 0");
+        EXPECT_EQ(onDevice(each.file), each.content);
+    }
+
+    // A package lies only where packages are kept: one named like a resource file is not asked for, nor opened.
+    const std::string sprite = R"({"frame":{}})";
+    writeFile("001/1.qvs", sprite);
+    resources->packageList = {"001/1.qvs", "001/./1.qvs", "tmp/a.zip"};
+    downloads["001/1.qvs"] = file(archiveOf({{"001:1.qvs", "unread"}}));
+    requests.clear();
+    for (int index : {0, 1}) {
+        resources->downloadPackage(index, done);
+        EXPECT_EQ(done.await(), "400");
+        resources->openPackage(index, done);
+        EXPECT_EQ(done.await(), "400 0");
+    }
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(onDevice("001/1.qvs"), sprite);
+    EXPECT_EQ(QvResouce::skipRefusedPackages(resources->packageList, 0), 2);
+}
+
+TEST_F(DownloaderTest, AnAtlasIsKeptOnlyWhenEachFrameReadsAsTheGameReadsIt) {
+    const auto atlas = [](const std::string& frame) {
+        return "<plist><dict><key>frames</key><dict><key>a.png</key><string>" + frame +
+               "</string></dict></dict></plist>";
+    };
+    for (const std::string frame : {"{{1,1},{64,64}}", "", "1 1 64", "-1 0 2 2", "0 0 x 2"}) {
+        SCOPED_TRACE(frame);
+        writeFile("120/a.plist", "old");
+        downloads["120/a.plist"] = file(atlas(frame));
+        resources->_download("resouce/get_master", "120/a.plist", done);
+        EXPECT_EQ(done.await(), "501");
+        EXPECT_EQ(onDevice("120/a.plist"), "old");
+    }
+    // Its texture may come later, and be larger than the one that is there.
+    downloads["120/a.plist"] = file(atlas("0 0 4096 64"));
+    resources->_download("resouce/get_master", "120/a.plist", done);
+    EXPECT_EQ(done.await(), "401");
 }
 
 TEST_F(DownloaderTest, TheWalkSkipsWhatIsMissingAndResumesWhereItFailed) {
@@ -338,6 +419,18 @@ TEST_F(DownloaderTest, OneMissingFileFetchesTheWholeFolderAnew) {
     resources->checkListAndDownload("120", done);
     EXPECT_EQ(done.await(), "406");
     EXPECT_EQ(onDevice("120/a"), "new");
+
+    // A refetch that fails keeps every file that was there; the next one fetches the folder whole.
+    spoil = Spoil::None;
+    files::remove(home + "120/b");
+    downloads["120/a"] = {false, 0, ""};
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "406");
+    EXPECT_EQ(onDevice("120/a") + onDevice("120/b"), "newabsent");
+    downloads["120/a"] = file("newer");
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_EQ(onDevice("120/a") + onDevice("120/b"), "newerB");
 }
 
 TEST_F(DownloaderTest, AFolderIsStaleWhileItsVersionDiffersOrAfterAWipe) {
@@ -377,6 +470,44 @@ TEST_F(DownloaderTest, ADownloadThatDoesNotReadWhereItIsUsedIsFetchedAgainAtTheN
     files::setDamageHandler(nullptr);
 }
 
+TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEachVersion) {
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    files::setMismatchHandler(QvResouce::forgetMismatched);
+    const std::string texture = files::readText(std::string(paths::kContent) + "/server/resources/120/100.pvr.ccz");
+    const auto arrive = [&] {
+        writeFile("120/a.plist",
+                  "<plist><dict><key>frames</key><dict><key>a.png</key><string>0 0 4000 4000</string>"
+                  "</dict></dict></plist>");
+        writeFile("120/a.pvr.ccz", texture);
+    };
+    const auto present = [&] { return files::exists(home + "120/a.plist") && files::exists(home + "120/a.pvr.ccz"); };
+    const auto nextLaunch = [&] {
+        QvResouce::releaseAll();
+        resources = QvResouce::getInstance();
+    };
+    for (const char* version : {"7", "8"}) {
+        SCOPED_TRACE(version);
+        const std::string server = fmt::format(R"({{"120":{}}})", version);
+        staleFolders(server);
+        resources->updateVersion();
+        arrive();
+        // Either may be the older copy: both go, and the next boot fetches the folder again.
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        EXPECT_FALSE(files::exists(home + "120/a.plist") || files::exists(home + "120/a.pvr.ccz"));
+        nextLaunch();
+        EXPECT_THAT(staleFolders(server), ElementsAre("120"));
+        resources->updateVersion();
+        // Fetched again at the same version, they are what the server has: they stay, and the folder is current.
+        arrive();
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        EXPECT_TRUE(present());
+        nextLaunch();
+        EXPECT_THAT(staleFolders(server), IsEmpty());
+    }
+    files::setMismatchHandler(nullptr);
+    files::setDamageHandler(nullptr);
+}
+
 TEST_F(DownloaderTest, APatchQueuesDeletesAndRaisesItsVersion) {
     writeFile("001/gone", "x");
     answerWith(R"("l":[{"f":"001/a","m":1},{"f":"","m":1},{"f":"001/gone","m":2},{"f":"001/b","m":3}],"v":4)");
@@ -392,7 +523,8 @@ TEST_F(DownloaderTest, APatchQueuesDeletesAndRaisesItsVersion) {
 }
 
 TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
-    answerWith(R"("l":["tmp/a.zip","tmp/b.zip"],"v":7)");
+    // The last is not kept where packages are, and would be refused however often it were asked for.
+    answerWith(R"("l":["tmp/a.zip","tmp/b.zip","001/c.zip"],"v":7)");
     resources->checkPackage(done);
     EXPECT_EQ(done.await(), "200");
     EXPECT_EQ(unpack(archiveOf({{"001:a", "A"}, {"008:Png:empty", ""}}), 0), "201 1; 201 2; 401 2");
@@ -422,7 +554,7 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
 
     EXPECT_EQ(unpack(whole, 1), "201 1; 201 2; 401 2");
     EXPECT_EQ(storedPackageVersion(), 7);
-    resources->openPackage(2, done);
+    resources->openPackage(3, done);
     EXPECT_EQ(done.await(), "200 0");
 }
 

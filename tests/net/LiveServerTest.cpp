@@ -196,6 +196,67 @@ TEST_F(LiveServerTest, ANewDeviceFetchesEverythingOnceAndTheAccountSurvivesARest
     EXPECT_THAT(QvResouce::getInstance()->packageList, Not(IsEmpty()));
 }
 
+/// The files of a folder that are on the device, against those that the server has for it.
+std::pair<int, int> keptOf(const std::string& folder, const std::string& home) {
+    const std::filesystem::path served = std::string(paths::kContent) + "/server/resources/" + folder;
+    std::pair<int, int> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(served)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = folder + "/" + entry.path().filename().string();
+        kept.first += files::read(home + name) == files::read(entry.path()) ? 1 : 0;
+        ++kept.second;
+    }
+    return kept;
+}
+
+TEST_F(LiveServerTest, AFileFoundDamagedWhereItIsReadComesBackAtTheNextLaunch) {
+    SUCCEEDS(QvApiAuth::regist(1, done));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(fetchResources());
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    // Out of a package, and out of a folder that the server lists.
+    const std::string damaged[] = {"001/0.pvr.ccz", "120/g1b.pvr.ccz"};
+    for (const std::string& name : damaged) {
+        writeFile(name, std::string(4096, '\xff'));
+        EXPECT_EQ(textures::load(name), nullptr);
+        EXPECT_FALSE(files::exists(home + name)) << name;
+    }
+
+    for (int launches = 0; launches < 2; ++launches) {
+        launch();
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_NO_FATAL_FAILURE(fetchResources());
+        for (const std::string& name : damaged) EXPECT_NE(textures::load(name), nullptr) << name;
+        EXPECT_EQ(keptOf("001", home).first, keptOf("001", home).second);
+    }
+    // Once back, it is not fetched again.
+    EXPECT_THAT(QvResouce::getInstance()->packageList, IsEmpty());
+    EXPECT_THAT(QvResouce::getInstance()->downloadQueue, IsEmpty());
+    files::setDamageHandler(nullptr);
+}
+
+TEST_F(LiveServerTest, AFolderWhoseRefetchFailsKeepsWhatItHadAndIsFetchedWhole) {
+    SUCCEEDS(QvApiAuth::regist(1, done));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(fetchResources());
+    QvResouce* resources = QvResouce::getInstance();
+    SUCCEEDS(resources->checkListAndDownload("120", done));
+    const auto [whole, listed] = keptOf("120", home);
+    ASSERT_EQ(whole, listed);
+
+    files::remove(home + "120/g1b.pvr.ccz");
+    control("fail", R"({"path":"resouce/get_master","how":"drop","count":100})");
+    ANSWERS(resources->checkListAndDownload("120", done), "406");
+    EXPECT_EQ(keptOf("120", home).first, listed - 1);
+    EXPECT_TRUE(frames::addSheet("120/100.plist"));
+
+    launch();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(fetchResources());
+    SUCCEEDS(QvResouce::getInstance()->checkListAndDownload("120", done));
+    EXPECT_EQ(keptOf("120", home).first, listed);
+}
+
 TEST_F(LiveVeteranTest, ARetryAfterASpoiledAnswerTakesEffectOnce) {
     const std::pair<const char*, const char*> faults[] = {
         {"lose", "406"}, {"drop", "406"}, {"cut", "406"}, {"garbage", "501"}, {"signature", "407"}};

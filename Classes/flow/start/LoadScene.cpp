@@ -176,7 +176,7 @@ void LoadScene::_startPackageDownLoad() {
         setTimeOut(State::CheckResources, kPhasePause);
         return;
     }
-    index = QvResouce::skipRefused(packages, index);
+    index = QvResouce::skipRefusedPackages(packages, index);
     if (index < std::ssize(packages)) showProgress(kPackageProgress, packages.size());
     const auto unpack = [this] { beginPhase(State::PackageOpen, kPhasePause); };
     downloader().downloadPackage(index, onDownloaded(packages, State::PackageDownload, unpack));
@@ -186,7 +186,7 @@ void LoadScene::_startPackageOpen() {
     const std::vector<std::string>& packages = downloader().packageList;
     showProgress(kPackageProgress, packages.size());
     // What could not be fetched is not there to be opened.
-    index = QvResouce::skipRefused(packages, index);
+    index = QvResouce::skipRefusedPackages(packages, index);
     const std::string name = index < std::ssize(packages) ? packages[index] : "";
     downloader().openPackage(index, [this, name](int code, int) {
         if (code == ResultCode::EntryWritten) return;
