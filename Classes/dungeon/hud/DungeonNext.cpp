@@ -5,6 +5,7 @@
 #include "data/store/QvDQuest.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/DungeonMainUI.h"
 #include "flow/Tutorial.h"
 #include "frame/Callback.h"
 #include "net/QvApiQuest.h"
@@ -38,7 +39,13 @@ void swoopIn(QvMenuChild* button) {
 void DungeonNext::onEnter() {
     FloorDialog::onEnter();
     addBand(kFadeSeconds);
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::EquipSlots, false);
     openAfter(kFadeSeconds, [this] { startAction(); });
+}
+
+void DungeonNext::onExit() {
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::EquipSlots, true);
+    FloorDialog::onExit();
 }
 
 void DungeonNext::startAction() {

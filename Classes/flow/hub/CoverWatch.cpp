@@ -53,8 +53,8 @@ void CoverWatch::watch(Node* cover) {
     update(0);
 }
 
-void CoverWatch::setBackButton(Node* button) {
-    backButton = WeakRef<Node>(button);
+void CoverWatch::setCornerButton(Node* button) {
+    cornerButton = WeakRef<Node>(button);
     update(0);
 }
 
@@ -84,12 +84,15 @@ void CoverWatch::update(float) {
     for (Node* element : screen->getChildren()) {
         if (isWatched(*element)) hide(element);
     }
-    // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
-    if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) hide(hub->getTitlePlate());
+    // The hub's plates stand over every screen: a board or a page window's own plate would lie half over the title
+    // plate, and what does not reach the top of a tall screen would show them through.
+    if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) {
+        for (Node* furniture : hub->getTopFurniture()) hide(furniture);
+    }
     const bool coverHasBack =
         std::ranges::any_of(covers, [](const WeakRef<Node>& cover) { return holdsBackButton(*cover.get()); });
-    if (coverHasBack && backButton && backButton->isVisible()) {
-        backButton->setVisible(false);
-        hidden.emplace_back(backButton.get());
+    if (coverHasBack && cornerButton && cornerButton->isVisible()) {
+        cornerButton->setVisible(false);
+        hidden.emplace_back(cornerButton.get());
     }
 }

@@ -4,8 +4,8 @@
 
 /// Keeps out of sight what of a hub screen the panels of a dialog or a page window over it would cut: a side entry or
 /// a list that peeks out from under a board's edge, as on a tall screen, where a board does not reach the top and the
-/// bottom; and the hub's title plate, which a dialog's plate would lie half over. What it hid comes back once the cover
-/// has gone or moved away. It is a child of the screen.
+/// bottom; and the hub's plates along the top, which a dialog's plate would lie half over. What it hid comes back once
+/// the cover has gone or moved away. It is a child of the screen.
 class CoverWatch : public Node {
 public:
     static CoverWatch* create() { return make<CoverWatch>(); }
@@ -17,12 +17,12 @@ public:
 
     /// Watches a layer over the whole screen while it is on the stage.
     void watch(Node* cover);
-    /// The screen's back button goes out of sight while a cover shows one of its own: two would stand on the screen,
-    /// and only the cover's can be tapped.
-    void setBackButton(Node* button);
+    /// The screen's corner button, its back button or the village map's, goes out of sight while a cover shows a back
+    /// button of its own in that corner: the two would stand on one another, and only the cover's can be tapped.
+    void setCornerButton(Node* button);
 
 private:
     std::vector<WeakRef<Node>> covers;
     std::vector<WeakRef<Node>> hidden;
-    WeakRef<Node> backButton;
+    WeakRef<Node> cornerButton;
 };
