@@ -28,6 +28,15 @@ bool canSuspend() {
            QvSystem::getInstance()->getTutorialStep() == TutorialStep::None;
 }
 
+/// The board's edges cut the portrait, the helper and the equipment button, or on a tall screen the first equipment
+/// slot; none of them can be tapped while the board is open.
+void showHudUnderBoard(bool shown) {
+    DungeonMainUI* hud = DungeonScene::getMainUI();
+    if (!hud) return;
+    hud->setShown(DungeonMainUI::Covered::Portrait, shown);
+    hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, shown);
+}
+
 void swoopIn(QvMenuChild* button) {
     button->setOpacity(0);
     button->setScale(1.5f);
@@ -39,12 +48,12 @@ void swoopIn(QvMenuChild* button) {
 void DungeonNext::onEnter() {
     FloorDialog::onEnter();
     addBand(kFadeSeconds);
-    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::EquipSlots, false);
+    showHudUnderBoard(false);
     openAfter(kFadeSeconds, [this] { startAction(); });
 }
 
 void DungeonNext::onExit() {
-    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::EquipSlots, true);
+    showHudUnderBoard(true);
     FloorDialog::onExit();
 }
 

@@ -197,7 +197,7 @@ void MainScene::changeRescueLayer() {
 void MainScene::showMainMenu() {
     MainMenuLayer* map = addChild(MainMenuLayer::create(), kMapZ, kMapZ);
     // On a tall screen the village picture does not reach the top, where the hub's plates would show through its sky.
-    if (currentScreen && currentScreen->coverWatch) currentScreen->coverWatch->watch(map);
+    if (currentScreen && currentScreen->coverWatch) currentScreen->coverWatch->watch(map, CoverWatch::Reach::MoneyToo);
 }
 
 void MainScene::refreshMoney() {
@@ -222,14 +222,13 @@ void MainScene::_addPurchaseMenu() {
 
 Node* MainScene::getTitlePlate() const { return getChildByTag(kTitleZ); }
 
-std::vector<Node*> MainScene::getTopFurniture() const {
-    std::vector<Node*> furniture;
+std::vector<Node*> MainScene::getMoneyPlates() const {
+    std::vector<Node*> plates;
     if (const Node* bar = getChildByTag(kMoneyBarZ)) {
-        for (Node* plate : bar->getChildren()) furniture.push_back(plate);
+        for (Node* plate : bar->getChildren()) plates.push_back(plate);
     }
-    if (purchaseButton) furniture.push_back(purchaseButton);
-    if (Node* plate = getTitlePlate()) furniture.push_back(plate);
-    return furniture;
+    if (purchaseButton) plates.push_back(purchaseButton);
+    return plates;
 }
 
 void MainScene::addTitle() {

@@ -55,8 +55,8 @@ public:
     MainTalkLayer* getTalkLayer() const { return talkBox; }
     /// The plate with the current screen's title, if there is one.
     Node* getTitlePlate() const;
-    /// What stands along the top, over every screen: the money and koban plates, the koban button and the title plate.
-    std::vector<Node*> getTopFurniture() const;
+    /// The money and koban plates, and the koban button.
+    std::vector<Node*> getMoneyPlates() const;
     MainShutterLayer* getShutterLayer() const { return shutter; }
 
     /// Set around every transition and request; the buttons of screens and dialogs do nothing meanwhile.
