@@ -26,11 +26,14 @@ public:
     float getFrameInterval() const { return frameInterval; }
 
     /// The change happens at the end of the frame; of several asked for in one frame the last holds. With a time it is
-    /// a cross-fade: the new scene enters at its start, the old one leaves at its end, and neither takes touches.
+    /// a cross-fade: the new scene enters at its start, the old one leaves at its end. From the ask to the end of the
+    /// change no scene takes touches.
     void replaceScene(Scene* scene, float crossFadeSeconds = 0);
     /// During a cross-fade, the incoming scene.
     Scene* getRunningScene() const;
     bool isInTransition() const { return leavingScene.get() != nullptr; }
+    /// A change has been asked for, or a cross-fade is under way: the scene on show is on its way out.
+    bool isChangingScene() const { return isInTransition() || nextScene.get() != nullptr; }
     /// The scene that is on show once the change asked for has begun: the next one, or else the running one.
     Scene* getComingScene() const { return nextScene ? nextScene.get() : runningScene.get(); }
 

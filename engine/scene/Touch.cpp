@@ -23,7 +23,8 @@ public:
         finish(id, Phase::Cancelled);
         if (willBegin) willBegin(location);
         const Director* director = Director::getInstance();
-        if (!director->getRunningScene() || director->isInTransition()) return;
+        // A scene that another is to replace is no longer the player's, even before the change has begun.
+        if (!director->getRunningScene() || director->isChangingScene()) return;
 
         Registrations listeners;
         collectInDrawOrder(director->getRunningScene(), listeners);
@@ -114,8 +115,8 @@ private:
 
     void finish(int id, Phase phase) {
         auto entry = active.extract(id);
-        // A finger that was down when a cross-fade began no longer acts on the scene that is leaving.
-        if (entry && !Director::getInstance()->isInTransition()) deliver(std::move(entry.mapped()), phase);
+        // A finger that was down when a change was asked for no longer acts on the scene that is leaving.
+        if (entry && !Director::getInstance()->isChangingScene()) deliver(std::move(entry.mapped()), phase);
     }
 
     std::map<int, ActiveTouch> active;
@@ -126,7 +127,7 @@ namespace touches {
 void begin(Vec2 location, int id) { TouchDispatcher::get().begin(location, id); }
 
 void move(Vec2 location, int id) {
-    if (!Director::getInstance()->isInTransition()) TouchDispatcher::get().move(location, id);
+    if (!Director::getInstance()->isChangingScene()) TouchDispatcher::get().move(location, id);
 }
 
 void end(Vec2 location, int id) { TouchDispatcher::get().end(location, id); }

@@ -6,6 +6,7 @@
 #include "driver/ServerControl.h"
 #include "engine/core/MainLoop.h"
 #include "engine/platform/HttpInterceptor.h"
+#include "frame/QvSystem.h"
 #include "soak/Stage.h"
 
 using namespace eng;
@@ -33,6 +34,10 @@ bool goesUnnoticed(const std::string& path, const std::string& how) {
 }
 
 bool isCarriedOut(const std::string& how) { return how != "lose" && !std::isdigit(how.front()); }
+
+/// A new day ends the hub: it shows an alert whose OK leads to the title, and keeps its wait flag set under it. The
+/// title fetches anew whatever the hub had asked for.
+bool isEndingForNewDay() { return hub() && !QvSystem::getInstance()->checkDay() && !Stage::look().alerts.empty(); }
 
 /// As the server names it.
 std::string pathOf(const std::string& url) {
@@ -103,6 +108,7 @@ void Network::lookForAlert() {
 void Network::awaitOutcome() {
     const auto isOver = [this] { return !fault || !fault->delivered; };
     if (life.session.runUntil(isOver, kOutcomeSeconds)) return;
+    if (isEndingForNewDay()) return conclude("day change");
     const std::string what = fault->path + " (" + fault->how + ")";
     if (driver::game::isWaiting()) throw Failure("the game waits for ever after " + what);
     if (!kDispensable.contains(fault->path)) throw Failure("neither an alert nor a retry follows " + what);

@@ -209,6 +209,24 @@ TEST_F(SceneGraphTest, ACrossFadeEntersAtItsStartBlendsAndTakesNoTouches) {
     EXPECT_THAT(takeDiary(), ElementsAre("next is shown", "touch"));
 }
 
+TEST_F(SceneGraphTest, ASceneThatIsToBeReplacedTakesNoTouchFromTheAsk) {
+    scene->addTouchListener({.onBegan = [this](const Touch&) { return note("touch")(), true; },
+                             .onEnded = [this](const Touch&) { note("end")(); },
+                             .onCancelled = [this](const Touch&) { note("cancel")(); }});
+    touches::begin({5, 5});
+    touches::begin({9, 9}, 1);
+    // Asked for between frames, as a tap's own handler may do: the change begins with the next frame.
+    Director::getInstance()->replaceScene(witness("next"));
+    touches::end({5, 5});
+    touches::begin({9, 9}, 1);
+    touches::begin({5, 5});
+    touches::end({5, 5});
+    EXPECT_THAT(takeDiary(), ElementsAre("touch", "touch"));
+
+    runFrames(1);
+    EXPECT_THAT(takeDiary(), ElementsAre("next enters", "next is shown"));
+}
+
 class TouchTest : public EngineTest {
 protected:
     Node* listen(Node* parent, int z, const std::string& name, bool claims, bool swallows) {

@@ -8,6 +8,7 @@
 #include "flow/hub/MainModalLayers.h"
 #include "flow/hub/MainShutterLayer.h"
 #include "flow/hub/MainTalkLayer.h"
+#include "flow/purchase/QvPurchaseLayer.h"
 #include "frame/QvMenuChild.h"
 #include "frame/QvWebviewLayer.h"
 #include "net/QvApiPresent.h"
@@ -128,6 +129,24 @@ TEST_F(HubTest, AReturnWhileAnotherSceneTakesTheHubsPlaceNeitherChecksNorAlerts)
     runFrames(2);
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_EQ(hub->getChildByTag(Tag::SystemAlert), nullptr);
+}
+
+TEST_F(HubTest, AHubThatIsToBeReplacedOpensNoShop) {
+    const auto isKobanButton = [](const QvMenuChild* button) { return button->getPictureName() == "100.015.4.1.png"; };
+    const std::vector<QvMenuChild*> buttons = findAll<QvMenuChild>(hub);
+    const auto kobanButton = std::ranges::find_if(buttons, isKobanButton);
+    ASSERT_NE(kobanButton, buttons.end());
+    const Vec2 middle = centerOf(*kobanButton);
+    const RefPtr<MainScene> leaving(hub);
+
+    // A finger on the button as a departure, or a return to the title, asks for the next scene; then a second tap.
+    touches::begin(middle);
+    Director::getInstance()->replaceScene(Scene::create(), 1.2f);
+    touches::end(middle);
+    tap(middle);
+    runSeconds(2);
+    EXPECT_THAT(findAll<QvPurchaseLayer>(hub), IsEmpty());
+    EXPECT_THAT(requests, IsEmpty());
 }
 
 TEST_F(HubTest, TheWayHomeChecksTheAccountOnlyWhenTheLastCheckIsOverThreeMinutesOld) {

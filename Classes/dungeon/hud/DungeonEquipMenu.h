@@ -11,6 +11,7 @@ class DungeonEquipMenu : public Layer {
 public:
     static DungeonEquipMenu* create() { return make<DungeonEquipMenu>(); }
     void onEnter() override;
+    void onExit() override;
 
     void closeEquipMenu() { removeFromParent(); }
 

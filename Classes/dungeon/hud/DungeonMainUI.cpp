@@ -179,10 +179,15 @@ void DungeonMainUI::refreshItemCount() { layout->updateWithGroup(ItemCountGroup)
 
 void DungeonMainUI::setShown(Covered part, bool shown) {
     // The portrait is the orb with the spirit gauge and the fairy's mood on it, and the glow of an evolution to come.
-    constexpr std::array kSlots{EquipSlots};
-    constexpr std::array kPortrait{StatusButton, SpiritGauge, Mood};
-    const std::span<const Element> elements =
-        part == Covered::EquipSlots ? std::span<const Element>(kSlots) : std::span<const Element>(kPortrait);
+    static constexpr std::array kSlots{EquipSlots};
+    static constexpr std::array kPortrait{StatusButton, SpiritGauge, Mood};
+    static constexpr std::array kHelperAndEquipment{HelperPortrait, EquipButton, EquipSlots};
+    static const std::map<Covered, std::span<const Element>> kElements{
+        {Covered::EquipSlots, kSlots},
+        {Covered::Portrait, kPortrait},
+        {Covered::HelperAndEquipment, kHelperAndEquipment},
+    };
+    const std::span<const Element> elements = kElements.at(part);
     for (const Element element : elements) {
         if (Node* node = layout ? layout->getNodeWithID(element) : nullptr) node->setVisible(shown);
     }

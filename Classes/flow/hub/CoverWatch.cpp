@@ -47,24 +47,28 @@ void CoverWatch::onEnter() {
     scheduleUpdate();
 }
 
-void CoverWatch::watch(Node* cover) {
+void CoverWatch::watch(Node* cover, Reach reach) {
     if (!cover) return;
-    covers.emplace_back(cover);
+    covers.push_back({WeakRef<Node>(cover), reach});
     update(0);
 }
 
-void CoverWatch::setBackButton(Node* button) {
-    backButton = WeakRef<Node>(button);
+void CoverWatch::setCornerButton(Node* button) {
+    cornerButton = WeakRef<Node>(button);
     update(0);
 }
 
 void CoverWatch::update(float) {
-    std::erase_if(covers, [](const WeakRef<Node>& cover) { return !cover || !cover->isRunning(); });
+    std::erase_if(covers, [](const Cover& cover) { return !cover.node || !cover.node->isRunning(); });
     std::vector<Rect> panels;
-    for (const WeakRef<Node>& cover : covers) collectPanels(*cover.get(), panels);
-    const auto isCut = [&](const Node& element) {
+    std::vector<Rect> panelsOverMoney;
+    for (const Cover& cover : covers) {
+        collectPanels(*cover.node.get(), panels);
+        if (cover.reach == Reach::MoneyToo) collectPanels(*cover.node.get(), panelsOverMoney);
+    }
+    const auto isCut = [](const Node& element, const std::vector<Rect>& by) {
         const Rect box = shownBoxOf(element);
-        return std::ranges::any_of(panels, [&](const Rect& panel) {
+        return std::ranges::any_of(by, [&](const Rect& panel) {
             const Rect common = panel.intersection(box);
             return common.width > kSliver && common.height > kSliver;
         });
@@ -76,20 +80,23 @@ void CoverWatch::update(float) {
     }
     Node* screen = getParent();
     if (!screen || panels.empty()) return;
-    const auto hide = [&](Node* element) {
-        if (!element || !element->isVisible() || !isCut(*element)) return;
+    const auto hide = [&](Node* element, const std::vector<Rect>& by) {
+        if (!element || !element->isVisible() || !isCut(*element, by)) return;
         element->setVisible(false);
         hidden.emplace_back(element);
     };
     for (Node* element : screen->getChildren()) {
-        if (isWatched(*element)) hide(element);
+        if (isWatched(*element)) hide(element, panels);
     }
-    // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
-    if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) hide(hub->getTitlePlate());
+    if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) {
+        // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
+        hide(hub->getTitlePlate(), panels);
+        for (Node* plate : hub->getMoneyPlates()) hide(plate, panelsOverMoney);
+    }
     const bool coverHasBack =
-        std::ranges::any_of(covers, [](const WeakRef<Node>& cover) { return holdsBackButton(*cover.get()); });
-    if (coverHasBack && backButton && backButton->isVisible()) {
-        backButton->setVisible(false);
-        hidden.emplace_back(backButton.get());
+        std::ranges::any_of(covers, [](const Cover& cover) { return holdsBackButton(*cover.node.get()); });
+    if (coverHasBack && cornerButton && cornerButton->isVisible()) {
+        cornerButton->setVisible(false);
+        hidden.emplace_back(cornerButton.get());
     }
 }

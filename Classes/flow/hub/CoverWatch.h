@@ -15,14 +15,22 @@ public:
     /// The picture of a back button, on a screen or a dialog.
     static constexpr char kBackFrame[] = "100.010.1.png";
 
+    /// How far a cover reaches: over the screen and the title plate, or also over the hub's money and koban plates,
+    /// as the village map does, which on a tall screen shows them through its sky.
+    enum class Reach { Screen, MoneyToo };
     /// Watches a layer over the whole screen while it is on the stage.
-    void watch(Node* cover);
-    /// The screen's back button goes out of sight while a cover shows one of its own: two would stand on the screen,
-    /// and only the cover's can be tapped.
-    void setBackButton(Node* button);
+    void watch(Node* cover, Reach reach = Reach::Screen);
+    /// The screen's corner button, its back button or the village map's, goes out of sight while a cover shows a back
+    /// button of its own in that corner: the two would stand on one another, and only the cover's can be tapped.
+    void setCornerButton(Node* button);
 
 private:
-    std::vector<WeakRef<Node>> covers;
+    struct Cover {
+        WeakRef<Node> node;
+        Reach reach;
+    };
+
+    std::vector<Cover> covers;
     std::vector<WeakRef<Node>> hidden;
-    WeakRef<Node> backButton;
+    WeakRef<Node> cornerButton;
 };

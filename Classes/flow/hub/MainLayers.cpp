@@ -111,6 +111,7 @@ void MainLayers::addMainMenu() {
     button->runAction(act::forever(act::animate(pictures, 0.25f)));
     button->runAction(act::forever(act::jumpBy(1.2f, {}, 5, 1)));
     button->onTap = [open = unlessWaiting(Sound::Tap, [this] { owner->showMainMenu(); })](auto...) { open(); };
+    if (coverWatch) coverWatch->setCornerButton(button);
 }
 
 void MainLayers::addBackButton(const QvMenuChild::Handler& onBack) {
@@ -120,7 +121,7 @@ void MainLayers::addBackButton(const QvMenuChild::Handler& onBack) {
         QvAudio::playSound(Sound::Cancel);
         onBack(from, button);
     };
-    if (coverWatch) coverWatch->setBackButton(back);
+    if (coverWatch) coverWatch->setCornerButton(back);
 }
 
 void MainLayers::addTalkButton(MainScene::Layers screen) {

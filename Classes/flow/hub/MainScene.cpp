@@ -4,6 +4,7 @@
 #include "data/store/QvDPresent.h"
 #include "data/store/QvDQuest.h"
 #include "data/store/QvDUser.h"
+#include "flow/hub/CoverWatch.h"
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainMenuLayer.h"
 #include "flow/hub/MainShutterLayer.h"
@@ -193,7 +194,11 @@ void MainScene::changeRescueLayer() {
     changeMenuLayer(Layers::Bathhouse);
 }
 
-void MainScene::showMainMenu() { addChild(MainMenuLayer::create(), kMapZ, kMapZ); }
+void MainScene::showMainMenu() {
+    MainMenuLayer* map = addChild(MainMenuLayer::create(), kMapZ, kMapZ);
+    // On a tall screen the village picture does not reach the top, where the hub's plates would show through its sky.
+    if (currentScreen && currentScreen->coverWatch) currentScreen->coverWatch->watch(map, CoverWatch::Reach::MoneyToo);
+}
 
 void MainScene::refreshMoney() {
     removeChildByTag(kMoneyBarZ);
@@ -210,11 +215,21 @@ void MainScene::_addPurchaseMenu() {
         QvAudio::playSound(Sound::Confirm);
         showPurchasePoint();
     };
-    Qv::addButton(this, purchaseMenu, "100.015.4.1.png", At::top(310, -60, 0), kPurchaseButtonZ, onTap)
-        ->setAnchorPoint({0, 0.5f});
+    purchaseButton =
+        Qv::addButton(this, purchaseMenu, "100.015.4.1.png", At::top(310, -60, 0), kPurchaseButtonZ, onTap);
+    purchaseButton->setAnchorPoint({0, 0.5f});
 }
 
 Node* MainScene::getTitlePlate() const { return getChildByTag(kTitleZ); }
+
+std::vector<Node*> MainScene::getMoneyPlates() const {
+    std::vector<Node*> plates;
+    if (const Node* bar = getChildByTag(kMoneyBarZ)) {
+        for (Node* plate : bar->getChildren()) plates.push_back(plate);
+    }
+    if (purchaseButton) plates.push_back(purchaseButton);
+    return plates;
+}
 
 void MainScene::addTitle() {
     if (!currentScreen) return;

@@ -4,6 +4,7 @@
 #include "commerce/shrine/LotteryMenuLayer.h"
 #include "dungeon/quest/Bathhouse.h"
 #include "dungeon/rescue/TopRescueLayer.h"
+#include "flow/hub/CoverWatch.h"
 #include "flow/hub/MainLayers.h"
 #include "flow/hub/MainScene.h"
 #include "flow/hub/MainTopLayer.h"
@@ -50,4 +51,8 @@ MainLayers* MainScene::_changeMenuLayer(Layers number) {
     return screen;
 }
 
-void MainScene::showPurchasePoint() { addChild(QvPurchaseLayer::create(), ZOrder::Purchase); }
+void MainScene::showPurchasePoint() {
+    QvPurchaseLayer* shop = addChild(QvPurchaseLayer::create(), ZOrder::Purchase);
+    // The shop's board covers the screen but for its edges, and its back button stands on the screen's corner button.
+    if (currentScreen && currentScreen->coverWatch) currentScreen->coverWatch->watch(shop);
+}
