@@ -40,6 +40,12 @@ void DungeonEquipMenu::onEnter() {
     addHeading("010.214.png", -235);
     QvDEquip::getInstance()->getHavingEquip([this](QvOEquip* piece, int index) { addPieceButton(piece, index); });
     DungeonScene::getInstance()->showMobStatus(false);
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::Money, false);
+}
+
+void DungeonEquipMenu::onExit() {
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::Money, true);
+    Layer::onExit();
 }
 
 void DungeonEquipMenu::addCloseButton() {

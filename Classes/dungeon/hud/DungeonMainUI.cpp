@@ -36,6 +36,7 @@ enum Element {
     EquipButton = 11,
     HelperPortrait = 13,
     Floor = 15,
+    MoneyPlate = 16,
     Money = 17,
     EquipSlots = 18,
     BagButton = 19,
@@ -179,10 +180,17 @@ void DungeonMainUI::refreshItemCount() { layout->updateWithGroup(ItemCountGroup)
 
 void DungeonMainUI::setShown(Covered part, bool shown) {
     // The portrait is the orb with the spirit gauge and the fairy's mood on it, and the glow of an evolution to come.
-    constexpr std::array kSlots{EquipSlots};
-    constexpr std::array kPortrait{StatusButton, SpiritGauge, Mood};
-    const std::span<const Element> elements =
-        part == Covered::EquipSlots ? std::span<const Element>(kSlots) : std::span<const Element>(kPortrait);
+    static constexpr std::array kSlots{EquipSlots};
+    static constexpr std::array kPortrait{StatusButton, SpiritGauge, Mood};
+    static constexpr std::array kMoney{MoneyPlate, Money};
+    const auto elements = [part] {
+        switch (part) {
+            case Covered::EquipSlots: return std::span<const Element>(kSlots);
+            case Covered::Portrait: return std::span<const Element>(kPortrait);
+            case Covered::Money: return std::span<const Element>(kMoney);
+        }
+        return std::span<const Element>();
+    }();
     for (const Element element : elements) {
         if (Node* node = layout ? layout->getNodeWithID(element) : nullptr) node->setVisible(shown);
     }

@@ -210,11 +210,21 @@ void MainScene::_addPurchaseMenu() {
         QvAudio::playSound(Sound::Confirm);
         showPurchasePoint();
     };
-    Qv::addButton(this, purchaseMenu, "100.015.4.1.png", At::top(310, -60, 0), kPurchaseButtonZ, onTap)
-        ->setAnchorPoint({0, 0.5f});
+    purchaseButton =
+        Qv::addButton(this, purchaseMenu, "100.015.4.1.png", At::top(310, -60, 0), kPurchaseButtonZ, onTap);
+    purchaseButton->setAnchorPoint({0, 0.5f});
 }
 
 Node* MainScene::getTitlePlate() const { return getChildByTag(kTitleZ); }
+
+std::vector<Node*> MainScene::getCounters() const {
+    std::vector<Node*> counters;
+    if (Node* bar = getChildByTag(kMoneyBarZ)) {
+        for (Node* plate : bar->getChildren()) counters.push_back(plate);
+    }
+    if (purchaseButton) counters.push_back(purchaseButton);
+    return counters;
+}
 
 void MainScene::addTitle() {
     if (!currentScreen) return;

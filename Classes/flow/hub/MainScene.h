@@ -6,6 +6,7 @@ class MainLayers;
 class MainShutterLayer;
 class MainTalkLayer;
 class QvMenu;
+class QvMenuChild;
 
 /// The village hub. It shows one `MainLayers` screen at a time among its fixed furniture: back image, money bar, title
 /// plate, the keeper's talk box and the shutter.
@@ -54,6 +55,8 @@ public:
     MainTalkLayer* getTalkLayer() const { return talkBox; }
     /// The plate with the current screen's title, if there is one.
     Node* getTitlePlate() const;
+    /// The plates of money and koban at the top, and the button that buys koban, as far as they are there.
+    std::vector<Node*> getCounters() const;
     MainShutterLayer* getShutterLayer() const { return shutter; }
 
     /// Set around every transition and request; the buttons of screens and dialogs do nothing meanwhile.
@@ -74,6 +77,7 @@ private:
 
     MainLayers* currentScreen = nullptr;
     QvMenu* purchaseMenu = nullptr;
+    QvMenuChild* purchaseButton = nullptr;
     Layers initialScreen;
     Layers targetScreen = Layers::Top;
     MainShutterLayer* shutter = nullptr;
