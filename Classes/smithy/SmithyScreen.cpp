@@ -82,7 +82,7 @@ void SmithyScreen::announce(const QvMMultiItem& goods) {
     QvItemGetLayer* popup = QvItemGetLayer::create(goods);
     popup->setTitle(getTitle());
     popup->closeCallback = unlocker();
-    addChild(popup, QvItemGetLayer::kZOrder);
+    addPopup(popup, QvItemGetLayer::kZOrder);
 }
 
 bool SmithyScreen::checkAnswer(int code) {

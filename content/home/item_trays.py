@@ -22,16 +22,19 @@ TRAY_REACH = 110
 
 
 def tray(ramp, emblem):
-    """Two rows of five slots under the heading, and a hint that the start button covers. It hangs off the screen at
-    the left, reaches down behind the item board and across to the right edge, under the close and filter buttons."""
+    """The heading, and a hint that the start button covers. It hangs off the screen at the left, reaches down behind
+    the item board and across to the right edge, under the close and filter buttons. Its two rows of five slots are
+    pictures of their own, so that an item's card can leave out of sight those that it would cut."""
     height = TRAY_HEIGHT + TRAY_REACH
     canvas = Canvas(TRAY_WIDTH, height).paste(panels.window.art(TRAY_WIDTH, height + 16, WOOD, parts.DYED, 2), 0, -16)
     canvas.text(340, 57, "點兩下道具", PAPER[3]).text(340, 76, "放上托盤吧", PAPER[3])
-    canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2, 27 - emblem.height // 2)
-    for row in range(2):
-        for column in range(5):
-            canvas.paste(panels.well.art(48, 46, PAPER), 43 + 55 * column, 47 + 50 * row)
-    return canvas
+    return canvas.paste(parts.signboard(176, 30, ramp), 88, 12).paste(emblem, 70 - emblem.width // 2,
+                                                                      27 - emblem.height // 2)
+
+
+def slot():
+    """One place of the tray, under the icon of an item that is chosen."""
+    return panels.well.art(48, 46, PAPER)
 
 
 #: Clear rows under and over the tab: it stands 320 from the bottom, and the tray meets the board at 326, so the tab
@@ -52,4 +55,5 @@ def build(out):
         "101.100.11.png": tray(INDIGO, bundle()),
         "101.100.12.png": tray(LACQUER, icons.chest()),
         "101.100.13.png": size_button(),
+        "101.100.14.png": slot(),
     })

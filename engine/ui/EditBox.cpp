@@ -20,6 +20,8 @@ constexpr float kCaretBlinkSeconds = 1;
 constexpr int kPlaceholderOpacity = 110;
 constexpr char32_t kDelete = 0x7F;
 constexpr char kSecretDot[] = "●";
+/// Ends what a box shows of a text too long for it, while it is not typed in.
+constexpr char kMore[] = "…";
 
 EditBox* focus = nullptr;
 
@@ -199,6 +201,7 @@ void EditBox::refresh() {
     const bool focused = focus == this;
     state->label->setText(shownText(state->text + state->composition, state->secret));
     state->placeholder->setVisible(state->label->getText().empty());
+    if (!focused) shortenToFit();
 
     const float textWidth = state->label->getContentSize().width;
     state->caret->setPositionX(textWidth);
@@ -211,6 +214,25 @@ void EditBox::refresh() {
 
     const float overflow = textWidth + kCaretWidth - state->window->getContentSize().width;
     state->window->setContentOffset({focused ? -std::max(overflow, 0.0f) : 0, 0});
+}
+
+void EditBox::shortenToFit() {
+    Label& label = *state->label;
+    const float room = state->window->getContentSize().width;
+    if (label.getContentSize().width <= room) return;
+    // The most characters that fit before the mark, found by halving.
+    const std::u32string whole = utf8::decode(label.getText());
+    std::size_t fits = 0;
+    for (std::size_t low = 0, high = whole.size(); low < high;) {
+        const std::size_t middle = (low + high + 1) / 2;
+        label.setText(utf8::encode(whole.substr(0, middle)) + kMore);
+        if (label.getContentSize().width <= room) {
+            fits = low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    label.setText(utf8::encode(whole.substr(0, fits)) + kMore);
 }
 
 EditBox* TextInput::getFocus() { return focus; }

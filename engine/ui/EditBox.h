@@ -16,7 +16,8 @@ public:
     virtual void editBoxReturn(EditBox* box) = 0;
 };
 
-/// One line of text entry on a nine-slice background, anchored at its middle. A tap gives it the focus.
+/// One line of text entry on a nine-slice background, anchored at its middle. A tap gives it the focus. While it has
+/// the focus, a text too long for it scrolls to its end; otherwise it shows what fits, and a mark that more follows.
 class EditBox : public Node {
 public:
     enum class InputMode { Any, EmailAddress, Numeric, SingleLine };
@@ -55,6 +56,7 @@ private:
     void endEntry();
     void dropFocus();
     void refresh();
+    void shortenToFit();
 
     std::unique_ptr<State> state;
 };

@@ -1,5 +1,6 @@
-// What a player would take for a fault of the layout: labels that run past their picture, that the screen's edge or a
-// picture in front of them cuts, or that overlap; buttons and plates that touch or stack.
+// What a player would take for a fault of the layout: labels that run past their picture, that the screen's edge, a
+// picture in front of them or their own edit box cuts, or that overlap; buttons and plates that touch or stack; and two
+// back buttons on show at once.
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/gfx/Image.h"
 #include "engine/platform/View.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WebView.h"
 #include "frame/QvMenuChild.h"
@@ -30,6 +32,8 @@ constexpr int kFaintestSeen = 32;
 constexpr float kSlack = 2;
 /// How far a label may reach past the ends of the picture that it stands on: the width of an outline.
 constexpr float kOverhang = 4;
+/// The picture of a back button, of a screen or of a dialog.
+constexpr char kBackButton[] = "100.010.1.png";
 
 /// A label; a picture: a sprite, a nine-slice or a block of colour that is smaller than the screen; or a dimmer, a
 /// colour over the whole screen that a dialog lays over what lies behind it.
@@ -98,6 +102,7 @@ public:
         const bool isLayer = dynamic_cast<Layer*>(node);
         const Node* childSheet =
             isLayer && covers(world.apply(Rect({}, node->getContentSize())), screen) ? node : sheet;
+        if (childSheet != sheet) outerSheets[childSheet] = sheet;
         const auto front = std::ranges::find_if(children, [](const Node* child) { return child->getZOrder() >= 0; });
         for (auto child = children.begin(); child != front; ++child)
             visit(*child, world, childClip, childSheet, standsOn);
@@ -126,6 +131,22 @@ public:
             label.standsOn = &pictures.at(drawn[carrier->second].node);
         }
         return kept;
+    }
+
+    /// Whether a sheet is the frame around the screen over which a dialog's sheet opens: the outermost layer of the
+    /// scene, as the hub with its counters, of which the screen is a part.
+    bool liesAround(const Node* sheet, const Node* dialog) const {
+        const auto outerOf = [this](const Node* inner) -> const Node* {
+            const auto outer = outerSheets.find(inner);
+            return outer == outerSheets.end() ? nullptr : outer->second;
+        };
+        const Node* scene = Director::getInstance()->getRunningScene();
+        const Node* under = outerOf(dialog);
+        if (!under || under == sheet || outerOf(sheet) != scene) return false;
+        for (const Node* outer = outerOf(under); outer; outer = outerOf(outer)) {
+            if (outer == sheet) return true;
+        }
+        return false;
     }
 
     const Rect screen;
@@ -177,6 +198,7 @@ private:
     std::vector<bool> hidden;
     std::map<const Node*, int> carriers;
     std::map<const Node*, Drawn> pictures;
+    std::map<const Node*, const Node*> outerSheets;
 };
 
 /// A label that a mask cuts is one that scrolls under it; only where no mask is does the screen's edge cut a label.
@@ -252,12 +274,15 @@ private:
 };
 
 /// A label in front of another is a fault, unless a dialog dims what lies behind it. So is a picture in front that cuts
-/// a label, so that a part of it still shows: a dialog that dims the screen behind it covers it as it will, but one
-/// that leaves it bright, as a floor's dialog leaves the HUD, lets no label peek out from under its edge.
-void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pixels,
+/// a label, so that a part of it still shows, as the pixels tell, whose box may hold it whole: a dialog that dims the
+/// screen behind it covers it as it will, but one that leaves it bright, as a floor's dialog leaves the HUD, lets no
+/// label peek out from under its edge; nor does any dialog let one of the frame around that screen, as the hub's
+/// counters lie around its screens.
+void checkInFront(const Scan& scan, const std::vector<Drawn>& drawn, std::size_t index, Pixels& pixels,
                   std::vector<std::string>& faults) {
     const Drawn& label = drawn[index];
     const Rect shown = label.shown();
+    std::optional<bool> shows;  // Whether any of the label is seen, asked of the pixels once.
     bool dimmed = false;
     for (std::size_t front = index + 1; front < drawn.size(); ++front) {
         const Drawn& other = drawn[front];
@@ -272,13 +297,12 @@ void checkInFront(const std::vector<Drawn>& drawn, std::size_t index, Pixels& pi
             if (!dimmed) faults.push_back(describe(label) + " and " + describe(other) + " overlap");
             continue;
         }
-        if (!other.isOpaque || covers(other.shown(), shown) || !pixels.drawsOn(other.node, common) ||
-            !pixels.drawsOn(label.node, shown)) {
-            continue;
-        }
+        if (!other.isOpaque) continue;
+        if (!shows) shows = pixels.drawsOn(label.node, shown);
+        if (!*shows || !pixels.drawsOn(other.node, common)) continue;
         if (other.sheet == label.sheet && !dimmed) {
             faults.push_back(describe(label) + " is partly covered by " + describe(other));
-        } else if (other.sheet != label.sheet && !dimmed) {
+        } else if (other.sheet != label.sheet && (!dimmed || scan.liesAround(label.sheet, other.sheet))) {
             faults.push_back(describe(label) + " peeks out from under " + describe(other));
         }
     }
@@ -296,20 +320,42 @@ bool hangsFrom(const Drawn& button, const Drawn& card) {
     return across || upright;
 }
 
-/// A button or a plate that lies on another, in part, is a fault, unless a dialog dims the one behind: the buttons of
-/// one screen that touch or stack, or a dialog's button or plate on the edge of one of the screen that it leaves
-/// bright, as a floor's dialog leaves the HUD. A screen may hang a plate or a tab on the edge of its own plate, and a
-/// card's button from the card's edge; what is laid on a plate or a button stands on it; what is hidden but for a
-/// sliver, the player does not see.
-void checkStacked(const std::vector<Drawn>& drawn, std::size_t behind, Pixels& pixels,
+/// Whether a picture is many times the size of another, as a card or a board is to a button.
+bool dwarfs(const Drawn& large, const Drawn& small) {
+    constexpr float kPanelToButton = 4;
+    return large.area.width * large.area.height >= kPanelToButton * small.area.width * small.area.height;
+}
+
+/// Whether two pictures of one screen or dialog may lie on each other in part: a plate or a tab hung on the edge of a
+/// plate or a button, a button on a plate's edge, and a card's button from the card's edge. A card's bare frame that
+/// lies on a part of a button leaves the rest of it peeking out.
+bool mayStack(const Drawn& front, const Drawn& back) {
+    if (!back.isButton) return true;
+    return front.isButton ? hangsFrom(front, back) : front.isPlate;
+}
+
+/// A button or a plate that lies on another, in part, is a fault: two pieces of one screen that touch or stack, unless
+/// a dimmer lies between them; or a dialog's button or plate on the edge of one of the screen that it leaves bright, as
+/// a floor's dialog leaves the HUD, or of the frame around the screen that it dims. What is laid on a plate or a button
+/// stands on it; what is hidden but for a sliver, the player does not see.
+void checkStacked(const Scan& scan, const std::vector<Drawn>& drawn, std::size_t behind, Pixels& pixels,
                   std::vector<std::string>& faults) {
     const Drawn& back = drawn[behind];
     const Rect shown = back.shown();
+    bool dimmed = false;
     for (std::size_t index = behind + 1; index < drawn.size(); ++index) {
         const Drawn& front = drawn[index];
-        if (front.kind == Drawn::Kind::Dimmer) return;
-        if (front.kind != Drawn::Kind::Picture || (!front.isButton && !front.isPlate) || !front.isOpaque) continue;
-        if (front.sheet == back.sheet && (!front.isButton || !back.isButton || hangsFrom(front, back))) continue;
+        if (front.kind == Drawn::Kind::Dimmer) {
+            dimmed = true;
+            continue;
+        }
+        // A plate is cut by a button or a plate; a button also by a bare panel of its own screen or dialog, as a card's
+        // frame may cut the items of a tray.
+        const bool isPiece = front.isButton || front.isPlate;
+        const bool isPanel = back.isButton && front.sheet == back.sheet && dwarfs(front, back);
+        if (front.kind != Drawn::Kind::Picture || (!isPiece && !isPanel) || !front.isOpaque) continue;
+        const bool behindDimmer = dimmed && !scan.liesAround(back.sheet, front.sheet);
+        if (front.sheet == back.sheet ? dimmed || mayStack(front, back) : behindDimmer) continue;
         if (!meet(shown, front.shown()) || isWithin(front.node, back.node) || isWithin(back.node, front.node)) continue;
         if (covers(grown(shown, kSlack), front.shown()) || covers(grown(front.shown(), kOverhang), shown)) continue;
         const Rect common = shown.intersection(front.shown());
@@ -319,6 +365,29 @@ void checkStacked(const std::vector<Drawn>& drawn, std::size_t behind, Pixels& p
             continue;
         }
         faults.push_back(describe(front) + " lies on " + describe(back));
+    }
+}
+
+/// Out of typing, a box shows its text whole, or says that there is more: it scrolls only while it is typed in.
+void checkEditBox(const Drawn& label, std::vector<std::string>& faults) {
+    const Node* box = label.node->getParent();
+    while (box && !dynamic_cast<const EditBox*>(box)) box = box->getParent();
+    if (!box || box == TextInput::getFocus()) return;
+    if (label.area.x < label.clip.x - kSlack || label.area.maxX() > label.clip.maxX() + kSlack) {
+        faults.push_back(describe(label) + " is cut by its edit box");
+    }
+}
+
+/// Only one back button can be meant at a time: a dialog that shows its own leaves none of what lies behind it.
+void checkBackButtons(const std::vector<Drawn>& drawn, Pixels& pixels, std::vector<std::string>& faults) {
+    std::vector<const Drawn*> shown;
+    for (const Drawn& one : drawn) {
+        const auto* sprite = dynamic_cast<const Sprite*>(one.node);
+        if (!one.isButton || !sprite || sprite->getPictureName() != kBackButton) continue;
+        if (pixels.drawsOn(one.node, one.shown())) shown.push_back(&one);
+    }
+    for (std::size_t index = 1; index < shown.size(); ++index) {
+        faults.push_back(describe(*shown[index]) + " is a second back button beside " + describe(*shown.front()));
     }
 }
 
@@ -337,12 +406,14 @@ std::vector<std::string> findOverlaps() {
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         const Drawn& one = drawn[index];
         if (one.kind == Drawn::Kind::Picture && (one.isButton || one.isPlate))
-            checkStacked(drawn, index, pixels, faults);
+            checkStacked(scan, drawn, index, pixels, faults);
         if (one.kind != Drawn::Kind::Label) continue;
         checkEdge(drawn[index], scan.screen, faults);
+        checkEditBox(drawn[index], faults);
         checkCarrier(drawn[index], faults);
-        checkInFront(drawn, index, pixels, faults);
+        checkInFront(scan, drawn, index, pixels, faults);
     }
+    checkBackButtons(drawn, pixels, faults);
     return faults;
 }
 

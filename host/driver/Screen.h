@@ -45,7 +45,8 @@ std::optional<Sighting> find(const Target& target);
 /// One line for each, with the position of its middle.
 std::string describe(Sighting::Kind kind);
 /// What a player would see as a fault of the layout: a label that runs past the picture it stands on, that is cut by
-/// the screen's edge or by a picture in front of it, or that overlaps another label. One line for each, with the boxes.
+/// the screen's edge, by its edit box or by a picture in front of it, or that overlaps another label; buttons and
+/// plates that stack; two back buttons on show. One line for each, with the boxes.
 std::vector<std::string> findOverlaps();
 /// Throws `Failure` with those lines, if there are any.
 void expectNoOverlaps();

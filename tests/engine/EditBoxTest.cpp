@@ -99,6 +99,37 @@ TEST_F(EditBoxTest, LongTextStaysInsideAndTheCaretStaysInSight) {
     EXPECT_LT(countPixels(kWhite), withCaret);
 }
 
+TEST_F(EditBoxTest, OutOfTypingALongTextShowsWhatFitsAndAMarkThatMoreFollows) {
+    // The text that the box draws, with the width of its letters.
+    const auto shown = [this] {
+        const Label* drawn = nullptr;
+        const auto find = [&](const auto& self, const Node* node) -> void {
+            for (const Node* child : node->getChildren()) {
+                const auto* label = dynamic_cast<const Label*>(child);
+                if (label && label->isVisible() && !label->getText().empty()) drawn = label;
+                self(self, child);
+            }
+        };
+        find(find, box);
+        return drawn ? std::pair(drawn->getText(), drawn->getContentSize().width) : std::pair(std::string(), 0.0f);
+    };
+    const std::string kLong = "一二三四五六七八九十壹貳";
+    box->setText(kLong);
+    const auto [cut, width] = shown();
+    EXPECT_EQ(box->getText(), kLong);
+    EXPECT_TRUE(cut.ends_with("…")) << cut;
+    EXPECT_TRUE(kLong.starts_with(cut.substr(0, cut.size() - std::string("…").size()))) << cut;
+    EXPECT_GT(cut.size(), std::string("一二…").size());
+    EXPECT_LE(width, 200);
+
+    tap(kPlace);
+    EXPECT_EQ(shown().first, kLong);
+    TextInput::pressReturn();
+    EXPECT_EQ(shown().first, cut);
+    box->setText("一二");
+    EXPECT_EQ(shown().first, "一二");
+}
+
 TEST_F(EditBoxTest, DisabledAndRemovedBoxesHaveNoFocus) {
     box->setEnabled(false);
     tap(kPlace);

@@ -1,5 +1,6 @@
 #include "driver/Screen.h"
 
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/QvMenuChild.h"
 #include "support/GameTest.h"
@@ -162,6 +163,47 @@ TEST_F(ScreenTest, TheLayoutHasAFaultWhereAPlayerWouldSeeOne) {
          [](Node* stage) {  // Too faint to be read.
              write(stage, "上面", {300, 300})->setOpacity(20);
              write(stage, "下面", {310, 305});
+         }},
+        {"peeks out from under",
+         [](Node* stage) {  // A round button's box holds the label, but its corner shows beside the ring.
+             write(stage, "字", {266, 266});
+             button(stage->addChild(Layer::create()), "100.010.1.png", {300, 300});
+         }},
+        {"peeks out from under",
+         [](Node* stage) {  // A dialog over a screen dims both it and the counter around it, and cuts the counter.
+             write(block(stage, {300, 600}, {200, 40}), "10", {100, 20});
+             Node* dialog = stage->addChild(Layer::create())->addChild(Layer::create());
+             dialog->addChild(ColorLayer::create({0, 0, 0, 100}));
+             block(dialog, {300, 570}, {600, 60});
+         }},
+        {"",
+         [](Node* stage) {  // One opened over the counter's own layer covers it as it will.
+             write(block(stage, {300, 600}, {200, 40}), "10", {100, 20});
+             Node* dialog = stage->addChild(Layer::create());
+             dialog->addChild(ColorLayer::create({0, 0, 0, 100}));
+             block(dialog, {300, 570}, {600, 60});
+         }},
+        {"lies on",
+         [](Node* stage) {  // A card's bare frame over a part of an item of its own dialog.
+             button(stage, "100.010.1.png", {300, 300});
+             block(stage, {560, 300}, {480, 240});
+         }},
+        {"",
+         [](Node* stage) {  // A plate hung on the foot of a button.
+             button(stage, "100.010.1.png", {300, 300});
+             write(block(stage, {300, 254}, {100, 40}), "10/20", {50, 20});
+         }},
+        {"second back button",
+         [](Node* stage) {  // A dialog over another shows its own back button, and the one beneath still shows.
+             button(stage->addChild(Layer::create()), "100.010.1.png", {1000, 500});
+             button(stage->addChild(Layer::create()), "100.010.1.png", {1000, 300});
+         }},
+        {"cut by its edit box",
+         [](Node* stage) {  // Out of typing, a box shows no text cut off at its end.
+             EditBox* box = stage->addChild(EditBox::create({200, 50}, "100/091.png"));
+             box->setPosition(300, 300);
+             Node* window = box->addChild(ScrollView::create({176, 50}))->getContainer();
+             write(window, "一二三四五六七八九十", {100, 25});
          }},
     };
     for (const auto& [fault, build] : kCases) {

@@ -143,7 +143,7 @@ void LotteryGachaLayer::openOddsPage(const QvMGacha& gacha) {
     window->setBackButton();
     // The overlay lies above the window and swallows its touches, so it cannot stay until the window is closed.
     window->onLoadEnd = [this] { Qv::finishLoading(this); };
-    addChild(window, ZOrder::WebPage);
+    addWebPage(window);
 }
 
 void LotteryGachaLayer::dayLimitGacha() { addDrawButtons(kMiddleButtonX); }
@@ -213,7 +213,7 @@ void LotteryGachaLayer::showRewards(const std::vector<QvMMultiItem>& rewards) {
     GachaAnimationLayer* animation = make<GachaAnimationLayer>();
     animation->setGetItem(rewards);
     animation->onFinish = [this] { onRewardsSeen(); };
-    addChild(animation, kAnimationZ);
+    addPopup(animation, kAnimationZ);
 
     QvDPresent::getInstance()->setUpdateTime(QvDPresent::kStale);
     if (selectedGacha) QvTracking::eventFirebase(rewards.size() < 2 ? "GACHA_1" : "GACHA_10", selectedGacha->id);

@@ -40,12 +40,17 @@ void DungeonEquipMenu::onEnter() {
     addHeading("010.214.png", -235);
     QvDEquip::getInstance()->getHavingEquip([this](QvOEquip* piece, int index) { addPieceButton(piece, index); });
     DungeonScene::getInstance()->showMobStatus(false);
-    if (DungeonMainUI* hud = DungeonScene::getMainUI())
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) {
         hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, false);
+        hud->setShown(DungeonMainUI::Covered::Money, false);
+    }
 }
 
 void DungeonEquipMenu::onExit() {
-    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, true);
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) {
+        hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, true);
+        hud->setShown(DungeonMainUI::Covered::Money, true);
+    }
     Layer::onExit();
 }
 

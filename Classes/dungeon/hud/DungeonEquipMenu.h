@@ -6,7 +6,8 @@ class PagedCard;
 class QvOEquip;
 
 /// The side panel with the helper and the pieces brought along. The status sheet, which it opens beneath itself,
-/// swallows the touches that it does not take.
+/// swallows the touches that it does not take. Its close button stands where the HUD shows the money, which is out
+/// of sight meanwhile.
 class DungeonEquipMenu : public Layer {
 public:
     static DungeonEquipMenu* create() { return make<DungeonEquipMenu>(); }

@@ -1,6 +1,8 @@
 #include "dungeon/hud/DungeonGreet.h"
 
+#include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/DungeonMainUI.h"
 #include "flow/dialogs/GreetSendLayer.h"
 #include "frame/Callback.h"
 #include "net/QvApiHome.h"
@@ -26,10 +28,13 @@ void DungeonGreet::onEnter() {
     FloorDialog::onEnter();
     frames::addSheet(kSheet);
     addBand(0.15f);
+    // The stamp tried on the met player's row rises over the HUD's money.
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::Money, false);
     openAfter(0.15f, [this] { startAction(); });
 }
 
 void DungeonGreet::onExit() {
+    if (DungeonMainUI* hud = DungeonScene::getMainUI()) hud->setShown(DungeonMainUI::Covered::Money, true);
     frames::removeSheet(kSheet);
     FloorDialog::onExit();
 }

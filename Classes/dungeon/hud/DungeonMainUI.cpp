@@ -36,6 +36,7 @@ enum Element {
     EquipButton = 11,
     HelperPortrait = 13,
     Floor = 15,
+    MoneyPlate = 16,
     Money = 17,
     EquipSlots = 18,
     BagButton = 19,
@@ -182,10 +183,12 @@ void DungeonMainUI::setShown(Covered part, bool shown) {
     static constexpr std::array kSlots{EquipSlots};
     static constexpr std::array kPortrait{StatusButton, SpiritGauge, Mood};
     static constexpr std::array kHelperAndEquipment{HelperPortrait, EquipButton, EquipSlots};
+    static constexpr std::array kMoney{MoneyPlate, Money};
     static const std::map<Covered, std::span<const Element>> kElements{
         {Covered::EquipSlots, kSlots},
         {Covered::Portrait, kPortrait},
         {Covered::HelperAndEquipment, kHelperAndEquipment},
+        {Covered::Money, kMoney},
     };
     const std::span<const Element> elements = kElements.at(part);
     for (const Element element : elements) {

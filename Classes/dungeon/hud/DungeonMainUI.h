@@ -23,8 +23,10 @@ public:
     void refreshItemCount();
     /// What of the HUD a floor dialog's panel stands on, and that cannot be tapped while it is open: the equipment
     /// slots under the bag's close button; on a tall screen the portrait under the character sheet, and the helper
-    /// with the equipment button and slots above the equipment menu's panel; all of them at the stairs board's edges.
-    enum class Covered { EquipSlots, Portrait, HelperAndEquipment };
+    /// with the equipment button and slots above the equipment menu's panel; all of them at the stairs board's edges;
+    /// the money under the equipment menu's close button and under the stamp that a greeting tries on the met
+    /// player's row.
+    enum class Covered { EquipSlots, Portrait, HelperAndEquipment, Money };
     /// Keeps it out of sight while the dialog is open, so that the two do not stack.
     void setShown(Covered part, bool shown);
     /// The helper taken along may say a line, once a turn. The chance is that of `QvOHelper::getTalk`.

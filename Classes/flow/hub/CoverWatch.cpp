@@ -4,6 +4,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "flow/hub/MainScene.h"
+#include "frame/QvAlertLayer.h"
 #include "frame/QvMenuChild.h"
 #include "frame/QvScrollLayer.h"
 
@@ -33,6 +34,13 @@ Rect shownBoxOf(const Node& element) {
     return view ? boxOf(*view) : boxOf(element);
 }
 
+/// The labels under the node that stand free: those of a button or a list go out of sight with it.
+void collectLabels(Node* node, std::vector<Node*>& labels) {
+    if (!node->isVisible() || isWatched(*node)) return;
+    if (dynamic_cast<const Label*>(node)) labels.push_back(node);
+    for (Node* child : node->getChildren()) collectLabels(child, labels);
+}
+
 bool holdsBackButton(const Node& node) {
     if (!node.isVisible()) return false;
     const auto* button = dynamic_cast<const QvMenuChild*>(&node);
@@ -47,9 +55,9 @@ void CoverWatch::onEnter() {
     scheduleUpdate();
 }
 
-void CoverWatch::watch(Node* cover, Reach reach) {
+void CoverWatch::watch(Node* cover) {
     if (!cover) return;
-    covers.push_back({WeakRef<Node>(cover), reach});
+    covers.emplace_back(cover);
     update(0);
 }
 
@@ -59,44 +67,80 @@ void CoverWatch::setCornerButton(Node* button) {
 }
 
 void CoverWatch::update(float) {
-    std::erase_if(covers, [](const Cover& cover) { return !cover.node || !cover.node->isRunning(); });
-    std::vector<Rect> panels;
-    std::vector<Rect> panelsOverMoney;
-    for (const Cover& cover : covers) {
-        collectPanels(*cover.node.get(), panels);
-        if (cover.reach == Reach::MoneyToo) collectPanels(*cover.node.get(), panelsOverMoney);
+    std::erase_if(covers, [](const WeakRef<Node>& cover) { return !cover || !cover->isRunning(); });
+    // An alert that the screen shows lies over it as a dialog does; its scroll's rods reach the hub's title plate.
+    if (Node* screen = getParent()) {
+        for (Node* child : screen->getChildren()) {
+            if (dynamic_cast<const QvAlertLayer*>(child) && !isCover(child)) covers.emplace_back(child);
+        }
     }
-    const auto isCut = [](const Node& element, const std::vector<Rect>& by) {
-        const Rect box = shownBoxOf(element);
-        return std::ranges::any_of(by, [&](const Rect& panel) {
-            const Rect common = panel.intersection(box);
-            return common.width > kSliver && common.height > kSliver;
-        });
-    };
 
     // What was hidden comes back first, and what is still cut goes again.
     for (const WeakRef<Node>& element : std::exchange(hidden, {})) {
         if (element) element->setVisible(true);
     }
     Node* screen = getParent();
-    if (!screen || panels.empty()) return;
-    const auto hide = [&](Node* element, const std::vector<Rect>& by) {
-        if (!element || !element->isVisible() || !isCut(*element, by)) return;
-        element->setVisible(false);
-        hidden.emplace_back(element);
-    };
-    for (Node* element : screen->getChildren()) {
-        if (isWatched(*element)) hide(element, panels);
+    if (!screen || covers.empty()) return;
+
+    // Each cover lies over the screen and over the covers opened before it.
+    std::vector<Rect> panels;
+    bool coverHasBack = false;
+    for (std::size_t index = covers.size(); index-- > 0;) {
+        Node* cover = covers[index].get();
+        if (!panels.empty()) hideUnder(cover, panels);
+        if (coverHasBack) hideBackButtons(cover);
+        collectPanels(*cover, panels);
+        coverHasBack = coverHasBack || holdsBackButton(*cover);
     }
+    if (panels.empty()) return;
+    hideUnder(screen, panels);
+    if (coverHasBack) putOutOfSight(cornerButton.get());
     if (const auto* hub = dynamic_cast<const MainScene*>(screen->getParent())) {
-        // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it.
-        hide(hub->getTitlePlate(), panels);
-        for (Node* plate : hub->getMoneyPlates()) hide(plate, panelsOverMoney);
+        // The hub's title plate names the screen, and a board or a page window's own plate would lie half over it;
+        // the plates of money and koban and the button beside them stand at the top, where a dialog's card, the rod
+        // of a scroll or a talk box may reach.
+        hideIfCut(hub->getTitlePlate(), panels);
+        for (Node* counter : hub->getCounters()) hideIfCut(counter, panels);
     }
-    const bool coverHasBack =
-        std::ranges::any_of(covers, [](const Cover& cover) { return holdsBackButton(*cover.node.get()); });
-    if (coverHasBack && cornerButton && cornerButton->isVisible()) {
-        cornerButton->setVisible(false);
-        hidden.emplace_back(cornerButton.get());
+}
+
+bool CoverWatch::isCover(const Node* node) const {
+    return std::ranges::any_of(covers, [node](const WeakRef<Node>& cover) { return cover.get() == node; });
+}
+
+void CoverWatch::hideUnder(Node* layer, const std::vector<Rect>& panels) {
+    std::vector<Node*> labels;
+    for (Node* element : layer->getChildren()) {
+        if (element == this || isCover(element)) continue;
+        if (isWatched(*element)) hideIfCut(element, panels);
+        collectLabels(element, labels);
     }
+    // A label that peeks out from under a cover's edge is read cut through its letters.
+    for (Node* label : labels) hideIfCut(label, panels);
+}
+
+void CoverWatch::hideIfCut(Node* element, const std::vector<Rect>& panels) {
+    if (!element || !element->isVisible()) return;
+    const Rect box = shownBoxOf(*element);
+    const bool isCut = std::ranges::any_of(panels, [&](const Rect& panel) {
+        const Rect common = panel.intersection(box);
+        return common.width > kSliver && common.height > kSliver;
+    });
+    if (isCut) putOutOfSight(element);
+}
+
+void CoverWatch::hideBackButtons(Node* node) {
+    if (!node->isVisible()) return;
+    const auto* button = dynamic_cast<const QvMenuChild*>(node);
+    if (button && button->getPictureName() == kBackFrame) {
+        putOutOfSight(node);
+        return;
+    }
+    for (Node* child : node->getChildren()) hideBackButtons(child);
+}
+
+void CoverWatch::putOutOfSight(Node* element) {
+    if (!element || !element->isVisible()) return;
+    element->setVisible(false);
+    hidden.emplace_back(element);
 }

@@ -205,6 +205,11 @@ void MainLayers::addWebPage(QvWebviewLayer* window) {
     if (coverWatch) coverWatch->watch(window);
 }
 
+void MainLayers::addPopup(Node* popup, int z) {
+    addChild(popup, z);
+    if (coverWatch) coverWatch->watch(popup);
+}
+
 void SideMenuScreen::onExitAnimation(float) {
     createMenu()->getMenu([](QvMenuChild* button, int tag) {
         button->runAction(act::fadeOut(0.1f));

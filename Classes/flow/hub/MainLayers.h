@@ -77,6 +77,8 @@ public:
     void showFirstVisitHelp(const HelpPage& help);
     /// Adds a page window over the screen, with the talk box out of sight beneath it.
     void addWebPage(QvWebviewLayer* window);
+    /// Adds a popup over the screen, which keeps out of sight what it would cut while the popup is on the stage.
+    void addPopup(Node* popup, int z);
 
 protected:
     void _addMenu(QvMenuChild* button, int index);

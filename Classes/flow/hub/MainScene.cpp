@@ -197,7 +197,7 @@ void MainScene::changeRescueLayer() {
 void MainScene::showMainMenu() {
     MainMenuLayer* map = addChild(MainMenuLayer::create(), kMapZ, kMapZ);
     // On a tall screen the village picture does not reach the top, where the hub's plates would show through its sky.
-    if (currentScreen && currentScreen->coverWatch) currentScreen->coverWatch->watch(map, CoverWatch::Reach::MoneyToo);
+    if (currentScreen && currentScreen->coverWatch) currentScreen->coverWatch->watch(map);
 }
 
 void MainScene::refreshMoney() {
@@ -222,13 +222,13 @@ void MainScene::_addPurchaseMenu() {
 
 Node* MainScene::getTitlePlate() const { return getChildByTag(kTitleZ); }
 
-std::vector<Node*> MainScene::getMoneyPlates() const {
-    std::vector<Node*> plates;
-    if (const Node* bar = getChildByTag(kMoneyBarZ)) {
-        for (Node* plate : bar->getChildren()) plates.push_back(plate);
+std::vector<Node*> MainScene::getCounters() const {
+    std::vector<Node*> counters;
+    if (Node* bar = getChildByTag(kMoneyBarZ)) {
+        for (Node* plate : bar->getChildren()) counters.push_back(plate);
     }
-    if (purchaseButton) plates.push_back(purchaseButton);
-    return plates;
+    if (purchaseButton) counters.push_back(purchaseButton);
+    return counters;
 }
 
 void MainScene::addTitle() {

@@ -55,8 +55,8 @@ public:
     MainTalkLayer* getTalkLayer() const { return talkBox; }
     /// The plate with the current screen's title, if there is one.
     Node* getTitlePlate() const;
-    /// The money and koban plates, and the koban button.
-    std::vector<Node*> getMoneyPlates() const;
+    /// The plates of money and koban at the top, and the button that buys koban, as far as they are there.
+    std::vector<Node*> getCounters() const;
     MainShutterLayer* getShutterLayer() const { return shutter; }
 
     /// Set around every transition and request; the buttons of screens and dialogs do nothing meanwhile.

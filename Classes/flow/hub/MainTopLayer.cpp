@@ -79,7 +79,8 @@ void MainTopLayer::startLoginBonus() {
     QvItemGetLayer* popup = QvItemGetLayer::create(bonus);
     popup->setTitle("登錄獎勵！");
     popup->closeCallback = [this] { pauseAfterBonus(); };
-    addChild(popup, QvItemGetLayer::kZOrder);
+    // The rods of its scroll reach the koban counter.
+    addPopup(popup, QvItemGetLayer::kZOrder);
     bonus.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/master/QvMPurchase.h"
 #include "data/store/QvDUser.h"
+#include "flow/hub/MainScene.h"
 #include "flow/hub/MainTalkLayer.h"
 #include "flow/purchase/ProductCell.h"
 #include "frame/GameNativeHelper.h"
@@ -208,7 +209,15 @@ void QvPurchaseLayer::openBonusPage(const std::string& pageId) {
     Qv::startLoading(this);
     QvWebviewLayer* window = QvWebviewLayer::createWithPage(pageId, "購入特典★");
     window->setBackButton();
-    window->onLoadEnd = window->onClose = [this] { Qv::finishLoading(this); };
+    // On the hub, the page's own plate would lie half over the hub's title plate, which is out of sight meanwhile.
+    const auto* hub = dynamic_cast<const MainScene*>(getParent());
+    const WeakRef<Node> titlePlate(hub ? hub->getTitlePlate() : nullptr);
+    if (titlePlate) titlePlate->setVisible(false);
+    window->onLoadEnd = [this] { Qv::finishLoading(this); };
+    window->onClose = [this, titlePlate] {
+        Qv::finishLoading(this);
+        if (titlePlate) titlePlate->setVisible(true);
+    };
     addChild(window, ZOrder::WebPage);
 }
 

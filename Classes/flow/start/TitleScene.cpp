@@ -176,6 +176,7 @@ void TitleScene::addButtons() {
         button->setTouchSize(half);
         button->setOpacity(0);
         button->runActionSafe(act::fadeIn(0.5f));
+        sideButtons.push_back(button);
         y += 88;
     }
 }
@@ -267,7 +268,14 @@ void TitleScene::offerFreshStart() {
 void TitleScene::openTransfer() {
     if (!becomeBusy()) return;
     QvAudio::playSound(Sound::Tap);
-    addChild(ReplaceLayer::create(), kTransferZ, kTransferTag)->onClose = [this] { resume(); };
+    const auto showSideButtons = [this](bool shown) {
+        for (QvMenuChild* button : sideButtons) button->setVisible(shown);
+    };
+    showSideButtons(false);
+    addChild(ReplaceLayer::create(), kTransferZ, kTransferTag)->onClose = [this, showSideButtons] {
+        showSideButtons(true);
+        resume();
+    };
 }
 
 void TitleScene::confirmResourceReset() {

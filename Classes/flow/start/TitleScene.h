@@ -3,6 +3,7 @@
 #include "frame/QvCommon.h"
 
 class QvMenu;
+class QvMenuChild;
 
 /// The title: a touch starts the game, its buttons look after the account, and left alone it plays the story.
 class TitleScene : public Layer {
@@ -50,5 +51,8 @@ private:
 
     bool busy = true;
     QvMenu* menu = nullptr;
+    /// The buttons down the left edge. The transfer form's panel would cut the lowest of them in half, so they are out
+    /// of sight while it is open; they take no tap meanwhile.
+    std::vector<QvMenuChild*> sideButtons;
     Label* pushStart = nullptr;
 };

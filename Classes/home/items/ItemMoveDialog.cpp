@@ -10,6 +10,7 @@ namespace {
 constexpr int kMostMoved = 10;
 constexpr int kTrayColumns = 5;
 constexpr int kOpenSound = 11;
+constexpr const char* kSlotFrame = "101.100.14.png";
 
 // Each is the child's tag too.
 constexpr int kHeadingZ = 10;
@@ -26,6 +27,10 @@ Sprite* ItemMoveDialog::addFurniture(const Look& look) {
         ->setAnchorPoint({1, 0.5f});
 
     Qv::addSprite(this, look.tray, At::top(-35, 0, 0), kTrayZ)->setAnchorPoint({0, 1});
+    for (int index = 0; index < kMostMoved; ++index) {
+        const Vec2 place = trayPlace(index);
+        slots.push_back(Qv::addSprite(this, kSlotFrame, At::top(place.x, place.y, 0), kTrayZ));
+    }
     heading = Qv::addLabel(this, "", look.headingSize, {}, At::top(look.headingX, -54, 0), kHeadingZ, kHeadingZ);
     refreshHeading();
 
@@ -39,6 +44,24 @@ Sprite* ItemMoveDialog::addFurniture(const Look& look) {
 void ItemMoveDialog::update(float) {
     if (Node* button = getChildByTag(kSizeButtonZ)) button->setVisible(!hasSelection());
     if (startButton) startButton->setVisible(!hasSelection());
+    keepClearOfCard();
+}
+
+Vec2 ItemMoveDialog::trayPlace(int index) {
+    return {100.0f + index % kTrayColumns * 110.0f, -140.0f - index / kTrayColumns * 100.0f};
+}
+
+void ItemMoveDialog::keepClearOfCard() {
+    const Node* card = getChildByTag(ItemDetailView::kOverListTag);
+    const auto isClear = [card](const Node* place) {
+        if (!card) return true;
+        const Rect common = card->getBoundingBox().intersection(place->getBoundingBox());
+        return common.width <= 0 || common.height <= 0;
+    };
+    for (Node* slot : slots) slot->setVisible(isClear(slot));
+    for (Node* item : getChildrenByTag(kTrayItemZ)) {
+        if (item != startButton) item->setVisible(isClear(item));
+    }
 }
 
 void ItemMoveDialog::refreshHeading() {
@@ -76,7 +99,7 @@ void ItemMoveDialog::refreshMoveItem() {
 void ItemMoveDialog::addTrayItem(QvOItem* item, int index) {
     QvMenuChild* button = item->master->createMenu();
     if (!button) return;
-    const Vec2 place(100 + index % kTrayColumns * 110, -140 - index / kTrayColumns * 100);
+    const Vec2 place = trayPlace(index);
     menu->addChildMenu(Qv::add(this, button, At::top(place.x, place.y, 0), kTrayItemZ, kTrayItemZ));
     // The tray has slots of its own, so only the icon shows.
     button->setCascadeOpacity(false);

@@ -26,8 +26,9 @@ protected:
     /// lies over parts of the size button and the start button, which take no tap while the card is open and are out of
     /// sight meanwhile.
     static constexpr float kCardAboveMiddle = 122;
-    /// Its button stands higher on it than over other item lists, so that it leaves the first row of the tray free;
-    /// it still clears a description of two lines.
+    /// Its button stands higher on it than over other item lists, so that it leaves the first row of the board free;
+    /// it still clears a description of two lines. The card lies over the right of the tray, whose slots and items
+    /// that it reaches are out of sight while it is open, so that none shows cut in half.
     static constexpr float kCardButtonLift = 46;
 
     struct Look {
@@ -62,6 +63,9 @@ protected:
     QvMItem::Filter filter = QvMItem::createFilter();
 
 private:
+    /// The middle of a place of the tray, from the top left.
+    static Vec2 trayPlace(int index);
+    void keepClearOfCard();
     std::function<void()> unlessBusy(int sound, std::function<void()> action);
     void addTrayItem(QvOItem* item, int index);
     void addStartButton();
@@ -72,5 +76,6 @@ private:
     const ItemPlace& source;
     const ItemPlace& destination;
     Label* heading = nullptr;
+    std::vector<Sprite*> slots;
     QvMenuChild* startButton = nullptr;  ///< Null while the tray is empty.
 };

@@ -85,7 +85,7 @@ void HomeMissionListLayer::onClaimAnswer(int code, const QvMMultiItem& reward) {
     } else if (QvHttp::checkStatusCode(code, this)) {
         QvItemGetLayer* popup = QvItemGetLayer::create(reward);
         popup->setTitle("任務報酬");
-        addChild(popup, QvItemGetLayer::kZOrder);
+        addPopup(popup, QvItemGetLayer::kZOrder);
         showMissionList();
     }
 }

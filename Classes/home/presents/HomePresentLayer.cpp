@@ -174,7 +174,7 @@ void HomePresentLayer::showItemGet(const std::vector<QvMMultiItem>& goods) {
     if (goods.size() == 1) {
         QvItemGetLayer* popup = QvItemGetLayer::create(goods.front());
         popup->setTitle(kAlertTitle);
-        addChild(popup, QvItemGetLayer::kZOrder);
+        addPopup(popup, QvItemGetLayer::kZOrder);
     } else if (goods.size() > 1) {
         std::string text = "已收取以下道具！";
         for (const QvMMultiItem& good : goods) text += Qv::format("\n「%s」", good.getName());
