@@ -34,8 +34,18 @@ void readIfPresent(QvInt& field, const Json* item, std::string_view name) {
     if (const Json* member = json::member(item, name)) field = member;
 }
 
-void readIfPresent(std::string& field, const Json* item, std::string_view name) {
-    if (const Json* member = json::member(item, name)) field = member->stringValue;
+std::string readText(const Json* item, std::string_view name, std::size_t most) {
+    std::string text = json::getString(item, name);
+    // A character's first byte is any but a continuation byte; the parser has made sure that the text is UTF-8.
+    std::size_t characters = 0;
+    const auto end =
+        std::ranges::find_if(text, [&](unsigned char byte) { return (byte & 0xC0) != 0x80 && characters++ == most; });
+    text.erase(end, text.end());
+    return text;
+}
+
+void readIfPresent(std::string& field, const Json* item, std::string_view name, std::size_t most) {
+    if (const Json* member = json::member(item, name)) field = readText(item, name, most);
 }
 
 int truncated(float value) {

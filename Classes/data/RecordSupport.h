@@ -19,9 +19,17 @@ Vec2 readCell(const Json& x, const Json& y);
 Vec2 readPosition(const Json* item, std::string_view name);
 /// The numbers of an array member.
 std::vector<QvInt> readNumbers(const Json* item, std::string_view name);
+/// Texts that answers bring are shown in rows and popups of a fixed size, so each is read only as long as the server
+/// lets a player write one (in characters), or as any table of the game needs.
+inline constexpr std::size_t kLongestName = 10;
+inline constexpr std::size_t kLongestMobName = 8;
+inline constexpr std::size_t kLongestMessage = 18;
+inline constexpr std::size_t kLongestText = 200;
+/// The member's text, cut to its first `most` characters; empty when it is absent or no string.
+std::string readText(const Json* item, std::string_view name, std::size_t most = kLongestText);
 /// These leave the field alone when the member is absent.
 void readIfPresent(QvInt& field, const Json* item, std::string_view name);
-void readIfPresent(std::string& field, const Json* item, std::string_view name);
+void readIfPresent(std::string& field, const Json* item, std::string_view name, std::size_t most = kLongestText);
 
 // Formulas.
 

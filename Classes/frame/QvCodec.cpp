@@ -173,6 +173,11 @@ JsonDocument parseScrambledJSON(std::string_view text, std::string_view key) {
     return json::items(document.get()).empty() ? nullptr : std::move(document);
 }
 
+bool isScrambledJSON(std::string_view text, std::string_view key) {
+    const auto holdsItems = [](const std::optional<json::Shape>& shape) { return shape && shape->items > 0; };
+    return holdsItems(json::shapeOf(XOR(base64decode(text), key))) || holdsItems(json::shapeOf(text));
+}
+
 bool saveFile(const std::string& name, std::string_view content, const std::string& folder) {
     const std::string encrypted = AESencrypt(content, passphraseOf(name), true);
     if (encrypted.empty()) return false;

@@ -35,6 +35,8 @@ std::string valueJSON(const eng::Value& value);
 std::string encodeJSON(const eng::ValueMap& map);
 /// Reads an asset that is Base64 of JSON under `XOR`, or plain JSON. Null when it is neither, or has no members.
 eng::JsonDocument parseScrambledJSON(std::string_view text, std::string_view key);
+/// Whether `parseScrambledJSON` takes the text, found without building the document.
+bool isScrambledJSON(std::string_view text, std::string_view key);
 
 /// Encrypted local files. A folder is an absolute path with its final separator; empty is the default folder.
 /// After a failed save the old content is still there.

@@ -76,6 +76,8 @@ private:
 void QvSettings::load(const std::string& path) {
     const std::optional<std::string> text = files::read(path);
     if (!text) throw std::runtime_error("cannot read the settings " + path);
+    // The limits of settings read before are not those of this file, which is ours.
+    json::setMostValues(json::kDefaultMostValues);
     const JsonDocument document = json::parse(*text);
     if (!document) throw std::runtime_error(path + " is not valid JSON");
 
@@ -122,6 +124,10 @@ void QvSettings::load(const std::string& path) {
                    .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
                    .packageEntries = static_cast<std::uint64_t>(limits.count("packageEntries")),
                    .soundSeconds = limits.count("soundSeconds"),
+                   .jsonValues = limits.count("jsonValues"),
+                   .plistTags = limits.count("plistTags"),
+                   .roomChips = limits.count("roomChips"),
+                   .patternChips = limits.count("patternChips"),
                    .layoutGlyphPixels = limits.count("layoutGlyphPixels"),
                    .page = {.bytes = limits.count("pageBytes"),
                             .elements = limits.count("pageElements"),
@@ -135,6 +141,9 @@ void QvSettings::load(const std::string& path) {
                             .styleChecks = limits.count("pageStyleChecks"),
                             .glyphPixels = limits.count("pageGlyphPixels")}},
     };
+    // The engine reads documents before the game has a say in each, so the limits hold for all of them from here on.
+    json::setMostValues(current().limits.jsonValues);
+    files::setMostPropertyListTags(current().limits.plistTags);
 }
 
 const QvSettings& QvSettings::get() { return current(); }

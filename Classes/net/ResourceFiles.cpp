@@ -37,9 +37,10 @@ struct Allowance {
 
 using Reader = bool (*)(const std::string& name, std::string_view bytes);
 
+// A check builds no document: the game builds it where it uses the file, and only then.
 bool isJsonObject(const std::string&, std::string_view bytes) {
-    const JsonDocument document = json::parse(bytes);
-    return document && document->type == Json::Type::Object;
+    const std::optional<json::Shape> shape = json::shapeOf(bytes);
+    return shape && shape->type == Json::Type::Object;
 }
 
 bool isAtlas(const std::string&, std::string_view bytes) {
@@ -56,7 +57,7 @@ bool isAtlas(const std::string&, std::string_view bytes) {
 }
 
 bool isTalk(const std::string&, std::string_view bytes) {
-    return Qv::parseScrambledJSON(bytes, QvSettings::get().asset.talkKey) != nullptr;
+    return Qv::isScrambledJSON(bytes, QvSettings::get().asset.talkKey);
 }
 
 bool isRoomPatterns(const std::string&, std::string_view bytes) { return QvMMap::readPatterns(bytes) != nullptr; }

@@ -22,20 +22,31 @@ namespace {
 constexpr std::size_t kMaxDepth = 256;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// Builds the tree from RapidJSON's events. Returning false ends the parse.
+std::size_t& mostValues() {
+    static std::size_t count = kDefaultMostValues;
+    return count;
+}
+
+/// Builds the tree from RapidJSON's events, or, for a check, only follows them: both refuse the same texts. Returning
+/// false ends the parse.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
 public:
+    explicit TreeBuilder(bool building) : building(building) {}
+
     JsonDocument takeDocument() { return std::move(root); }
+    Shape getShape() const { return shape; }
 
     bool Null() { return add(Json::Type::Null); }
     bool Bool(bool value) {
-        add(value ? Json::Type::True : Json::Type::False)->intValue = value;
-        return true;
+        Json* item = add(value ? Json::Type::True : Json::Type::False);
+        if (item) item->intValue = value;
+        return item;
     }
     bool RawNumber(const char* text, rapidjson::SizeType size, bool) {
         double value = 0;
         if (std::from_chars(text, text + size, value).ec != std::errc()) return false;
         Json* item = add(Json::Type::Number);
+        if (!item) return false;
         item->intValue = static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
         item->floatValue = static_cast<float>(value);
         return true;
@@ -44,12 +55,13 @@ public:
     // here, so that every text of a document is UTF-8.
     bool String(const char* text, rapidjson::SizeType size, bool) {
         if (!utf8::isValid({text, size})) return false;
-        add(Json::Type::String)->stringValue.assign(text, size);
-        return true;
+        Json* item = add(Json::Type::String);
+        if (item && building) item->stringValue.assign(text, size);
+        return item;
     }
     bool Key(const char* text, rapidjson::SizeType size, bool) {
         if (!utf8::isValid({text, size})) return false;
-        nextName.assign(text, size);
+        if (building) nextName.assign(text, size);
         return true;
     }
     bool StartObject() { return open(Json::Type::Object); }
@@ -58,7 +70,12 @@ public:
     bool EndArray(rapidjson::SizeType) { return close(); }
 
 private:
+    /// Null once the document holds more values than it may: what a tree costs is in proportion to their number.
     Json* add(Json::Type type) {
+        if (++values > mostValues()) return nullptr;
+        if (depth == 0) shape.type = type;
+        if (depth == 1) ++shape.items;
+        if (!building) return &unbuilt;
         if (parents.empty()) root = std::make_unique<Json>();
         Json* item = parents.empty() ? root.get() : &parents.back()->children.emplace_back();
         item->type = type;
@@ -66,18 +83,37 @@ private:
         return item;
     }
     bool open(Json::Type type) {
-        parents.push_back(add(type));
-        return parents.size() <= kMaxDepth;
+        Json* item = add(type);
+        if (!item) return false;
+        if (building) parents.push_back(item);
+        return ++depth <= kMaxDepth;
     }
     bool close() {
-        parents.pop_back();
+        if (building) parents.pop_back();
+        --depth;
         return true;
     }
 
+    bool building;
+    std::size_t values = 0;
+    std::size_t depth = 0;
+    Shape shape;
+    /// What a check fills in and forgets.
+    Json unbuilt;
     JsonDocument root;
     std::vector<Json*> parents;
     std::string nextName;
 };
+
+/// Runs the reader over the text; false when it is not JSON that the game takes.
+bool read(std::string_view text, TreeBuilder& builder) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.empty()) return false;
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    if (!rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder)) return false;
+    // The reader takes a NUL byte for the end of the text, so it would pass over whatever follows one.
+    return stream.Tell() == text.size();
+}
 
 char lowerCase(char character) {
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
@@ -86,15 +122,17 @@ char lowerCase(char character) {
 }  // namespace
 
 JsonDocument parse(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (text.empty()) return nullptr;
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    TreeBuilder builder;
-    if (!rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder)) return nullptr;
-    // The reader takes a NUL byte for the end of the text, so it would pass over whatever follows one.
-    if (stream.Tell() != text.size()) return nullptr;
-    return builder.takeDocument();
+    TreeBuilder builder(true);
+    return read(text, builder) ? builder.takeDocument() : nullptr;
 }
+
+std::optional<Shape> shapeOf(std::string_view text) {
+    TreeBuilder checker(false);
+    if (!read(text, checker)) return std::nullopt;
+    return checker.getShape();
+}
+
+void setMostValues(std::size_t count) { mostValues() = count; }
 
 JsonDocument parseFile(const std::string& name) {
     const std::optional<std::string> text = files::read(name);

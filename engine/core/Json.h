@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,8 +26,22 @@ using JsonDocument = std::unique_ptr<Json>;
 /// Every function takes a null item as an absent one.
 namespace json {
 
-/// Null when the text is not JSON or nests unreasonably deep. Logs nothing: callers often try a text on purpose.
+/// What a document may hold until `setMostValues` says otherwise.
+inline constexpr std::size_t kDefaultMostValues = 1'000'000;
+
+/// Null when the text is not JSON, nests unreasonably deep or holds more values than a document may. Logs nothing:
+/// callers often try a text on purpose.
 JsonDocument parse(std::string_view text);
+/// What a check sees of a document: its top item's type, and how many elements or members that holds.
+struct Shape {
+    Json::Type type = Json::Type::Null;
+    std::size_t items = 0;
+};
+/// The document's shape when `parse` would take the text, and else nothing. Builds nothing, so that a check of a large
+/// file costs no more than its bytes.
+std::optional<Shape> shapeOf(std::string_view text);
+/// Values of every kind count, objects and arrays included.
+void setMostValues(std::size_t count);
 /// Reads and parses a file of the search paths; a missing or damaged one is logged by name and gives null.
 JsonDocument parseFile(const std::string& name);
 /// The first member of that name, ignoring ASCII case.

@@ -105,9 +105,14 @@ void reportDamaged(const std::string& name);
 void setMismatchHandler(std::function<void(const std::string& name, const std::string& partner)> handler);
 void reportMismatch(const std::string& name, const std::string& partner);
 
-/// Reads an XML property list; empty when it is missing or damaged.
+/// What a property list may hold until `setMostPropertyListTags` says otherwise.
+inline constexpr std::size_t kDefaultMostPropertyListTags = 262'144;
+
+/// Reads an XML property list; empty when it is missing or damaged, or has more tags than a list may.
 ValueMap readValueMap(const std::string& name);
 ValueMap parseValueMap(std::string_view xml);
+/// Start and end tags count apart, and so do declarations and comments: whatever begins with "<".
+void setMostPropertyListTags(std::size_t count);
 bool writeValueMap(const std::string& path, const ValueMap& map);
 
 }  // namespace eng::files

@@ -1,6 +1,8 @@
 // The property-list functions of Files.h.
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 #include <sstream>
 
 #include "engine/platform/Files.h"
@@ -11,6 +13,11 @@ namespace {
 
 /// Whatever nests deeper reads as null.
 constexpr int kMaxDepth = 64;
+
+std::size_t& mostTags() {
+    static std::size_t count = kDefaultMostPropertyListTags;
+    return count;
+}
 
 Value readValue(pugi::xml_node node, int depth);
 
@@ -75,10 +82,15 @@ void writeValue(pugi::xml_node parent, const Value& value) {
 ValueMap readValueMap(const std::string& name) { return parseValueMap(readText(name)); }
 
 ValueMap parseValueMap(std::string_view xml) {
+    // Every node of the parsed document, and every value made of it, begins with a tag: counting them first bounds
+    // what the parse costs, whatever the list holds.
+    if (static_cast<std::size_t>(std::ranges::count(xml, '<')) > mostTags()) return {};
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) return {};
     return readDictionary(document.child("plist").child("dict"), 0);
 }
+
+void setMostPropertyListTags(std::size_t count) { mostTags() = count; }
 
 bool writeValueMap(const std::string& path, const ValueMap& map) {
     pugi::xml_document document;

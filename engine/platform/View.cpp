@@ -67,6 +67,11 @@ Rect View::getViewport() const {
     return {{std::floor((frameSize.width - size.width) / 2), std::floor((frameSize.height - size.height) / 2)}, size};
 }
 
+float View::getDensity() const {
+    const Rect viewport = getViewport();
+    return std::max(viewport.width / designSize.width, viewport.height / designSize.height);
+}
+
 Vec2 View::toDesign(Vec2 framePoint) const {
     const Rect viewport = getViewport();
     return {(framePoint.x - viewport.x) * designSize.width / viewport.width,

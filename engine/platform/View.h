@@ -40,6 +40,8 @@ public:
     Size getDesignSize() const { return designSize; }
     /// Where the design area lies in the frame, in whole pixels from the bottom left.
     Rect getViewport() const;
+    /// Pixels of the frame for each unit of the design, the larger of the two axes'. Phones have 1.7 to 3.
+    float getDensity() const;
     /// From window pixels, counted from the top left.
     Vec2 toDesign(Vec2 framePoint) const;
 

@@ -36,19 +36,30 @@ public:
 
     /// The largest picture of a glyph that the cache keeps, in pixels high.
     static constexpr int kLargestPixelSize = 256;
-    /// What the picture of one character at this size and outline takes of the cache, in pixels, drawn at one pixel for
-    /// each unit. What a page or a layout may ask of the cache is counted so, once for each character and size.
-    static double cachePixelsOf(float size, int outline);
+    /// The widest outline that a picture has, in pixels.
+    static constexpr int kLargestOutlinePixels = 32;
+    /// The size and outline in pixels of the picture that the cache keeps for a glyph of this size and outline drawn at
+    /// this density: a larger one is drawn from that picture, scaled up.
+    static std::pair<int, int> picturePixelsOf(float size, int outline, float density);
+    /// What the picture of one character at this size and outline takes of the cache, in pixels, drawn at the density.
+    /// What a page or a layout may ask of the cache is counted so, once for each character and size.
+    static double cachePixelsOf(float size, int outline, float density = 1);
 };
 
-/// Adds up what texts ask of the glyph cache, each character at each size and outline once.
+/// Pixels for each unit of the screen that labels are drawn on; 1 without one.
+float screenDensity();
+
+/// Adds up what texts ask of the glyph cache, each character at each size and outline once, in the pixels of the
+/// screen's density: a phone's pictures of the same text are several times larger than a desktop's.
 class GlyphDemand {
 public:
+    explicit GlyphDemand(float density = screenDensity()) : density(density) {}
     void add(std::string_view text, float size, int outline = 0);
     /// As `Font::cachePixelsOf` counts them.
     double getPixels() const { return pixels; }
 
 private:
+    float density;
     std::set<std::tuple<char32_t, int, int>> seen;
     double pixels = 0;
 };

@@ -23,6 +23,21 @@ struct Line {
 };
 
 constexpr std::size_t kAllShown = std::numeric_limits<std::size_t>::max();
+/// Characters that take no room, such as combining marks, stand on the one before them. Past this many in a row,
+/// Unicode's own bound for text in a stream, more of them add nothing to see and only cost drawing time each frame.
+constexpr int kMostStacked = 30;
+
+/// Counts the characters of a line that stand on the one before; false for those past `kMostStacked`.
+class StackCount {
+public:
+    bool isDrawn(float advance) {
+        stacked = advance == 0 ? stacked + 1 : 0;
+        return stacked <= kMostStacked;
+    }
+
+private:
+    int stacked = 0;
+};
 
 struct PlacedGlyph {
     Glyph glyph;
@@ -206,7 +221,10 @@ Rect Label::getTextArea() const {
     Vec2 high(-kFar, -kFar);
     for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
+        StackCount stack;
         for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
+            const float advance = font.getAdvance(character);
+            if (!stack.isDrawn(advance)) continue;
             const Glyph glyph = font.getGlyph(character, 1, 0);
             if (glyph.texture && glyph.source.width > 0 && glyph.source.height > 0) {
                 const Vec2 corner = pen + glyph.offset * glyph.scale;
@@ -214,7 +232,7 @@ Rect Label::getTextArea() const {
                 high = {std::max(high.x, corner.x + glyph.source.width * glyph.scale),
                         std::max(high.y, corner.y + glyph.source.height * glyph.scale)};
             }
-            pen.x += font.getAdvance(character);
+            pen.x += advance;
         }
         pen.y -= getLinePitch();
     }
@@ -271,10 +289,14 @@ void Label::placeGlyphs(float density) {
     Vec2 pen(0, size.height - spareHeight * leadingShare(layout->verticalAlign) - lineHeight / 2);
     for (const Line& line : layout->lines()) {
         pen.x = (size.width - line.width) * leadingShare(layout->align);
+        StackCount stack;
         for (const char32_t character : std::u32string_view(line.characters).substr(0, shownOf(line, layout->shown))) {
-            place(layout->letters, character, pen, 0);
-            if (outlined) place(layout->outlines, character, pen, layout->outlineWidth);
-            pen.x += font.getAdvance(character);
+            const float advance = font.getAdvance(character);
+            if (stack.isDrawn(advance)) {
+                place(layout->letters, character, pen, 0);
+                if (outlined) place(layout->outlines, character, pen, layout->outlineWidth);
+            }
+            pen.x += advance;
         }
         pen.y -= getLinePitch();
     }

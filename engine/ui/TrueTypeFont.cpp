@@ -11,13 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/View.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Font.h"
 
 namespace eng {
 namespace {
 
 constexpr float kLineSpacing = 1.1f;
-constexpr int kMaxOutlinePixels = 32;
 
 /// The strokes of a pixel design fall between pixels at most sizes. Raising partial coverage gives those strokes the
 /// weight of the ones that fall on a pixel.
@@ -76,6 +77,9 @@ Image widen(const Image& ink, int radius) {
     }
     return wide;
 }
+
+/// How much larger than its picture a glyph is drawn.
+float scaleOf(float size, float density) { return std::max(size * density / Font::kLargestPixelSize, 1.0f); }
 
 /// What a glyph's picture is drawn for: a character, at a size in pixels, with an outline's width or 0.
 using GlyphKey = std::tuple<char32_t, int, int>;
@@ -234,14 +238,9 @@ public:
     bool isScalable() const override { return true; }
 
     Glyph getGlyph(char32_t character, float density, int outline) const override {
-        const float wanted = size * density;
-        const float scale = std::max(wanted / kLargestPixelSize, 1.0f);
-        const auto toPixels = [&](float units, int most) {
-            return std::clamp(static_cast<int>(std::lround(units * density / scale)), 1, most);
-        };
-        Glyph glyph = typeface.getGlyph(character, toPixels(size, kLargestPixelSize),
-                                        outline > 0 ? toPixels(static_cast<float>(outline), kMaxOutlinePixels) : 0);
-        glyph.scale = scale;
+        const auto [pixelSize, outlinePixels] = picturePixelsOf(size, outline, density);
+        Glyph glyph = typeface.getGlyph(character, pixelSize, outlinePixels);
+        glyph.scale = scaleOf(size, density);
         return glyph;
     }
 
@@ -252,20 +251,34 @@ private:
 
 }  // namespace
 
-double Font::cachePixelsOf(float size, int outline) {
+std::pair<int, int> Font::picturePixelsOf(float size, int outline, float density) {
+    const float scale = scaleOf(size, density);
+    const auto toPixels = [&](float units, int most) {
+        return std::clamp(static_cast<int>(std::lround(units * density / scale)), 1, most);
+    };
+    return {toPixels(size, kLargestPixelSize),
+            outline > 0 ? toPixels(static_cast<float>(outline), kLargestOutlinePixels) : 0};
+}
+
+double Font::cachePixelsOf(float size, int outline, float density) {
     // The picture has a clear margin of two pixels, beyond its outline, all round.
     constexpr int kMargins = 4;
-    const double side = std::clamp(size, 1.0f, static_cast<float>(kLargestPixelSize)) +
-                        2.0 * std::clamp(outline, 0, kMaxOutlinePixels) + kMargins;
+    const auto [pixelSize, outlinePixels] = picturePixelsOf(size, outline, density);
+    const double side = pixelSize + 2.0 * outlinePixels + kMargins;
     return side * side;
 }
 
+float screenDensity() {
+    const View* view = Director::getInstance()->getView();
+    return view ? view->getDensity() : 1;
+}
+
 void GlyphDemand::add(std::string_view text, float size, int outline) {
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(size)), 1, Font::kLargestPixelSize);
+    const auto [pixelSize, outlinePixels] = Font::picturePixelsOf(size, std::max(outline, 0), density);
     for (const char32_t character : utf8::decode(text)) {
         // A space has no picture.
-        if (character > U' ' && seen.emplace(character, pixelSize, outline).second) {
-            pixels += Font::cachePixelsOf(static_cast<float>(pixelSize), outline);
+        if (character > U' ' && seen.emplace(character, pixelSize, outlinePixels).second) {
+            pixels += Font::cachePixelsOf(size, outline, density);
         }
     }
 }

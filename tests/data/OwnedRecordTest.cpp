@@ -1,4 +1,5 @@
 #include "DataTest.h"
+#include "data/RecordSupport.h"
 #include "data/owned/QvOFarm.h"
 #include "data/owned/QvOFriend.h"
 #include "data/owned/QvOItemBox.h"
@@ -6,6 +7,7 @@
 #include "data/owned/QvOMob.h"
 #include "data/owned/QvORescue.h"
 #include "data/owned/QvOUser.h"
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -150,6 +152,28 @@ TEST_F(OwnedRecordTest, AListingLinksTheGoodsOfItsKind) {
     const auto asItems = QvOMarket::makeVector(Item, listings);
     EXPECT_FALSE(asItems[0]->master || asItems[0]->equip);
     EXPECT_EQ(asItems[1]->getMasterItem(), QvDMaster::findItem(101));
+}
+
+TEST_F(OwnedRecordTest, TextsFromTheServerAreNoLongerThanItLetsAPlayerWriteThem) {
+    const std::string longName = "霧谷妖町的老村長與他的小丸";  // 13 characters
+    std::string marks = "a";
+    for (int mark = 0; mark < 40; ++mark) marks += "\u0301";
+    const auto rescue =
+        read<QvORescue>(fmt::format(R"({{"n":"{0}","f":"{0}{0}","mn":"{0}","rc":"{0}","x":"{1}"}})", longName, marks));
+    EXPECT_EQ(rescue->name, "霧谷妖町的老村長與他");
+    EXPECT_EQ(rescue->comment, longName + "霧谷妖町的");
+    EXPECT_EQ(rescue->mobName, "霧谷妖町的老村長");
+    EXPECT_EQ(rescue->rescueCode, longName);
+    // Marks are characters too.
+    EXPECT_EQ(utf8::length(rescue->openId), 41u);
+    EXPECT_EQ(utf8::length(read<QvOUser>(fmt::format(R"({{"n":"{}"}})", marks))->name), records::kLongestName);
+
+    // What is shown is what was read.
+    EXPECT_THAT(textsOf(rescue->createListMenu()), testing::Contains("霧谷妖町的老村長與他"));
+    const RefPtr market =
+        QvOMarket::create(QvOMarket::GoodsKind::Item, parse(fmt::format(R"({{"on":"{}"}})", longName)));
+    ASSERT_TRUE(market);
+    EXPECT_EQ(market->sellerName, "霧谷妖町的老村長與他");
 }
 
 }  // namespace

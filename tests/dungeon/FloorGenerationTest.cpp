@@ -93,9 +93,19 @@ TEST_F(FloorGeneration, SpotsTakeTheirTypeFromTheFirstChipOfEachCell) {
     EXPECT_TRUE(map().getMapWithMapPosition({-0.0f, 0}));
 }
 
+/// A room pattern of floor chips in rows of 100.
+std::string roomOf(int chips) {
+    std::string room = R"({"x": 1, "t": 0, "d": [)";
+    for (int chip = 0; chip < chips; ++chip)
+        room += fmt::format("{}[{}, {}, 1]", chip ? "," : "", chip % 100, chip / 100);
+    return room + "]}";
+}
+
 TEST_F(FloorGeneration, AFloorThatCannotBeBuiltIsReportedAndNeverPlayed) {
+    // A floor makes a sprite of every chip.
+    const std::string tooManyChips = "[" + roomOf(QvSettings::get().limits.roomChips + 1) + "]";
     const struct {
-        const char* patterns;
+        std::string patterns;
         const char* members;
         int code;
         bool hasRooms;
@@ -104,9 +114,10 @@ TEST_F(FloorGeneration, AFloorThatCannotBeBuiltIsReportedAndNeverPlayed) {
         {"[]", R"("p": 99, "fs": 3)", FloorError::NoFloor, false},
         {"[]", R"("fs": 0)", FloorError::NoFloor, false},
         {R"([{"x": 1, "d": [[0, 0, 2]]}])", R"("p": 99, "fs": 1)", FloorError::Characters, true},
+        {tooManyChips, R"("p": 99, "fs": 1)", FloorError::NoFloor, false},
     };
     for (const auto& [patterns, members, code, hasRooms] : cases) {
-        SCOPED_TRACE(patterns);
+        SCOPED_TRACE(patterns.substr(0, 40));
         std::vector<std::string> requests;
         http::setTransport([&requests](const HttpRequest& request) {
             requests.push_back(request.url);

@@ -38,8 +38,37 @@ TEST(JsonTest, SurvivesAnyText) {
           "[0.1e99999999999]"s, "123\0"s, "{\"a\":1}\0garbage"s, "[1]\0[2]"s, "[1] \0"s, std::string(1'000'000, '['),
           std::string(100'000, '[') + std::string(100'000, ']')}) {
         EXPECT_FALSE(json::parse(text)) << text.substr(0, 20);
+        EXPECT_FALSE(json::shapeOf(text)) << text.substr(0, 20);
     }
     EXPECT_TRUE(json::parse(std::string(100, '[') + std::string(100, ']')));
+    EXPECT_TRUE(json::shapeOf(std::string(100, '[') + std::string(100, ']')));
+}
+
+/// Sets how many values a document may hold, for as long as it lives.
+class MostValues {
+public:
+    explicit MostValues(std::size_t count) { json::setMostValues(count); }
+    ~MostValues() { json::setMostValues(json::kDefaultMostValues); }
+};
+
+TEST(JsonTest, ADocumentHoldsAtMostItsValuesAndACheckAgreesWithTheParse) {
+    const MostValues most(5);
+    // Each element, member and container counts, at any depth.
+    for (const auto& [text, holds] :
+         std::vector<std::pair<std::string, bool>>{{"[1, 2, 3, 4]", true},
+                                                   {"[1, 2, 3, 4, 5]", false},
+                                                   {R"({"a": [{}, null], "b": ""})", true},
+                                                   {R"({"a": [{"b": []}, 1], "c": 2})", false},
+                                                   {"[[[[[[]]]]]]", false},
+                                                   {R"("text")", true}}) {
+        EXPECT_EQ(json::parse(text) != nullptr, holds) << text;
+        EXPECT_EQ(json::shapeOf(text).has_value(), holds) << text;
+    }
+    const std::optional<json::Shape> shape = json::shapeOf(R"({"a": [1, 2], "b": {}})");
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->type, Json::Type::Object);
+    EXPECT_EQ(shape->items, 2u);
+    EXPECT_EQ(json::shapeOf("[]")->items, 0u);
 }
 
 TEST(JsonTest, RefusesTextsThatAreNotUtf8) {
@@ -48,10 +77,12 @@ TEST(JsonTest, RefusesTextsThatAreNotUtf8) {
                                     "\\udc00"s, "\\udfff\\ud842"s, "\xF4\x90\x80\x80"s, "\xE6\x9D"s, "\x80"s}) {
         EXPECT_FALSE(json::parse("[\"" + text + "\"]")) << text;
         EXPECT_FALSE(json::parse("{\"" + text + "\": 1}")) << text;
+        EXPECT_FALSE(json::shapeOf("{\"" + text + "\": 1}")) << text;
     }
     for (const std::string& text :
          {"\xEF\xBF\xBF"s, "\xF4\x8F\xBF\xBF"s, "\\ud842\\udfb7"s, "\xED\x9F\xBF"s, "\xC2\x80"s}) {
         EXPECT_TRUE(json::parse("{\"" + text + "\": \"" + text + "\"}")) << text;
+        EXPECT_TRUE(json::shapeOf("{\"" + text + "\": \"" + text + "\"}")) << text;
     }
 }
 
@@ -229,6 +260,16 @@ TEST_F(FilesTest, ValueMapsComeBackAndDamagedOnesAreEmpty) {
         for (int level = 0; level < 100'000; ++level) deep += tag;
     }
     EXPECT_EQ(files::parseValueMap(deep + "</dict></plist>").size(), 1u);
+}
+
+TEST_F(FilesTest, APropertyListOfMoreTagsThanItMayHaveIsEmpty) {
+    const std::string list = "<plist><dict><key>a</key><array><true/><true/></array></dict></plist>";
+    const auto tags = static_cast<std::size_t>(std::ranges::count(list, '<'));
+    files::setMostPropertyListTags(tags);
+    EXPECT_EQ(files::parseValueMap(list).size(), 1u);
+    files::setMostPropertyListTags(tags - 1);
+    EXPECT_TRUE(files::parseValueMap(list).empty());
+    files::setMostPropertyListTags(files::kDefaultMostPropertyListTags);
 }
 
 TEST_F(FilesTest, StoredSettingsKeepEachOther) {

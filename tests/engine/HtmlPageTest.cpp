@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 #include "engine/core/Utf8.h"
+#include "engine/platform/View.h"
 #include "engine/ui/HtmlPage.h"
 #include "engine/ui/MarkupScan.h"
 #include "engine/ui/PageSurvey.h"
@@ -116,6 +117,22 @@ TEST(HtmlPageTest, HostilePagesAreRefusedBeforeTheyAreLaidOut) {
          "numbers a list in roman numerals beyond 3999"},
     };
     for (const HostilePage& page : pages) EXPECT_THAT(outcomeOf(page.html), HasSubstr(page.refusal)) << page.what;
+}
+
+using HtmlPageOnScreen = EngineTest;
+
+TEST_F(HtmlPageOnScreen, WhatAPageAsksOfTheGlyphCacheIsCountedInThePixelsOfTheScreen) {
+    std::u32string characters;
+    for (char32_t character = U'一'; character < U'一' + 5000; ++character) characters += character;
+    const std::string page = "<p style='font-size: 20px'>" + utf8::encode(characters);
+    View* view = Director::getInstance()->getView();
+    const Size design = view->getDesignSize();
+    for (const auto& [density, outcome] : {std::pair(1.0f, "laid out"), {2.0f, "laid out"}, {3.0f, "asks more than"}}) {
+        view->setFrameSize(design * density);
+        view->setDesignResolution(design, ResolutionPolicy::ShowAll);
+        EXPECT_THAT(outcomeOf(page), HasSubstr(outcome)) << density;
+    }
+    view->setFrameSize(design);
 }
 
 TEST(HtmlPageTest, ListMarkersStayShortWhateverTheirNumbers) {

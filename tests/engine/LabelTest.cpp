@@ -167,6 +167,47 @@ TEST_F(LabelTest, ALetterLargerThanTheCacheKeepsIsDrawnAtItsSize) {
     EXPECT_LE(font->getGlyph(U'國', 1, 0).source.height, Font::kLargestPixelSize);
 }
 
+TEST_F(LabelTest, WhatTheCacheIsCountedToHoldIsWhatItKeepsAtTheScreensDensity) {
+    const struct {
+        float size;
+        int outline;
+        float density;
+    } cases[] = {{20, 0, 1}, {20, 2, 3}, {25, 3, 1.7f}, {100, 4, 3}, {300, 40, 1}, {256, 32, 2}};
+    for (const auto& [size, outline, density] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", size, outline, density));
+        const RefPtr<Font> font = Font::loadTtf(kFont, size);
+        // The picture has a clear pixel round what is drawn of it.
+        const Rect source = font->getGlyph(U'國', density, outline).source;
+        const double kept = (source.width + 2) * (source.height + 2);
+        const double counted = Font::cachePixelsOf(size, outline, density);
+        EXPECT_LE(kept, counted);
+        EXPECT_GT(kept, counted / 2);
+        GlyphDemand demand(density);
+        demand.add("國國 國", size, outline);
+        EXPECT_EQ(demand.getPixels(), counted);
+    }
+}
+
+TEST_F(LabelTest, MarksThatStandOnOneCharacterAreDrawnOnlyAsFarAsTheyCanBeTold) {
+    const RefPtr<Font> font = Font::loadTtf(kFont, 40);
+    ASSERT_EQ(font->getAdvance(U'\u0301'), 0);
+    const auto quadsOf = [&](const std::string& text) {
+        Label* label = scene->addChild(Label::createWithTtf(text, kFont, 40));
+        label->placeCenter(0, 0);
+        label->setOutline(kRed, 2);
+        Director::getInstance()->draw();
+        label->removeFromParent();
+        return Director::getInstance()->getRenderer().getStatistics().quads;
+    };
+    std::string marked = "a";
+    for (int mark = 0; mark < 30; ++mark) marked += "\u0301";
+    // A letter and its outline for each character; beyond 30 marks in a row, the next character is the first drawn.
+    EXPECT_EQ(quadsOf(marked), 2 * 31);
+    std::string overMarked = marked;
+    for (int mark = 0; mark < 10'000; ++mark) overMarked += "\u0301";
+    EXPECT_EQ(quadsOf(overMarked + "b\u0301"), 2 * 33);
+}
+
 TEST_F(LabelTest, TheGlyphCacheDropsWhatWasDrawnLeastRecentlyAndLabelsKeepWhatTheyDraw) {
     const auto same = [](const Glyph& one, const Glyph& other) {
         return one.texture == other.texture && one.source == other.source;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Utf8.h"
+#include "engine/platform/View.h"
 #include "frame/QvCodec.h"
 #include "frame/QvLayout.h"
 #include "frame/QvSprite.h"
@@ -108,6 +109,23 @@ TEST_F(LayoutTest, LabelsThatAskTooMuchOfTheGlyphCacheAreRefused) {
         EXPECT_EQ(QvLayout::createManager("b.qvl").get() != nullptr, read) << layout.substr(0, 60);
         QvLayout::removeFile("b.qvl");
     }
+}
+
+TEST_F(LayoutTest, TheGlyphBoundHoldsInThePixelsOfTheScreen) {
+    std::string characters;
+    for (char32_t character = U'一'; character < U'一' + 500; ++character)
+        characters += utf8::encode(std::u32string(1, character));
+    writeFile("b.qvl", fmt::format(R"({{"layout": [{{"id": 1, "type": 11, "size": 60, "text": "{}"}}]}})", characters));
+    View* view = Director::getInstance()->getView();
+    const Size design = view->getDesignSize();
+    // A phone's screen has 1.7 to 3 pixels for each unit of the design.
+    for (const auto& [density, read] : {std::pair(1.0f, true), {2.0f, true}, {3.0f, false}}) {
+        view->setFrameSize(design * density);
+        view->setDesignResolution(design, ResolutionPolicy::ShowAll);
+        EXPECT_EQ(QvLayout::createManager("b.qvl").get() != nullptr, read) << density;
+        QvLayout::removeFile("b.qvl");
+    }
+    view->setFrameSize(design);
 }
 
 class AnimatedSpriteTest : public GameTest {

@@ -5,8 +5,10 @@
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "frame/QvCodec.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
+#include "net/ResourceFiles.h"
 #include "support/Allocations.h"
 #include "support/VorbisFile.h"
 
@@ -277,6 +279,68 @@ TEST_F(DownloaderTest, AnEntryThatIsEncryptedOrPackedInAnotherWayIsDamaged) {
         EXPECT_EQ(onDevice("003/first"), "1");
         EXPECT_EQ(onDevice("003/second"), "absent");
     }
+}
+
+TEST_F(DownloaderTest, AFileIsReadWithinTheLimitsOfItsReaderAndCheckedWithoutBuildingWhatItHolds) {
+    std::string settings = files::readText(paths::kSettings);
+    for (const auto& [key, value] :
+         {std::pair("jsonValues", 40), {"plistTags", 12}, {"roomChips", 3}, {"patternChips", 5}})
+        settings = std::regex_replace(settings, std::regex(fmt::format(R"("{}": \d+)", key)),
+                                      fmt::format(R"("{}": {})", key, value));
+    writeFile("settings.json", settings);
+    QvSettings::load(home + "settings.json");
+    const auto list = [](int count, std::string_view item) {
+        std::string text;
+        for (int at = 0; at < count; ++at) text += fmt::format("{}{}", at ? "," : "", item);
+        return text;
+    };
+    const auto rooms = [&](std::initializer_list<int> chips) {
+        std::string text;
+        for (const int count : chips)
+            text += fmt::format(R"({}{{"x":1,"d":[{}]}})", text.empty() ? "" : ",", list(count, "[0,0,1]"));
+        return Qv::base64encode(Qv::XOR("[" + text + "]", QvSettings::get().asset.roomKey));
+    };
+    const auto atlas = [&](int frames) {
+        return "<plist><dict><key>frames</key><dict>" + list(frames, "<key>a</key><string>0 0 1 1</string>") +
+               "</dict></dict></plist>";
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool kept;
+    } cases[] = {
+        // The object and its list are two values.
+        {"001/a.qvs", R"({"a":[)" + list(38, "0") + "]}", true},
+        {"001/a.qvs", R"({"a":[)" + list(39, "0") + "]}", false},
+        {"200/s001", R"({"b":[)" + list(39, "0") + "]}", false},
+        {"091/a.qvt", Qv::base64encode(Qv::XOR(R"({"d":[)" + list(39, "0") + "]}", QvSettings::get().asset.talkKey)),
+         false},
+        // Seven tags of its own, and four for each frame.
+        {"001/a.plist", atlas(1), true},
+        {"001/a.plist", atlas(2), false},
+        {"011/p", rooms({3}), true},
+        {"011/p", rooms({4}), false},
+        {"011/p", rooms({3, 2}), true},
+        {"011/p", rooms({3, 3}), false},
+    };
+    for (const auto& [name, bytes, kept] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", name, bytes.substr(0, 30)));
+        writeFile(name, "old");
+        downloads[name] = file(bytes);
+        resources->_download("resouce/get_master", name, done);
+        EXPECT_EQ(done.await(), kept ? "401" : "501");
+        EXPECT_EQ(onDevice(name), kept ? bytes : "old");
+    }
+
+    // A document of many values costs a tree many times its size; a check builds none.
+    QvSettings::load(paths::kSettings);
+    const std::string large = R"({"a":[)" + list(500'000, "0") + "]}";
+    const std::optional<std::size_t> checked =
+        peakHeldGrowth([&] { EXPECT_TRUE(resourceFiles::reads("001/a.qvs", large)); });
+    if (!checked) return;
+    EXPECT_LT(*checked, large.size());
+    // What a tree would have cost, seen by the same measure.
+    EXPECT_GT(*peakHeldGrowth([&] { EXPECT_TRUE(json::parse(large)); }), 10 * large.size());
 }
 
 TEST_F(DownloaderTest, AFileOrPackageLongerThanItsLimitIsRefusedAsUnreadable) {

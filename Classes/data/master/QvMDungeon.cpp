@@ -64,7 +64,7 @@ bool QvMDungeon::init(const Json* item) {
     pattern = QvInt::JtoI(item, "p");
     roomSize = std::clamp(QvInt::JtoI(item, "rs"), -kLargestRoom, kLargestRoom);
     roomLimit = QvInt::JtoI(item, "fs");
-    chipSheet = json::getString(item, "c");
+    chipSheet = records::readText(item, "c");
     music = QvInt::JtoI(item, "b");
 
     const Json* fixed = json::member(item, "o");

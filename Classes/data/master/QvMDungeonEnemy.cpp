@@ -20,8 +20,8 @@ bool QvMDungeonEnemy::init(const Json* item) {
     deathActions = readValues<DungeonAction>(json::member(extras, "da"));
     switchActions = readValues<DungeonAction>(json::member(extras, "sw"));
     escapeTurns = QvInt::JtoI(extras, "t");
-    switchMessage = json::getString(extras, "sm");
-    damageMessage = json::getString(extras, "am");
-    deathMessage = json::getString(extras, "dm");
+    switchMessage = records::readText(extras, "sm");
+    damageMessage = records::readText(extras, "am");
+    deathMessage = records::readText(extras, "dm");
     return true;
 }

@@ -1,16 +1,17 @@
 #include "data/master/QvMDungeonShop.h"
 
+#include "data/RecordSupport.h"
 #include "data/store/QvDMaster.h"
 
 bool QvMDungeonShop::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
     keeper = QvDMaster::findMob(QvInt::JtoI(item, "mi"));
-    name = json::getString(item, "n");
-    greeting = json::getString(item, "f");
+    name = records::readText(item, "n");
+    greeting = records::readText(item, "f");
 
     const Json* messages = json::member(item, "os");
-    purchaseMessage = json::getString(messages, "my");
-    refusalMessage = json::getString(messages, "mn");
+    purchaseMessage = records::readText(messages, "my");
+    refusalMessage = records::readText(messages, "mn");
     return true;
 }

@@ -16,7 +16,7 @@ bool QvMEquip::init(const Json* item) {
     if (!QvMaster::init(item)) return false;
     type = EquipType{QvInt::JtoI(item, "t")};
     rarity = records::readDrawnCount(item, "r");
-    description = json::getString(item, "f");
+    description = records::readText(item, "f");
     value = QvInt::JtoI(item, "v");
     optionSlots = records::readDrawnCount(item, "s");
     maxLevel = QvInt::JtoI(item, "mv");

@@ -1,7 +1,6 @@
 #include "data/master/QvMGacha.h"
 
 #include "data/RecordSupport.h"
-
 #include "frame/QvFormat.h"
 
 namespace {
@@ -35,14 +34,14 @@ bool QvMGachaOption::init(const Json* item) {
 bool QvMGacha::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n");
     pointPrice = QvInt::JtoI(item, "p");
     soulPrice = QvInt::JtoI(item, "f");
     banner = QvInt::JtoI(item, "b");
-    pageId = json::getString(item, "u");
+    pageId = records::readText(item, "u");
     limit.init(json::member(item, "l"));
     option.init(json::member(item, "o"));
-    endText = json::getString(item, "et");
+    endText = records::readText(item, "et");
     costType = costTypeOf(pointPrice, soulPrice);
     return true;
 }

@@ -20,7 +20,7 @@ bool QvMHelper::init(const Json* item) {
     if (!QvMaster::init(item)) return false;
     type = QvInt::JtoI(item, "t");
     rarity = records::readDrawnCount(item, "r");
-    description = json::getString(item, "f");
+    description = records::readText(item, "f");
     maxLevel = QvInt::JtoI(item, "mv");
     options = readValues<QvMHelperOption>(json::member(item, "o"));
     talks.clear();

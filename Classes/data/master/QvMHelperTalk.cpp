@@ -1,11 +1,13 @@
 #include "data/master/QvMHelperTalk.h"
 
+#include "data/RecordSupport.h"
+
 bool QvMHelperTalk::init(const Json* item) {
     if (!item) return false;
     helperId = QvInt::JtoI(item, "i");
     situation = HelperTalkType{QvInt::JtoI(item, "t")};
     threshold = QvInt::JtoI(item, "f");
-    message = json::getString(item, "m");
+    message = records::readText(item, "m");
     return true;
 }
 

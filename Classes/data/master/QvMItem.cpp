@@ -10,7 +10,7 @@ bool QvMItem::init(const Json* item) {
     if (!QvMaster::init(item)) return false;
     type = ItemType{QvInt::JtoI(item, "t")};
     rarity = records::readDrawnCount(item, "r");
-    description = json::getString(item, "f");
+    description = records::readText(item, "f");
     kind = QvInt::JtoI(item, "k");
     value = QvInt::JtoI(item, "v");
     options = QvOOption::makeVector(QvMOption::OptionType::Item, item);

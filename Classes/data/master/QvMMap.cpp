@@ -1,5 +1,6 @@
 #include "data/master/QvMMap.h"
 
+#include "data/RecordSupport.h"
 #include "frame/QvCodec.h"
 #include "frame/QvFormat.h"
 #include "frame/QvSettings.h"
@@ -7,7 +8,7 @@
 bool QvMMap::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n");
     return true;
 }
 
@@ -15,9 +16,26 @@ std::string QvMMap::getPatternFileName(const std::string& patternName) {
     return Qv::MD5(Qv::format("map.pattern.%s", patternName));
 }
 
+namespace {
+
+/// A floor makes a sprite of each chip of each room that it places: the chips bound what it costs.
+bool keepsToChipLimits(const Json& patterns) {
+    const auto& limits = QvSettings::get().limits;
+    std::size_t all = 0;
+    for (const Json& room : json::items(&patterns)) {
+        const std::size_t chips = json::items(&room, "d").size();
+        all += chips;
+        if (chips > static_cast<std::size_t>(limits.roomChips) || all > static_cast<std::size_t>(limits.patternChips))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 JsonDocument QvMMap::readPatterns(std::string_view text) {
     JsonDocument patterns = json::parse(Qv::XOR(Qv::base64decode(text), QvSettings::get().asset.roomKey));
-    return hasChildren(patterns.get()) ? std::move(patterns) : nullptr;
+    return hasChildren(patterns.get()) && keepsToChipLimits(*patterns) ? std::move(patterns) : nullptr;
 }
 
 ValueMap QvMMap::convertMapPattern(const Json* pattern) {

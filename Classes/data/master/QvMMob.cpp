@@ -21,7 +21,7 @@ int grown(int base, int level, float startDivisor, float levelDivisor) {
 bool QvMMob::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n");
     model = QvInt::JtoI(item, "m");
     type = QvInt::JtoI(item, "t");
     nodeValue = QvInt::JtoI(item, "s");

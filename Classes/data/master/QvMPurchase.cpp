@@ -1,20 +1,22 @@
 #include "data/master/QvMPurchase.h"
 
+#include "data/RecordSupport.h"
+
 RecordList<QvMPurchase> QvMPurchase::makeVector(const Json* array) { return readRecords<QvMPurchase>(array); }
 
 bool QvMPurchase::init(const Json* item) {
     if (!item) return false;
-    productCode = json::getString(item, "d");
+    productCode = records::readText(item, "d");
     order = QvInt::JtoI(item, "o");
     points = QvInt::JtoI(item, "p");
     bonusPoints = QvInt::JtoI(item, "b");
     price = QvInt::JtoI(item, "m");
     image = QvInt::JtoI(item, "i");
-    text = json::getString(item, "f");
-    pageId = json::getString(item, "u");
+    text = records::readText(item, "f");
+    pageId = records::readText(item, "u");
     limit.init(json::member(item, "l"));
     bonusRewards = readValues<QvMMultiItem>(json::member(item, "s"));
-    endText = json::getString(item, "et");
+    endText = records::readText(item, "et");
     return true;
 }
 

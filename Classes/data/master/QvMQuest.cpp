@@ -1,5 +1,6 @@
 #include "data/master/QvMQuest.h"
 
+#include "data/RecordSupport.h"
 #include "data/master/QvMItem.h"
 #include "data/store/QvDMaster.h"
 #include "data/store/QvDQuest.h"
@@ -51,7 +52,7 @@ void addReward(Sprite* view, const QvMQuest& quest) {
 bool QvMQuest::init(const Json* item) {
     if (!QvMQuestNode::init(item)) return false;
     group = QvInt::JtoI(item, "g");
-    description = json::getString(item, "f");
+    description = records::readText(item, "f");
     condition = readRecord<QvMParam>(json::member(item, "c"));
     firstReward.init(json::member(item, "r1"));
     repeatReward.init(json::member(item, "r2"));
@@ -62,7 +63,7 @@ bool QvMQuest::init(const Json* item) {
 
     const Json* extras = json::member(item, "o");
     prerequisiteQuestId = QvInt::JtoI(extras, "c");
-    clearMessage = json::getString(extras, "cm");
+    clearMessage = records::readText(extras, "cm");
     lentHelper = readRecord<QvOHelper>(json::member(extras, "h"));
     noRescue = QvInt::JtoI(extras, "r");
     dailyLimit = readRecord<QvMParam>(json::member(extras, "dl"));

@@ -1,5 +1,6 @@
 #include "data/master/QvMQuestEvent.h"
 
+#include "data/RecordSupport.h"
 #include "data/store/QvDMaster.h"
 #include "frame/QvFormat.h"
 
@@ -12,7 +13,7 @@ constexpr std::string_view kNoEnd = "2030年01月01日 00時00分";
 bool QvMQuestEvent::init(const Json* item) {
     if (!QvMQuestNode::init(item)) return false;
     nodeKind = NodeKind::Event;
-    endText = json::getString(item, "et");
+    endText = records::readText(item, "et");
     quests.clear();
     for (QvMQuest* quest : QvDMaster::getInstance()->getQuestsOfEvent(id)) quests.emplace_back(quest);
     return true;

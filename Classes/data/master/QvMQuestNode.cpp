@@ -1,5 +1,6 @@
 #include "data/master/QvMQuestNode.h"
 
+#include "data/RecordSupport.h"
 #include "frame/QvBuilders.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool QvMQuestNode::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
     eventId = QvInt::JtoI(item, "ei");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n");
     if (id < kFirstSideQuestId) {
         nodeKind = NodeKind::Story;
     } else if (eventId > 0) {

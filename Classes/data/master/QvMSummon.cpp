@@ -6,12 +6,12 @@
 bool QvMSummon::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n");
     areaType = QvInt::JtoI(item, "s");
     successRate = QvInt::JtoI(item, "a");
     hitRate = QvInt::JtoI(item, "h");
     power = QvInt::JtoI(item, "v");
-    effect = json::getString(item, "e");
+    effect = records::readText(item, "e");
     soundGroup = QvInt::JtoI(item, "d");
     attackOptions = QvOOption::makeVector(QvMOption::OptionType::Attack, item, "oa");
     summonerOptions = QvOOption::makeVector(QvMOption::OptionType::Item, item, "oi");

@@ -19,7 +19,7 @@ T* createBlankItem() {
 bool QvMaster::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "data/owned/QvOMarket.h"
 
+#include "data/RecordSupport.h"
 #include "data/store/QvDMaster.h"
 
 QvOMarket* QvOMarket::create(GoodsKind kind, const Json* item) {
@@ -22,10 +23,10 @@ std::vector<int> QvOMarket::makeItemList(const Json* array) {
 
 bool QvOMarket::init(const Json* item) {
     if (!item) return false;
-    listingId = json::getString(item, "x");
+    listingId = records::readText(item, "x");
     price = QvInt::JtoI(item, "m");
-    sellerId = json::getString(item, "ox");
-    sellerName = json::getString(item, "on");
+    sellerId = records::readText(item, "ox");
+    sellerName = records::readText(item, "on", records::kLongestName);
 
     master = nullptr;
     equip = nullptr;

@@ -1,13 +1,15 @@
 #include "data/owned/QvOMission.h"
 
+#include "data/RecordSupport.h"
+
 bool QvOMission::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "x");
     group = QvInt::JtoI(item, "g");
     order = QvInt::JtoI(item, "o");
     reserved = QvInt::JtoI(item, "r");
-    title = json::getString(item, "t");
-    info = json::getString(item, "f");
+    title = records::readText(item, "t");
+    info = records::readText(item, "f");
     condition.init(json::member(item, "c"));
     reward.init(json::member(item, "w"));
     done = QvInt::JtoI(item, "d");

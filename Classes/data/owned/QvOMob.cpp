@@ -11,7 +11,7 @@ bool QvOMob::init(const Json* item) {
     if (!form) return false;
     master = form;
     baseMobId = QvInt::JtoI(item, "b");
-    name = json::getString(item, "n");
+    name = records::readText(item, "n", records::kLongestMobName);
     experience = QvInt::JtoI(item, "e");
     hp = QvInt::JtoI(item, "h");
     hunger = QvInt::JtoI(item, "g");

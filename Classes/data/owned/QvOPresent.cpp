@@ -1,11 +1,13 @@
 #include "data/owned/QvOPresent.h"
 
+#include "data/RecordSupport.h"
+
 bool QvOPresent::init(const Json* item) {
     if (!item) return false;
     id = QvInt::JtoI(item, "i");
-    personalId = json::getString(item, "x");
+    personalId = records::readText(item, "x");
     reward.init(item);
-    endText = json::getString(item, "et");
+    endText = records::readText(item, "et");
     return true;
 }
 

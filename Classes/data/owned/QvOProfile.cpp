@@ -36,13 +36,13 @@ bool QvOProfile::init(const Json* item) {
     if (!item) return false;
     records::readIfPresent(openId, item, "x");
     records::readIfPresent(shownId, item, "sx");
-    records::readIfPresent(name, item, "n");
+    records::readIfPresent(name, item, "n", records::kLongestName);
     records::readIfPresent(group, item, "g");
     records::readIfPresent(latestQuestId, item, "q");
     records::readIfPresent(mobId, item, "i");
     records::readIfPresent(figure, item, "fi");
     records::readIfPresent(vignette, item, "vi");
-    records::readIfPresent(comment, item, "f");
+    records::readIfPresent(comment, item, "f", records::kLongestMessage);
     return true;
 }
 

@@ -24,11 +24,11 @@ RecordList<QvORescue> QvORescue::makeVector(const Json* array) { return readReco
 
 bool QvORescue::init(const Json* item) {
     if (!QvOProfile::init(item)) return false;
-    rescueCode = json::getString(item, "rc");
+    rescueCode = records::readText(item, "rc");
     quest = QvDMaster::findQuest(QvInt::JtoI(item, "qi"));
     floor = QvInt::JtoI(item, "v");
     mob = QvDMaster::findMob(QvInt::JtoI(item, "mi"));
-    mobName = json::getString(item, "mn");
+    mobName = records::readText(item, "mn", records::kLongestMobName);
     challengers = QvInt::JtoI(item, "jc");
     age = QvInt::JtoI(item, "rt");
     return true;

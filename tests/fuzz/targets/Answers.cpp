@@ -289,6 +289,15 @@ Inputs answerSeeds() {
         if (const auto kind = kindOfPath.find(path); kind != kindOfPath.end())
             seeds.push_back(withKind(kind->second, answer));
     }
+    // A long listing of players whose names and messages are longer than the server lets anyone write them, in many
+    // characters and under many marks.
+    constexpr std::size_t kManyRows = 100;
+    const std::string marked = "a" + repeated("\u0301", 40, true) + "霧谷妖町的老村長與他的小丸";
+    const std::string row = fmt::format(R"({{"f":"{0}{0}","fi":1,"g":3,"mi":1,"mn":"{0}","n":"{0}","q":9,"qi":12,)"
+                                        R"("rc":"dazkcs7ncj","rt":1,"sx":"200000001","v":4,"vi":1,"x":"200000001"}})",
+                                        marked);
+    if (const auto kind = kindOfPath.find("Rescue/get"); kind != kindOfPath.end())
+        seeds.push_back(withKind(kind->second, fmt::format(R"({{"stat":200,"r":{}}})", repeated(row, kManyRows))));
     known() = {};
     return seeds;
 }
@@ -300,6 +309,8 @@ bool readAnswer(std::string_view input) {
     exchange(call, [input](const HttpRequest& request) { return signedFor(request, input); });
     useTable(call.table);
     usePlayer();
+    // What the answer brought is drawn as the screens would: a text costs most when its glyphs are made.
+    Director::getInstance()->draw();
     const int code = std::exchange(known(), {}).code;
     return code != ResultCode::Unreadable && code != ResultCode::BadSignature;
 }

@@ -3,6 +3,7 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -34,10 +35,9 @@ std::string unscrambledFile(const std::string& path, std::string_view key) {
 }
 
 /// The packer's own archives are too large to change with any effect.
-std::string smallPackage(int method, const std::vector<std::string>& entryNames) {
+std::string smallPackage(int method, const std::vector<std::string>& entryNames,
+                         const std::string& content = files::readText("001/1.qvs")) {
     const std::string path = files::getWritablePath() + "seed.zip";
-    // Whole, so that it reads as its kind.
-    const std::string content = files::readText("001/1.qvs");
     zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     for (const std::string& name : entryNames) {
         zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, method, Z_BEST_SPEED);
@@ -91,7 +91,14 @@ void tapOn(Node* talk) {
 }  // namespace
 
 Inputs packageSeeds() {
+    constexpr std::size_t kManyValues = 200'000;
+    constexpr std::size_t kManyFrames = 20'000;
+    const std::string atlas = "<plist><dict><key>frames</key><dict>" +
+                              repeated("<key>a</key><string>0 0 1 1</string>", kManyFrames, true) +
+                              "</dict></dict></plist>";
     return {smallPackage(0, {"001:1.qvs", "002/1.qvs", "002:sub:1.qvs", "002:1.qvs"}),
+            smallPackage(Z_DEFLATED, {"001:1.qvs"}, R"({"a":)" + repeated("0", kManyValues) + "}"),
+            smallPackage(Z_DEFLATED, {"001:1.plist"}, atlas),
             // A picture that does not decode ends it.
             smallPackage(Z_DEFLATED, {"..:outside", "001/../../outside", "200/s001",
                                       "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist",
@@ -122,6 +129,9 @@ Inputs talkSeeds() {
     seeds.emplace_back(R"({"d":[{"c":[{"p":-19,"i":"101"},{"p":35,"a":2,"i":"101"},{"p":40,"i":"101"},{"p":-20,"a":1},
         {"p":1,"i":"101"},{"p":1,"a":1},{"p":1,"a":3,"i":"102","d":1}],"t":{"n":"狐","m":"來"},"o":[{"t":6,"v":1}]},
         {"c":[{"p":-19,"a":4},{"p":35,"a":5},{"p":-1,"i":"101"}],"t":{"m":"去"},"o":[{"t":5,"k":2}]}]})");
+    constexpr std::size_t kManyPages = 300;
+    seeds.push_back(
+        fmt::format(R"({{"d":{}}})", repeated(R"({"c":[{"p":1,"i":"101"}],"t":{"n":"狐","m":"來了"}})", kManyPages)));
     return seeds;
 }
 
@@ -153,6 +163,15 @@ Inputs roomSeeds() {
         // Joining rooms takes a pattern for every set of gates.
         if (path.ends_with(QvMMap::getPatternFileName("1"))) seeds.push_back(withKind(3, patterns));
     }
+    const auto& limits = QvSettings::get().limits;
+    const int side = static_cast<int>(std::sqrt(limits.roomChips));
+    std::string chips;
+    for (int chip = 0; chip < limits.roomChips; ++chip) {
+        chips += fmt::format("{}[{},{},{}]", chip ? "," : "", chip % side, chip / side, chip % 7 == 0 ? 2 : 1);
+    }
+    const std::string largeRoom = fmt::format(R"({{"x":1,"t":0,"d":[{}]}})", chips);
+    seeds.push_back(withKind(1, "[" + largeRoom + "]"));
+    seeds.push_back(withKind(2, repeated(largeRoom, limits.patternChips / limits.roomChips)));
     return seeds;
 }
 

@@ -129,6 +129,13 @@ Inputs localFileSeeds() {
     }
     writeParams();
     seeds.push_back(withKind(seeds.size(), files::readText(std::string("__1/") + kParamFile)));
+    // A master table of many records, as a large answer would have stored it.
+    constexpr std::size_t kManyCopies = 500;
+    const std::vector<LocalFile> all = listLocalFiles();
+    const auto items = std::ranges::find(all, QvDMaster::getMasterFileName("item"), &LocalFile::name);
+    const std::string some = thinned(files::readText("server/tables/item.json"));
+    seeds.push_back(
+        withKind(items - all.begin(), repeated(std::string_view(some).substr(1, some.size() - 2), kManyCopies)));
     return seeds;
 }
 

@@ -1,5 +1,6 @@
 // The reader of web pages: a page laid out and drawn as the web window shows it.
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/HtmlPage.h"
@@ -37,13 +38,24 @@ p:before { CONTENT: 'x y' }</style><ol start=3997 title=t><li class="a b a">a<li
 
 }  // namespace
 
+// The first byte picks the screen's density.
 Inputs pageSeeds() {
-    Inputs seeds(std::begin(kFeatures), std::end(kFeatures));
-    for (const std::string& path : sampleFiles("server/pages", ".html")) seeds.push_back(files::readText(path));
+    Inputs pages(std::begin(kFeatures), std::end(kFeatures));
+    for (const std::string& path : sampleFiles("server/pages", ".html")) pages.push_back(files::readText(path));
+    Inputs seeds;
+    for (std::size_t at = 0; at < pages.size(); ++at) seeds.push_back(withKind(at % std::size(kDensities), pages[at]));
+    // A dense screen, and a page of many characters, each its own word.
+    constexpr std::size_t kDenseScreen = 3;
+    constexpr char32_t kManyCharacters = 3000;
+    std::u32string characters;
+    for (char32_t character = U'一'; character < U'一' + kManyCharacters; ++character) characters += character;
+    seeds.push_back(withKind(kDenseScreen, "<p style=\"font-size: 20px\">" + utf8::encode(characters) + "</p>" +
+                                               repeated("<ul><li>a</ul>", 500, true)));
     return seeds;
 }
 
 bool readPage(std::string_view input) {
+    takeDensity(input);
     WebView::setFontName(QvSystem::getFontName());
     HtmlPage::setLimits(QvSettings::get().limits.page);
     http::setTransport([page = std::string(input)](const HttpRequest&) { return HttpResponse{true, 200, page}; });

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Files.h"
 #include "frame/QvCodec.h"
 #include "frame/QvLayout.h"
@@ -119,6 +120,14 @@ Inputs atlasSeeds() {
     for (const std::string& path : sampleFiles("server/resources/001", ".qvs")) {
         seeds.push_back(withKind(kAnimatedSprite, thinned(files::readText(path))));
     }
+    constexpr std::size_t kManyFrames = 2000;
+    std::string sheet = "<plist><dict><key>frames</key><dict>";
+    for (std::size_t frame = 0; frame < kManyFrames; ++frame)
+        sheet += fmt::format("<key>{}</key><string>{} 0 1 1</string>", frame, frame % 16);
+    seeds.push_back(withKind(kSheet, sheet + "</dict></dict></plist>"));
+    seeds.push_back(
+        withKind(kAnimatedSprite, fmt::format(R"({{"default":"1.png","frame":{{"idle":{{"delay":0.01,"name":{}}}}}}})",
+                                              repeated(R"("1.png")", kManyFrames))));
     return seeds;
 }
 
@@ -128,20 +137,25 @@ bool readAtlas(std::string_view input) {
     return kReaders[kind](input);
 }
 
+// The first byte picks the screen's density.
 Inputs layoutSeeds() {
     // The packed layouts do not use every kind of element.
-    Inputs seeds = {fmt::format(R"({{"layout":[{{"id":1,"type":1,"name":"{0}.pvr.ccz","scale":2,"csW":9,"csH":9}},)"
-                                R"({{"id":2,"type":3,"name":"{0}","bY":1,"cR":9}},{{"id":3,"type":4,"group":1}},)"
-                                R"({{"id":4,"type":11,"text":"字a","size":20,"oSize":2,"aX":0,"csW":90,"csH":40}},)"
-                                R"({{"id":5,"type":12,"name":"{1}","text":"12","aX":1,"bY":0}}]}})",
-                                kFigure, kFont)};
+    Inputs layouts = {fmt::format(R"({{"layout":[{{"id":1,"type":1,"name":"{0}.pvr.ccz","scale":2,"csW":9,"csH":9}},)"
+                                  R"({{"id":2,"type":3,"name":"{0}","bY":1,"cR":9}},{{"id":3,"type":4,"group":1}},)"
+                                  R"({{"id":4,"type":11,"text":"字a","size":20,"oSize":2,"aX":0,"csW":90,"csH":40}},)"
+                                  R"({{"id":5,"type":12,"name":"{1}","text":"12","aX":1,"bY":0}}]}})",
+                                  kFigure, kFont)};
     for (const std::string& path : sampleFiles("data", ".qvl")) {
-        seeds.push_back(thinned(Qv::XOR(Qv::base64decode(files::readText(path)), QvSettings::get().asset.layoutKey)));
+        layouts.push_back(thinned(Qv::XOR(Qv::base64decode(files::readText(path)), QvSettings::get().asset.layoutKey)));
     }
+    Inputs seeds;
+    for (std::size_t at = 0; at < layouts.size(); ++at)
+        seeds.push_back(withKind(at % std::size(kDensities), layouts[at]));
     return seeds;
 }
 
 bool readLayout(std::string_view input) {
+    takeDensity(input);
     writeFile("input.qvl", Qv::base64encode(Qv::XOR(input, QvSettings::get().asset.layoutKey)));
     const RefPtr<QvLayout::Manager> manager = QvLayout::createManager("input.qvl");
     if (!manager) return false;
@@ -161,6 +175,14 @@ Inputs animationSeeds() {
         // A part names its parent by position.
         seeds.push_back(thinned(files::readText(path), Keep::First));
     }
+    constexpr std::size_t kManyParts = 100;
+    constexpr std::size_t kManyKeys = 1000;
+    std::string keys;
+    for (std::size_t key = 0; key < kManyKeys; ++key) keys += fmt::format("{}[{},{}]", key ? "," : "", key, key % 50);
+    seeds.push_back(fmt::format(
+        R"({{"cells":{{"c":{{"image":"Png/ef_000.png","rect":[0,0,8,8],"pivot":[0,0]}}}},"animations":{{"a":{{"fps":60,"frames":{},)"
+        R"("parts":{}}}}}}})",
+        kManyKeys, repeated(fmt::format(R"({{"parent":-1,"keys":{{"cell":[[0,"c"]],"x":[{}]}}}})", keys), kManyParts)));
     return seeds;
 }
 

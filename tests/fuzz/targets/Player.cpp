@@ -182,10 +182,14 @@ void use(QvOHelper& helper) {
 }
 
 void use(const QvOProfile& profile) {
-    keep(profile.createListMenu(), QvDFriend::getInstance()->getFriendStatus(&profile));
+    show(profile.createListMenu());
+    keep(QvDFriend::getInstance()->getFriendStatus(&profile));
 }
 
-void use(const QvORescue& rescue) { keep(rescue.createListMenu(), rescue.createDetailView()); }
+void use(const QvORescue& rescue) {
+    show(rescue.createListMenu());
+    keep(rescue.createDetailView());
+}
 
 void use(const QvOFarm& plot) { keep(plot.getStatus()); }
 

@@ -15,6 +15,16 @@
 #include "support/Paths.h"
 
 namespace fuzz {
+namespace {
+
+void useDensity(float pixelsPerUnit) {
+    View* view = Director::getInstance()->getView();
+    const Size design = Qv::getResolutionSize();
+    view->setFrameSize(design * pixelsPerUnit);
+    view->setDesignResolution(design, ResolutionPolicy::ShowAll);
+}
+
+}  // namespace
 
 Sandbox::Sandbox() : folder(std::filesystem::temp_directory_path() / "quenthal-fuzz-XXXXXX") {
     require(mkdtemp(folder.data()), "no temporary folder can be made");
@@ -36,6 +46,7 @@ Sandbox::~Sandbox() { files::removeDirectory(folder); }
 
 void resetGame() {
     constexpr std::int64_t kStartTime = 1'800'000'000;
+    useDensity(1);
     http::shutDown();
     cutOffNetwork();
     Director::getInstance()->replaceScene(Scene::create());
@@ -63,5 +74,7 @@ Scene* stage() { return Director::getInstance()->getRunningScene(); }
 void runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) Director::getInstance()->step();
 }
+
+void takeDensity(std::string_view& input) { useDensity(kDensities[takeKind(input, std::size(kDensities))]); }
 
 }  // namespace fuzz

@@ -27,5 +27,9 @@ void cutOffNetwork();
 void writeFile(const std::string& name, std::string_view bytes);
 Scene* stage();
 void runFrames(int count);
+/// Screens of phones have 1.7 to 3 pixels for each unit of the design; the sandbox has 1 until this is set.
+inline constexpr float kDensities[] = {1, 1.7f, 2, 3};
+/// Takes the first byte off the input, and gives the screen that many pixels for each unit, one of `kDensities`.
+void takeDensity(std::string_view& input);
 
 }  // namespace fuzz

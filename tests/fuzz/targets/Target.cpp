@@ -67,6 +67,15 @@ std::string thinned(std::string_view text, Keep keep) {
     return document.dump();
 }
 
+std::string repeated(std::string_view element, std::size_t count, bool bare) {
+    std::string text = bare ? "" : "[";
+    for (std::size_t at = 0; at < count; ++at) {
+        if (at > 0 && !bare) text += ',';
+        text += element;
+    }
+    return bare ? text : text + "]";
+}
+
 void require(bool condition, const char* complaint) {
     if (condition) return;
     fmt::print(stderr, "Finding: {}\n", complaint);

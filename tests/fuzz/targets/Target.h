@@ -67,6 +67,10 @@ std::vector<std::string> sampleFiles(const std::string& folder, std::string_view
 enum class Keep { Spread, First };
 /// The JSON with every long list of objects cut to a few: a short seed runs faster, and its changes count for more.
 std::string thinned(std::string_view text, Keep keep = Keep::Spread);
+/// A JSON array of `count` copies of the element, or a text of copies of it with no brackets when `bare`. Seeds of
+/// large structures, within the limits of their readers: what a large input costs is seen only on one that gets past
+/// the reader's envelope, and the fuzzer's inputs grow from the seeds' lengths.
+std::string repeated(std::string_view element, std::size_t count, bool bare = false);
 /// Reports a finding that no sanitizer would see.
 void require(bool condition, const char* complaint);
 
