@@ -8,6 +8,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -17,9 +18,9 @@ namespace server {
 /// many and all of them together so many more, so that those who wait cannot take every worker. The places are shared
 /// fairly when they run short: a newcomer takes the place of the latest waiting work of the sender that holds the
 /// most, as long as that one would still hold more than the newcomer, and a place that comes free goes to the waiting
-/// sender that holds the fewest. Of the works that hold a place, the one of the sender that has been let through least
-/// of late goes next, and each sender's works go in the order in which they came; so a sender that comes now and then
-/// goes before those that keep a flood of works waiting.
+/// sender that holds the fewest. Of the works that hold a place, the one of the sender that has asked for the fewest of
+/// late goes next, and each sender's works go in the order in which they came; so a sender that comes now and then goes
+/// before those that keep a flood of works waiting, from the flood's first moment on.
 class Gate {
 public:
     /// Names a place that was taken; 0 is none.
@@ -28,16 +29,25 @@ public:
     Gate(int width, int placesPerSender, int placesInAll)
         : width(width), placesPerSender(placesPerSender), placesInAll(placesInAll) {}
 
-    /// Takes a place for the sender, waiting for at most so long for one to come free; 0 when none came.
+    /// Takes a place for the sender, waiting for at most so long for one to come free; 0 when none came. As many may
+    /// wait as there are places in all, and they too are shared: when as many wait, a newcomer takes the turn to wait
+    /// of the latest that waits for the sender that holds and waits for the most, as long as that one would still hold
+    /// and wait for more, and is else refused at once.
     template <typename Duration>
     Place reserve(const std::string& sender, Duration longest) {
         std::unique_lock lock(mutex);
+        // Counted as it asks, refused or not, so that a flood is known as one from its first moment.
+        Sender& asking = senders[sender];
+        asking.load = loadNow(asking) + 1;
+        asking.loadSince = Clock::now();
         if (const Place place = takeAtOnce(sender)) return place;
-        const auto waiter = waiters.insert(waiters.end(), {.sender = sender});
-        Sender& self = senders[sender];
-        ++self.waitingForRoom;
-        room.wait_for(lock, longest, [&] { return waiter->given != 0; });
-        --self.waitingForRoom;
+        if (longest <= Duration::zero() || !roomToWait(sender)) return 0;
+        const auto waiter = waiters.emplace(waiters.end());
+        waiter->sender = sender;
+        ++senders[sender].waitingForRoom;
+        ++waitingInAll;
+        waiter->wake.wait_for(lock, longest, [&] { return waiter->given != 0 || waiter->cut; });
+        if (!waiter->cut) stopWaiting(*waiter);
         const Place place = waiter->given;
         waiters.erase(waiter);
         forgetIdleBeyondBound();
@@ -80,6 +90,7 @@ private:
 
     struct Held {
         std::string sender;
+        std::shared_ptr<std::condition_variable> wake;
         State state = State::Reserved;
     };
 
@@ -88,17 +99,20 @@ private:
         int waitingForRoom = 0;
         /// The places that wait for their turn, in the order in which they came.
         std::deque<Place> line;
-        /// How often it has been let through of late, fading by half every so often.
+        /// How often it has asked for a place of late, fading by half every so often.
         double load = 0;
         Clock::time_point loadSince = Clock::now();
     };
 
     struct Waiter {
         std::string sender;
+        std::condition_variable wake;
         Place given = 0;
+        /// Its turn to wait went to a sender that held and waited for fewer.
+        bool cut = false;
     };
 
-    /// How soon a sender's past turns count for half: long beside a hash, so that a flood is known as one.
+    /// How soon what a sender asked counts for half: long beside a hash, so that a flood is known as one.
     static constexpr std::chrono::seconds kLoadHalfLife{10};
     /// Senders that hold nothing are forgotten beyond so many, so that many addresses cost no more than a few.
     static constexpr size_t kMostRemembered = 1024;
@@ -124,9 +138,38 @@ private:
         return give(sender);
     }
 
+    /// Whether the sender may wait for room, if need be in the place of another.
+    bool roomToWait(const std::string& sender) {
+        if (waitingInAll < placesInAll) return true;
+        auto heaviest = waiters.end();
+        int most = 0;
+        for (auto waiter = waiters.begin(); waiter != waiters.end(); ++waiter) {
+            const int count = weight(waiter->sender);
+            if (!waiter->cut && waiter->given == 0 && count >= most) {
+                heaviest = waiter;
+                most = count;
+            }
+        }
+        if (heaviest == waiters.end() || most <= weight(sender) + 1) return false;
+        stopWaiting(*heaviest);
+        heaviest->cut = true;
+        heaviest->wake.notify_one();
+        return true;
+    }
+
+    int weight(const std::string& sender) {
+        const Sender& one = senders[sender];
+        return one.held + one.waitingForRoom;
+    }
+
+    void stopWaiting(const Waiter& waiter) {
+        --senders[waiter.sender].waitingForRoom;
+        --waitingInAll;
+    }
+
     Place give(const std::string& sender) {
         const Place place = ++lastPlace;
-        places.emplace(place, Held{.sender = sender});
+        places.emplace(place, Held{.sender = sender, .wake = std::make_shared<std::condition_variable>()});
         ++senders[sender].held;
         ++placesTaken;
         return place;
@@ -134,14 +177,14 @@ private:
 
     /// With the mutex held. The place is gone; its room goes to the waiting sender that holds the fewest.
     void giveBack(std::map<Place, Held>::iterator held) {
+        // A work whose place was taken away learns it.
+        held->second.wake->notify_one();
         const std::string sender = std::move(held->second.sender);
         places.erase(held);
         --placesTaken;
         --senders[sender].held;
         forgetIdleBeyondBound();
         offerRoom();
-        // Wakes a work whose place was taken away, too.
-        turn.notify_all();
     }
 
     void offerRoom() {
@@ -149,17 +192,16 @@ private:
             auto best = waiters.end();
             for (auto waiter = waiters.begin(); waiter != waiters.end(); ++waiter) {
                 const Sender& candidate = senders[waiter->sender];
-                if (waiter->given != 0 || candidate.held >= placesPerSender) continue;
+                if (waiter->given != 0 || waiter->cut || candidate.held >= placesPerSender) continue;
                 if (best == waiters.end() || isLighter(candidate, senders[best->sender])) best = waiter;
             }
             if (best == waiters.end()) return;
             best->given = give(best->sender);
-            room.notify_all();
+            best->wake.notify_one();
         }
     }
 
-    /// Whether the sender should have room before the other: it holds fewer places, or as many and has been let
-    /// through less.
+    /// Whether the sender should have room before the other: it holds fewer places, or as many and has asked less.
     bool isLighter(const Sender& one, const Sender& other) {
         if (one.held != other.held) return one.held < other.held;
         return loadNow(one) < loadNow(other);
@@ -177,7 +219,10 @@ private:
         found->second.state = State::InLine;
         senders[found->second.sender].line.push_back(place);
         letThrough();
-        turn.wait(lock, [&] {
+        // Its own, as it outlives the place when the place is taken away; each is woken alone, so that a flood of them
+        // is not woken at every change.
+        const std::shared_ptr<std::condition_variable> wake = found->second.wake;
+        wake->wait(lock, [&] {
             const auto now = places.find(place);
             return now == places.end() || now->second.state == State::Through;
         });
@@ -191,8 +236,7 @@ private:
         letThrough();
     }
 
-    /// With the mutex held: the heads of the lines of the senders that have been let through least, while there is
-    /// room.
+    /// With the mutex held: the heads of the lines of the senders that have asked least, while there is room.
     void letThrough() {
         for (; inside < width; ++inside) {
             Sender* next = nullptr;
@@ -207,12 +251,11 @@ private:
                 }
             }
             if (next == nullptr) break;
-            places.at(next->line.front()).state = State::Through;
+            Held& through = places.at(next->line.front());
+            through.state = State::Through;
+            through.wake->notify_one();
             next->line.pop_front();
-            next->load = lightest + 1;
-            next->loadSince = Clock::now();
         }
-        turn.notify_all();
     }
 
     /// A sender that holds and waits for nothing is kept for its load, up to a bound.
@@ -228,13 +271,12 @@ private:
     const int placesPerSender;
     const int placesInAll;
     std::mutex mutex;
-    std::condition_variable turn;
-    std::condition_variable room;
     Place lastPlace = 0;
     std::map<Place, Held> places;
     int placesTaken = 0;
     std::map<std::string, Sender> senders;
     std::list<Waiter> waiters;
+    int waitingInAll = 0;
     int inside = 0;
 };
 

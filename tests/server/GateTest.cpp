@@ -16,7 +16,7 @@ namespace {
 constexpr auto kAtOnce = std::chrono::seconds(0);
 constexpr auto kLong = std::chrono::seconds(10);
 
-TEST(Gate, ASenderThatIsLetThroughSeldomGoesBeforeAFlood) {
+TEST(Gate, ASenderThatAsksSeldomGoesBeforeAFlood) {
     Gate gate(1, 8, 16);
     std::mutex mutex;
     std::vector<std::string> order;
@@ -95,6 +95,42 @@ TEST(Gate, PlacesAreLimitedForEachSenderAndARoomThatComesFreeIsTakenAtOnceByTheS
     EXPECT_EQ(forB, 0U);
     EXPECT_EQ(gate.reserve("d", kAtOnce), 0U) << "the room that c waited for is c's";
     EXPECT_TRUE(gate.pass(forC, [] {}));
+}
+
+TEST(Gate, AsManyWaitForRoomAsThereArePlacesAndANewcomerTakesTheTurnToWaitOfTheSenderThatHoldsAndWaitsForMost) {
+    Gate gate(1, 2, 2);
+    const Gate::Place ofA = gate.reserve("a", kAtOnce);
+    const Gate::Place ofB = gate.reserve("b", kAtOnce);
+    std::atomic<int> returned = 0;
+    std::atomic<Gate::Place> forA = 1;
+    std::atomic<Gate::Place> forC = 0;
+    std::atomic<Gate::Place> forE = 0;
+    const auto waitFor = [&](const std::string& sender, std::atomic<Gate::Place>& result) {
+        return std::thread([&, sender] {
+            result = gate.reserve(sender, kLong);
+            ++returned;
+        });
+    };
+    std::thread waitingA = waitFor("a", forA);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::thread waitingC = waitFor("c", forC);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    // a holds one and waits for another: e takes its turn to wait.
+    std::thread waitingE = waitFor("e", forE);
+    const auto since = std::chrono::steady_clock::now();
+    while (returned == 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(forA, 0U);
+    EXPECT_EQ(gate.reserve("f", kLong), 0U) << "refused at once: those who wait hold and wait for one each";
+
+    gate.cancel(ofB);
+    gate.cancel(ofA);
+    for (std::thread* thread : {&waitingA, &waitingC, &waitingE}) thread->join();
+    EXPECT_NE(forC, 0U);
+    EXPECT_NE(forE, 0U);
 }
 
 TEST(SenderLimit, ASenderWithAllItsRequestsInHandWaitsWhileAnotherGoesOn) {
