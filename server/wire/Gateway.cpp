@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <thread>
 
 #include "server/endpoints/Endpoints.h"
 #include "server/game/Accounts.h"
@@ -17,6 +18,9 @@ constexpr int kPasswordWorkers = 2;
 /// connection's worker, and the rest are kept for the requests that need none.
 constexpr int kPasswordPlacesPerSender = 8;
 constexpr int kPasswordPlacesInAll = 64;
+/// Also the soonest that a request is refused for want of a place, even one that had no room to wait: answered at once,
+/// a flood of such requests would come back for more at once, and their connections' threads on both ends, ever
+/// runnable, would take the cores from everyone else's handshakes and requests. Waiting so, they cost nothing.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(1);
 /// Of each kind, plain and hashing: as many as a sender may have hashes, so that it takes no more turns than that.
 constexpr int kRequestsInHandPerSender = kPasswordPlacesPerSender;
@@ -89,8 +93,10 @@ HttpResponse Gateway::respondInHand(const HttpRequest& request, const std::strin
     // coming back at once for more holds up nobody. The place is given back unless a hash took it.
     Gate::Place place = 0;
     if (endpoint != nullptr && endpoint->hashes) {
+        const auto asked = std::chrono::steady_clock::now();
         place = passwordWorkers.reserve(request.peer, kLongestWaitForRoom);
         if (place == 0) {
+            std::this_thread::sleep_until(asked + kLongestWaitForRoom);
             if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
             return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
         }

@@ -74,20 +74,22 @@ protected:
     }
 
     /// Threads that send transfers for IDs drawn at random, back to back, so many from each address, until the
-    /// returned function is called. Such IDs are never locked, so each costs a hash.
-    std::function<void()> flood(const std::vector<std::string>& senders, int perSender) {
+    /// returned function is called. Such IDs are never locked, so each costs a hash. Counts the refusals, when asked.
+    std::function<void()> flood(const std::vector<std::string>& senders, int perSender,
+                                std::atomic<int>* refused = nullptr) {
         auto stopping = std::make_shared<std::atomic<bool>>(false);
         auto threads = std::make_shared<std::vector<std::thread>>();
         const Json nonce = clientTime;
         for (size_t index = 0; index < senders.size() * static_cast<size_t>(perSender); ++index) {
-            threads->emplace_back([this, stopping, nonce, sender = senders[index / perSender], index] {
+            threads->emplace_back([this, stopping, nonce, refused, sender = senders[index / perSender], index] {
                 std::mt19937 draw(static_cast<unsigned>(index));
                 std::uniform_int_distribution<int> ids(200'000'000, 999'999'999);
                 while (!*stopping) {
                     HttpRequest transfer =
                         request("auth/replace", {{"key", std::to_string(ids(draw))}, {"pass", "000000"}}, nonce);
                     transfer.peer = sender;
-                    static_cast<void>(gateway->respond(transfer));
+                    const int stat = status(send(transfer));
+                    if (refused != nullptr && stat == status::kAgainstRules) ++*refused;
                 }
             });
         }
@@ -317,6 +319,23 @@ TEST_F(Accounts, ATransferFromAnotherAddressIsCarriedOutBesideFloodsOfTransfersF
         control("clock", {{"advance", kHour}});
         ok("home/set_replace", {{"pass", kPassword}});
     }
+}
+
+TEST_F(Accounts, ARequestRefusedForWantOfAPlaceIsAnsweredNoSoonerThanOneThatWaited) {
+    // Beyond the places and those that wait for them, 64 of the 192 in hand have no room even to wait. Answered at
+    // once, they would be refused thousands of times a second; so, at most once a second each.
+    constexpr int kSenders = 24;
+    constexpr int kPerSender = 8;
+    constexpr auto kFlooding = std::chrono::milliseconds(1500);
+    std::atomic<int> refused = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto stop = flood(addresses("127.0.1.", kSenders), kPerSender, &refused);
+    std::this_thread::sleep_for(kFlooding);
+    stop();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(refused, kSenders * kPerSender * seconds);
 }
 
 TEST_F(Accounts, APlainCallIsNotHeldUpByTheHashesOfItsOwnAddress) {
