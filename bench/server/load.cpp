@@ -4,7 +4,9 @@
 //
 // Then the same beside 128 connections from another address that guess transfer passwords back to back, each on
 // accounts of its own, and how soon a client that has just come is answered, and an owner's transfer carried out,
-// beside 16, 32, 64 and 128 of them. Last, a flood of idle connections
+// beside 16, 32, 64 and 128 of them. Then transfers for unknown IDs from 9 and from 64 addresses of 8 connections each,
+// beside which owners, each on a device of its own, transfer; and 32 of them from the players' own address, beside
+// which a player's plain calls are timed. Last, a flood of idle connections
 // far beyond the limit, each opened again as soon as the server ends it: how many fresh clients are answered, and how
 // soon. Loopback only; each round ends after a number of requests or seconds, whichever comes first.
 
@@ -59,6 +61,15 @@ constexpr int kTransfers = 10;
 /// So that the guessers have their time beside the newcomers.
 constexpr auto kFreshPause = std::chrono::milliseconds(100);
 constexpr auto kLongestFreshRound = std::chrono::seconds(8);
+
+/// Addresses that send transfers for IDs drawn at random, none of which is ever locked, each on so many connections.
+constexpr int kFlooderAddressCounts[] = {9, 64};
+constexpr int kFloodersPerAddress = 8;
+/// Connections of the players' own address that send such transfers, beside which its plain calls are timed.
+constexpr int kHashersOfOwnAddress = 32;
+constexpr int kPlainCalls = 20;
+constexpr int kFirstDrawnId = 200'000'000;
+constexpr int kLastDrawnId = 999'999'999;
 
 constexpr int kFloodConnections = 2000;
 constexpr auto kFloodSettling = std::chrono::seconds(1);
@@ -247,6 +258,51 @@ private:
     std::vector<std::thread> senders;
 };
 
+/// Connections that send transfers for IDs drawn at random back to back, so many from each address.
+class Flooders {
+public:
+    Flooders(const Settings& settings, int port, const std::vector<std::string>& addresses, int perAddress) {
+        for (size_t index = 0; index < addresses.size() * perAddress; ++index) {
+            senders.emplace_back([this, &settings, port, source = addresses[index / perAddress], index] {
+                Client connection(settings, port, "", source);
+                std::mt19937 draw(index);
+                std::uniform_int_distribution<int> ids(kFirstDrawnId, kLastDrawnId);
+                std::uniform_int_distribution<int> digits(0, 999'999);
+                while (!stopping.load()) {
+                    const Json params = {{"key", std::to_string(ids(draw))},
+                                         {"pass", fmt::format("{:06}", digits(draw))}};
+                    const int stat = connection.call("auth/replace", params);
+                    if (stat == 0) connection.reconnect();
+                    ++sent;
+                    if (stat == 409) ++refused;
+                }
+            });
+        }
+    }
+    ~Flooders() {
+        stopping = true;
+        for (std::thread& sender : senders) sender.join();
+    }
+    Flooders(const Flooders&) = delete;
+    Flooders& operator=(const Flooders&) = delete;
+
+    std::atomic<int> sent = 0;
+    std::atomic<int> refused = 0;
+
+private:
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> senders;
+};
+
+/// 127.0.<block>.1 and on: Linux routes all of 127/8 to the loopback device.
+std::vector<std::string> loopbackAddresses(int block, int count) {
+    std::vector<std::string> addresses;
+    for (int index = 0; index < count; ++index) {
+        addresses.push_back(fmt::format("127.0.{}.{}", block + index / 250, 1 + index % 250));
+    }
+    return addresses;
+}
+
 struct Fresh {
     double medianMilliseconds = 0;
     double slowestMilliseconds = 0;
@@ -285,6 +341,18 @@ Fresh transferAsOwners(const Settings& settings, int port, std::vector<std::stri
         const std::string transferId = transferIds.back();
         transferIds.pop_back();
         return Client(settings, port, "").call("auth/replace", {{"key", transferId}, {"pass", kTransferPassword}});
+    });
+}
+
+/// Owners who have just come, one after another, each from a device of its own on an address of its own.
+Fresh transferFromOwnAddresses(const Settings& settings, int port, std::vector<std::string> transferIds) {
+    std::vector<std::string> sources = loopbackAddresses(3, static_cast<int>(transferIds.size()));
+    return timeNewcomers(static_cast<int>(transferIds.size()), kLongestFreshRound, [&] {
+        const std::string transferId = transferIds.back();
+        transferIds.pop_back();
+        Client owner(settings, port, "", sources.back());
+        sources.pop_back();
+        return owner.call("auth/replace", {{"key", transferId}, {"pass", kTransferPassword}});
     });
 }
 
@@ -416,6 +484,32 @@ void load(benchmark::State& state) {
             state.counters[fmt::format("transfer_max_ms_g{}", count)] = transfers.slowestMilliseconds;
             state.counters[fmt::format("transfers_g{}", count)] = transfers.answered;
             state.counters[fmt::format("guesses_g{}", count)] = guessers.sent.load();
+        }
+        for (const int addresses : kFlooderAddressCounts) {
+            // Set up before the flood, which may well keep the owners from setting their passwords.
+            std::vector<std::string> owners = guessAccounts(arranger, settings, port, kTransfers);
+            const Flooders flooders(settings, port, loopbackAddresses(1, addresses), kFloodersPerAddress);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const Fresh transfers = transferFromOwnAddresses(settings, port, std::move(owners));
+            state.counters[fmt::format("transfer_p50_ms_f{}x8", addresses)] = transfers.medianMilliseconds;
+            state.counters[fmt::format("transfer_max_ms_f{}x8", addresses)] = transfers.slowestMilliseconds;
+            state.counters[fmt::format("transfers_f{}x8", addresses)] = transfers.answered;
+            state.counters[fmt::format("floods_f{}x8", addresses)] = flooders.sent.load();
+            state.counters[fmt::format("flood_409_f{}x8", addresses)] = flooders.refused.load();
+        }
+        {
+            const Flooders flooders(settings, port, {"127.0.0.1"}, kHashersOfOwnAddress);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Client& player = *clients.front();
+            player.reconnect();
+            const Fresh plain = timeNewcomers(kPlainCalls, kLongestFreshRound, [&] {
+                const int stat = player.call("mob/get", Json::object());
+                if (stat == 0) player.reconnect();
+                return stat;
+            });
+            state.counters[fmt::format("plain_p50_ms_own{}", kHashersOfOwnAddress)] = plain.medianMilliseconds;
+            state.counters[fmt::format("plain_max_ms_own{}", kHashersOfOwnAddress)] = plain.slowestMilliseconds;
+            state.counters[fmt::format("plain_own{}", kHashersOfOwnAddress)] = plain.answered;
         }
         {
             const Flood flood(port, kFloodConnections);

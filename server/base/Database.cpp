@@ -38,7 +38,7 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::commit() { database.run("COMMIT"); }
 
-Database::Database(const std::string& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& file) : name(file), connection(nullptr, sqlite3_close) {
     constexpr int kBusyMilliseconds = 5000;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
@@ -54,8 +54,9 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
         verdict = error.what();
     }
     if (verdict != "ok") throw std::runtime_error(file + " is damaged (" + verdict + "); it is left as it is");
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
+
+void Database::useWriteAheadLog() { runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"); }
 
 void Database::runScript(const char* sql) {
     check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK);

@@ -40,8 +40,12 @@ public:
         Database& database;
     };
 
-    /// Refuses a file that fails SQLite's quick check, and leaves it as it is.
+    /// Refuses a file that fails SQLite's quick check, and leaves it as it is; writes nothing.
     explicit Database(const std::string& file);
+
+    /// Writes go to the write-ahead log from now on. Changes the file, so it waits until the file is known to be ours.
+    void useWriteAheadLog();
+    const std::string& file() const { return name; }
 
     /// Several statements without values.
     void runScript(const char* sql);
@@ -60,6 +64,7 @@ public:
 private:
     void check(bool succeeded) const;
 
+    std::string name;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

@@ -37,6 +37,8 @@ void replace(Call& call) {
     World& world = call.world;
     const std::string transferId = call.params.text("key");
     const std::string password = call.params.text("pass");
+    // What the game cannot send names no account and costs neither a try nor a hash; nor is it kept.
+    if (!accounts::isTransferId(transferId) || !accounts::isPassword(password)) return refuseAsWrong(call);
     // A password that has been checked already is not refused for the tries that were noted while it was.
     const bool checked = call.work != nullptr;
     if (!checked && accounts::transferLocked(world, transferId, call.sender)) return refuseAsWrong(call);

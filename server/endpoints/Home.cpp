@@ -14,7 +14,6 @@ constexpr int kLongestMessage = 18;
 constexpr int kLongestName = 10;
 constexpr int kLongestMobName = 8;
 constexpr int kPlainMiniature = 0;  ///< Everyone has it.
-constexpr size_t kPasswordLength = 6;
 constexpr Time kPasswordLife = 48 * kHour;
 
 void bankIn(Call& call) {
@@ -99,7 +98,7 @@ void getReplace(Call& call) {
 
 void setReplace(Call& call) {
     const std::string password = call.params.text("pass");
-    require(password.size() == kPasswordLength, status::kBadRequest);
+    require(accounts::isPassword(password), status::kBadRequest);
     // Each costs a slow hash.
     require(!accounts::passwordUsedUp(call.world, call.player.id, accounts::PasswordUse::Set));
     call.world.database.run("UPDATE accounts SET password_hash = ?, password_expires = ? WHERE player = ?",

@@ -1,9 +1,24 @@
 #include "server/game/Accounts.h"
 
+#include <algorithm>
+
 #include "server/base/Crypto.h"
 
 namespace server::accounts {
 namespace {
+
+constexpr int kMostFromOneSender = 5;
+constexpr Time kSenderLockout = 15 * kMinute;
+constexpr int kMostFromAll = 10;
+constexpr Time kLockoutForAll = 5 * kMinute;
+constexpr int kMostUses = 5;
+constexpr Time kUseWindow = kHour;
+constexpr size_t kTransferIdDigits = 9;
+constexpr size_t kPasswordDigits = 6;
+
+bool isDigits(const std::string& text, size_t length) {
+    return text.size() == length && std::ranges::all_of(text, [](char one) { return one >= '0' && one <= '9'; });
+}
 
 /// Tokens are derived from the second half of the code, which alone opens nothing.
 std::string tailOf(const std::string& code) { return code.substr(code.size() / 2); }
@@ -78,15 +93,16 @@ std::optional<Session> findToken(World& world, const std::string& token) {
     return Session{row->integer(0), row->wide(1)};
 }
 
+bool isTransferId(const std::string& text) { return isDigits(text, kTransferIdDigits); }
+
+bool isPassword(const std::string& text) { return isDigits(text, kPasswordDigits); }
+
 bool transferLocked(World& world, const std::string& transferId, const std::string& sender) {
-    constexpr int kMostFromOneSender = 5;
-    constexpr Time kSenderLockout = 15 * kMinute;
-    constexpr int kMostFromAll = 10;
-    constexpr Time kLockoutForAll = 5 * kMinute;
     Database& database = world.database;
-    database.run("DELETE FROM wrong_passwords WHERE time <= ?", {world.now() - kSenderLockout});
-    const int fromSender = database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ? AND address = ?",
-                                          {transferId, sender});
+    // Expired tries may not have been swept yet.
+    const int fromSender =
+        database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ? AND address = ? AND time > ?",
+                       {transferId, sender, world.now() - kSenderLockout});
     const int fromAll = database.count("SELECT COUNT(*) FROM wrong_passwords WHERE transfer_id = ? AND time > ?",
                                        {transferId, world.now() - kLockoutForAll});
     return fromSender >= kMostFromOneSender || fromAll >= kMostFromAll;
@@ -105,16 +121,27 @@ void withdrawTry(World& world, int64_t noted) {
 }
 
 bool passwordUsedUp(World& world, int player, PasswordUse use) {
-    constexpr int kMostUses = 5;
-    constexpr Time kUseWindow = kHour;
-    world.database.run("DELETE FROM password_uses WHERE time <= ?", {world.now() - kUseWindow});
-    return world.database.count("SELECT COUNT(*) FROM password_uses WHERE player = ? AND kind = ?",
-                                {player, static_cast<int64_t>(use)}) >= kMostUses;
+    return world.database.count("SELECT COUNT(*) FROM password_uses WHERE player = ? AND kind = ? AND time > ?",
+                                {player, static_cast<int64_t>(use), world.now() - kUseWindow}) >= kMostUses;
 }
 
 void notePasswordUse(World& world, int player, PasswordUse use) {
     world.database.run("INSERT INTO password_uses (player, kind, time) VALUES (?, ?, ?)",
                        {player, static_cast<int64_t>(use), world.now()});
+}
+
+int deleteExpired(Database& database, Time now, int most) {
+    // By the index on their time, so that it takes as long as what it deletes.
+    const auto tries = database.rows(
+        "DELETE FROM wrong_passwords WHERE rowid IN "
+        "(SELECT rowid FROM wrong_passwords WHERE time <= ? ORDER BY time LIMIT ?) RETURNING 1",
+        {now - kSenderLockout, most});
+    const auto left = static_cast<int64_t>(most - tries.size());
+    const auto uses = database.rows(
+        "DELETE FROM password_uses WHERE rowid IN "
+        "(SELECT rowid FROM password_uses WHERE time <= ? ORDER BY time LIMIT ?) RETURNING 1",
+        {now - kUseWindow, left});
+    return static_cast<int>(tries.size() + uses.size());
 }
 
 bool mayRegister(World& world, const std::string& sender) {

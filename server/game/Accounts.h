@@ -34,6 +34,10 @@ void useToken(World& world, const Session& session);
 /// never the one in use.
 std::string issueToken(World& world, int player, const std::string& request);
 
+/// Whether a text can be a transfer ID or a transfer password as the game sends them: 9 and 6 decimal digits.
+bool isTransferId(const std::string& text);
+bool isPassword(const std::string& text);
+
 /// Whether every password for the transfer ID is refused, for now, to the sender: five tries from its address were
 /// wrong within 15 minutes, or ten from all addresses together within 5 minutes. A try counts as wrong from before
 /// its hash is begun, so that neither many sent at once nor an end of the server while it is checked lets one go
@@ -49,6 +53,9 @@ enum class PasswordUse { Set = 1, Transfer = 2 };
 /// Whether the player has set or used a password as often as allowed for now: five times within an hour.
 bool passwordUsedUp(World& world, int player, PasswordUse use);
 void notePasswordUse(World& world, int player, PasswordUse use);
+
+/// Deletes at most so many wrong tries and password uses that no longer count, the oldest first, and returns how many.
+int deleteExpired(Database& database, Time now, int most);
 
 /// Whether the address may register one more player now: five within a minute. Counts the one that it registers.
 bool mayRegister(World& world, const std::string& sender);

@@ -93,9 +93,13 @@ World::World(Settings loaded, const std::filesystem::path& contentFolder, const 
       random(seed),
       // A salt and random digits in place of a hash: checking a password against it takes as long as against any.
       decoyHash(crypto::newSecret() + crypto::newSecret() + crypto::newSecret()) {
+    // Before anything is written: the log, too, would change the bytes of a file that a newer server keeps.
+    if (database.count("PRAGMA user_version") > kVersion) {
+        throw std::runtime_error(databaseFile + " is of a newer version; it is left as it is");
+    }
+    database.useWriteAheadLog();
     Database::Transaction transaction(database);
     const int version = database.count("PRAGMA user_version");
-    if (version > kVersion) throw std::runtime_error(databaseFile + " is of a newer version");
     if (version == 0) {
         database.runScript(kSchema);
         database.runScript(kAnswers);

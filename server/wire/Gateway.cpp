@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <thread>
 
 #include "server/endpoints/Endpoints.h"
 #include "server/game/Accounts.h"
@@ -17,8 +18,11 @@ constexpr int kPasswordWorkers = 2;
 /// connection's worker, and the rest are kept for the requests that need none.
 constexpr int kPasswordPlacesPerSender = 8;
 constexpr int kPasswordPlacesInAll = 64;
+/// Also the soonest that a request is refused for want of a place, even one that had no room to wait: answered at once,
+/// a flood of such requests would come back for more at once, and their connections' threads on both ends, ever
+/// runnable, would take the cores from everyone else's handshakes and requests. Waiting so, they cost nothing.
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(1);
-/// As many as a sender may have hashes: it is not held up by its own hashing, and takes no more turns than that.
+/// Of each kind, plain and hashing: as many as a sender may have hashes, so that it takes no more turns than that.
 constexpr int kRequestsInHandPerSender = kPasswordPlacesPerSender;
 /// A password that is set anew while it is checked is checked again, but not forever.
 constexpr int kMostPasswordWorks = 3;
@@ -44,59 +48,85 @@ void spoil(HttpResponse& response, Fault::Kind kind) {
     }
 }
 
+/// Gives the place back at the end of the request unless a hash has taken it.
+struct PlaceKept {
+    PlaceKept(Gate& gate, const Gate::Place& place) : gate(gate), place(place) {}
+    PlaceKept(const PlaceKept&) = delete;
+    PlaceKept& operator=(const PlaceKept&) = delete;
+    ~PlaceKept() {
+        if (place != 0) gate.cancel(place);
+    }
+
+    Gate& gate;
+    const Gate::Place& place;
+};
+
 }  // namespace
 
 Gateway::Gateway(World& world, bool withTestControl)
     : world(world),
+      sweeper(world.database.file()),
       passwordWorkers(kPasswordWorkers, kPasswordPlacesPerSender, kPasswordPlacesInAll),
-      senders(kRequestsInHandPerSender) {
+      plainCalls(kRequestsInHandPerSender),
+      hashingCalls(kRequestsInHandPerSender) {
     if (withTestControl) testControl.emplace(world);
 }
 
 HttpResponse Gateway::respond(const HttpRequest& request) {
-    senders.enter(request.peer);
+    const std::string path = routeName(request.path);
+    const Endpoint* endpoint = request.isPost ? findEndpoint(path) : nullptr;
+    // Apart, so that an address's plain calls are not held up by its hashes.
+    SenderLimit& inHand = endpoint != nullptr && endpoint->hashes ? hashingCalls : plainCalls;
+    inHand.enter(request.peer);
     try {
-        HttpResponse response = respondInHand(request);
-        senders.leave(request.peer);
+        HttpResponse response = respondInHand(request, path, endpoint);
+        inHand.leave(request.peer);
         return response;
     } catch (...) {
-        senders.leave(request.peer);
+        inHand.leave(request.peer);
         throw;
     }
 }
 
-HttpResponse Gateway::respondInHand(const HttpRequest& request) {
-    const std::string path = routeName(request.path);
-    // A sender that holds as many hashes as it may waits for one of them before its turn, and is then refused, so that
-    // coming back at once for more holds up nobody.
-    const Endpoint* endpoint = request.isPost ? findEndpoint(path) : nullptr;
-    if (endpoint != nullptr && endpoint->hashes && !passwordWorkers.waitForRoom(request.peer, kLongestWaitForRoom)) {
-        if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
-        return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
+HttpResponse Gateway::respondInHand(const HttpRequest& request, const std::string& path, const Endpoint* endpoint) {
+    // A request that may need a hash takes its place before its turn, waiting for one for a while if need be, so that
+    // coming back at once for more holds up nobody. The place is given back unless a hash took it.
+    Gate::Place place = 0;
+    if (endpoint != nullptr && endpoint->hashes) {
+        const auto asked = std::chrono::steady_clock::now();
+        place = passwordWorkers.reserve(request.peer, kLongestWaitForRoom);
+        if (place == 0) {
+            std::this_thread::sleep_until(asked + kLongestWaitForRoom);
+            if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
+            return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
+        }
     }
+    const PlaceKept kept(passwordWorkers, place);
     Turn turn(mutex);
     if (testControl && request.isPost && path.starts_with("test/")) return testControl->respond(path, request.body);
 
     const Fault fault = testControl ? testControl->takeFault(path) : Fault();
     HttpResponse response;
     try {
-        if (fault.kind != Fault::Kind::Lose) response = route(request, path, fault, turn);
+        if (fault.kind != Fault::Kind::Lose) response = route(request, path, fault, turn, place);
     } catch (const std::exception& error) {
         std::cerr << "a file could not be served: " << error.what() << '\n';
         response = {http::kServerError};
     }
+    sweeper.due(world.now());
     spoil(response, fault.kind);
     return response;
 }
 
-HttpResponse Gateway::route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn) {
+HttpResponse Gateway::route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn,
+                            Gate::Place& place) {
     const bool fakeCode = fault.kind == Fault::Kind::Code;
     const Endpoint* endpoint = request.isPost ? findEndpoint(path) : nullptr;
     if (endpoint == nullptr) return fakeCode ? HttpResponse{fault.code} : serveFile(request, path);
 
     const Json params = envelope::open(world.settings, request);
     if (params.is_null()) return {http::kBadRequest};
-    Json answer = fakeCode ? Json{{"stat", fault.code}} : callEndpoint(*endpoint, request, params, turn);
+    Json answer = fakeCode ? Json{{"stat", fault.code}} : callEndpoint(*endpoint, request, params, turn, place);
     const std::string signature = fault.kind == Fault::Kind::Signature ? "another request" : request.signature;
     return {http::kOk, envelope::seal(world.settings, signature, std::move(answer))};
 }
@@ -118,7 +148,8 @@ HttpResponse Gateway::serveFile(const HttpRequest& request, const std::string& p
     return fileResponse(isPackage ? content.package(digest) : content.resource(digest));
 }
 
-Json Gateway::callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn) {
+Json Gateway::callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn,
+                           Gate::Place& place) {
     if (!world.clock.admit(envelope::nonceBits(request))) return {{"stat", status::kClockOff}};
     // A copy of a request whose password is being worked on is answered as a repeat once the first is done.
     workDone.wait(turn, [&] { return !working.contains(request.signature); });
@@ -134,7 +165,7 @@ Json Gateway::callEndpoint(const Endpoint& endpoint, const HttpRequest& request,
                 if (works == kMostPasswordWorks) throw std::runtime_error("the password kept changing");
                 // The password was set anew while it was checked: that check was no try.
                 if (done && done->noted != 0) withdraw(done->noted);
-                doOutsideTurn(work, request, turn);
+                doOutsideTurn(work, request, turn, place);
                 done = std::move(work);
             }
         }
@@ -152,19 +183,16 @@ void Gateway::withdraw(int64_t noted) {
     transaction.commit();
 }
 
-void Gateway::doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn) {
+void Gateway::doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn, Gate::Place& place) {
     const std::string& sender = request.peer;
-    require(passwordWorkers.reserve(sender));
+    // A password that was set anew while it was checked is checked again, on a place that must be free at once.
+    if (place == 0) place = passwordWorkers.reserve(sender, std::chrono::seconds(0));
+    require(place != 0);
     if (!work.transferId.empty()) {
         // Kept before the hash is begun, so that an end of the server while it is computed forgets no try.
-        try {
-            Database::Transaction transaction(world.database);
-            work.noted = accounts::noteTry(world, work.transferId, sender);
-            transaction.commit();
-        } catch (...) {
-            passwordWorkers.cancel(sender);
-            throw;
-        }
+        Database::Transaction transaction(world.database);
+        work.noted = accounts::noteTry(world, work.transferId, sender);
+        transaction.commit();
     }
     const std::string& signature = request.signature;
     working.insert(signature);
@@ -175,13 +203,19 @@ void Gateway::doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn
         workDone.notify_all();
     };
     turn.unlock();
+    bool passed = false;
     try {
-        passwordWorkers.pass(sender, [&work] { work.perform(); });
+        passed = passwordWorkers.pass(std::exchange(place, 0), [&work] { work.perform(); });
     } catch (...) {
         takeTurnAgain();
         throw;
     }
     takeTurnAgain();
+    if (!passed) {
+        // Its place went to an address that held fewer before its turn came: no password was checked.
+        if (work.noted != 0) withdraw(work.noted);
+        throw Refusal{status::kAgainstRules};
+    }
 }
 
 }  // namespace server

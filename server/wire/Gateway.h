@@ -6,6 +6,7 @@
 #include <set>
 
 #include "server/base/Gate.h"
+#include "server/game/Sweeper.h"
 #include "server/game/World.h"
 #include "server/wire/Http.h"
 #include "server/wire/TestControl.h"
@@ -23,26 +24,33 @@ public:
 
     HttpResponse respond(const HttpRequest& request);
 
-    /// Waits for the request in progress and lets no other begin for as long as the lock is held.
-    std::unique_lock<std::mutex> pause() { return std::unique_lock(mutex); }
+    /// Waits for the request and the sweep in progress, and lets no other begin for as long as the locks are held.
+    std::pair<std::unique_lock<std::mutex>, std::unique_lock<std::mutex>> pause() {
+        return {std::unique_lock(mutex), sweeper.pause()};
+    }
 
 private:
     using Turn = std::unique_lock<std::mutex>;
 
-    HttpResponse respondInHand(const HttpRequest& request);
-    HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn);
+    HttpResponse respondInHand(const HttpRequest& request, const std::string& path, const Endpoint* endpoint);
+    HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn,
+                       Gate::Place& place);
     HttpResponse serveFile(const HttpRequest& request, const std::string& path);
-    Json callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn);
-    /// Gives up the turn while it works, and has it again when it returns or throws. The senders take the password
-    /// workers in turn; one that has as many hashes under way or waiting as it may is refused (409).
-    void doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn);
+    Json callEndpoint(const Endpoint& endpoint, const HttpRequest& request, const Json& params, Turn& turn,
+                      Gate::Place& place);
+    /// Gives up the turn while it works, and has it again when it returns or throws. The work goes on the place that
+    /// the request took before its turn; one whose place went to another address is refused (409).
+    void doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn, Gate::Place& place);
     void withdraw(int64_t noted);
 
     World& world;
     std::optional<TestControl> testControl;
     std::mutex mutex;
+    Sweeper sweeper;
     Gate passwordWorkers;
-    SenderLimit senders;
+    /// Requests in hand for each address, those that may hash apart from the others.
+    SenderLimit plainCalls;
+    SenderLimit hashingCalls;
     /// The signatures of the requests whose password work is under way: a copy waits for the first.
     std::set<std::string> working;
     std::condition_variable workDone;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -69,6 +71,38 @@ protected:
         ok("home/set_replace", {{"pass", kPassword}});
         transferId = text(ok("home/get_replace"), "rk");
         return folder;
+    }
+
+    /// Threads that send transfers for IDs drawn at random, back to back, so many from each address, until the
+    /// returned function is called. Such IDs are never locked, so each costs a hash. Counts the refusals, when asked.
+    std::function<void()> flood(const std::vector<std::string>& senders, int perSender,
+                                std::atomic<int>* refused = nullptr) {
+        auto stopping = std::make_shared<std::atomic<bool>>(false);
+        auto threads = std::make_shared<std::vector<std::thread>>();
+        const Json nonce = clientTime;
+        for (size_t index = 0; index < senders.size() * static_cast<size_t>(perSender); ++index) {
+            threads->emplace_back([this, stopping, nonce, refused, sender = senders[index / perSender], index] {
+                std::mt19937 draw(static_cast<unsigned>(index));
+                std::uniform_int_distribution<int> ids(200'000'000, 999'999'999);
+                while (!*stopping) {
+                    HttpRequest transfer =
+                        request("auth/replace", {{"key", std::to_string(ids(draw))}, {"pass", "000000"}}, nonce);
+                    transfer.peer = sender;
+                    const int stat = status(send(transfer));
+                    if (refused != nullptr && stat == status::kAgainstRules) ++*refused;
+                }
+            });
+        }
+        return [stopping, threads] {
+            *stopping = true;
+            for (std::thread& thread : *threads) thread.join();
+        };
+    }
+
+    static std::vector<std::string> addresses(const std::string& prefix, int count) {
+        std::vector<std::string> all;
+        for (int index = 1; index <= count; ++index) all.push_back(prefix + std::to_string(index));
+        return all;
     }
 
     std::string transferId;
@@ -235,6 +269,130 @@ TEST_F(Accounts, AnAddressRegistersFiveTimesAMinute) {
     EXPECT_EQ(registerFrom("127.0.0.3"), status::kOk);
     control("clock", {{"advance", kMinute}});
     EXPECT_EQ(registerFrom("127.0.0.2"), status::kOk);
+}
+
+TEST_F(Accounts, AKeyOrPasswordThatTheGameCannotSendIsAnsweredAsWrongAndNeitherNotedNorCounted) {
+    const int64_t pages = world->database.count("PRAGMA page_count");
+    const std::string longId = transferId + std::string(300 * 1024, '7');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {longId, kPassword},
+        {transferId.substr(1), kPassword},
+        {transferId + "0", kPassword},
+        {transferId.substr(0, 8) + "x", kPassword},
+        {"１２３４５６７８９", kPassword},
+        {transferId, "24681"},
+        {transferId, "2468100"},
+        {transferId, "24681x"},
+        {transferId, std::string(300 * 1024, '0')},
+    };
+    for (const auto& [id, password] : cases) {
+        for (int tries = 0; tries < 6; ++tries) {
+            EXPECT_EQ(status(attemptOn(id, password, "127.0.0.2")), status::kUnknownAccount) << id.size() << password;
+        }
+    }
+    EXPECT_EQ(wrongPasswordsKept(), 0);
+    EXPECT_EQ(world->database.count("PRAGMA page_count"), pages);
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.2")), status::kOk) << "none of them counted";
+
+    me = logIn(text(attempt(kPassword), "c"));
+    for (const char* password : {"24681x", "２４６８", "2468100", ""}) {
+        refused(status::kBadRequest, "home/set_replace", {{"pass", password}});
+    }
+}
+
+TEST_F(Accounts, ATransferFromAnotherAddressIsCarriedOutBesideFloodsOfTransfersFromManyAddresses) {
+    // Nine addresses of eight hold every place, which the owner's takes from the one that holds most; sixty-four of
+    // two hold one each, and the owner's takes the next that comes free.
+    for (const auto& [senders, perSender] : {std::pair(9, 8), std::pair(64, 2)}) {
+        const auto stop = flood(addresses("127.0.1.", senders), perSender);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The password stays good until the new device has checked its code.
+        std::string code;
+        for (int owner = 0; owner < 2; ++owner) {
+            const Json answer = attempt(kPassword, "127.0.3." + std::to_string(owner + 1));
+            EXPECT_EQ(status(answer), status::kOk) << senders << " x " << perSender;
+            code = answer.value("c", code);
+        }
+        stop();
+        ASSERT_FALSE(code.empty());
+        me = logIn(code);
+        control("clock", {{"advance", kHour}});
+        ok("home/set_replace", {{"pass", kPassword}});
+    }
+}
+
+TEST_F(Accounts, ARequestRefusedForWantOfAPlaceIsAnsweredNoSoonerThanOneThatWaited) {
+    // Beyond the places and those that wait for them, 64 of the 192 in hand have no room even to wait. Answered at
+    // once, they would be refused thousands of times a second; so, at most once a second each.
+    constexpr int kSenders = 24;
+    constexpr int kPerSender = 8;
+    constexpr auto kFlooding = std::chrono::milliseconds(1500);
+    std::atomic<int> refused = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto stop = flood(addresses("127.0.1.", kSenders), kPerSender, &refused);
+    std::this_thread::sleep_for(kFlooding);
+    stop();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(refused, kSenders * kPerSender * seconds);
+}
+
+TEST_F(Accounts, APlainCallIsNotHeldUpByTheHashesOfItsOwnAddress) {
+    constexpr int kHashing = 12;
+    std::atomic<int> done = 0;
+    int plainDoneAs = -1;
+    std::vector<std::thread> senders;
+    {
+        // Holding the turn, so that every one of them is in hand, or waits for it, when the turn is given.
+        const auto turn = gateway->pause();
+        for (int index = 0; index < kHashing; ++index) {
+            ++clientTime;
+            HttpRequest transfer =
+                request("auth/replace", {{"key", "2" + std::to_string(10'000'000 + index)}, {"pass", "000000"}});
+            senders.emplace_back([this, transfer, &done] {
+                static_cast<void>(gateway->respond(transfer));
+                ++done;
+            });
+        }
+        ++clientTime;
+        const HttpRequest plain = request("mob/get", {{"token", token(me)}});
+        senders.emplace_back([this, plain, &done, &plainDoneAs] {
+            static_cast<void>(gateway->respond(plain));
+            plainDoneAs = done++;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (std::thread& sender : senders) sender.join();
+    EXPECT_EQ(plainDoneAs, 0) << "answered after so many hashes of its own address";
+}
+
+TEST_F(Accounts, ExpiredTriesAreDeletedForGoodAndLiveOnesKeepTheirLockoutAcrossALaunch) {
+    const std::filesystem::path folder = restartOnDisk("accounts-sweep");
+    const auto keptOnDisk = [&folder] {
+        Database reader((folder / "world.db").string());
+        return reader.count("SELECT COUNT(*) FROM wrong_passwords");
+    };
+    for (int tries = 0; tries < 5; ++tries) attempt("000000", "127.0.0.2");
+    control("clock", {{"advance", 10 * kMinute}});
+    for (int tries = 0; tries < 5; ++tries) attempt("000000", "127.0.0.3");
+    EXPECT_EQ(keptOnDisk(), 10);
+
+    // The next launch, whose clock starts again from the clients', a quarter of an hour after the first five: those
+    // go, the others hold.
+    restart(folder / "world.db");
+    control("clock", {{"advance", 16 * kMinute}});
+    // A try that is checked, as most are: what its turn did before the hash is not what is kept.
+    EXPECT_EQ(status(attempt("000000", "127.0.0.4")), status::kUnknownAccount);
+    const auto waited = std::chrono::steady_clock::now();
+    while (keptOnDisk() != 6 && std::chrono::steady_clock::now() - waited < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(keptOnDisk(), 6);
+    EXPECT_EQ(world->database.count("SELECT COUNT(*) FROM wrong_passwords WHERE address = '127.0.0.2'"), 0);
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kUnknownAccount);
+    EXPECT_EQ(status(attempt(kPassword, "127.0.0.2")), status::kOk);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

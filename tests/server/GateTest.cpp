@@ -1,9 +1,11 @@
-// The gate before the password workers: the senders take turns, and none holds more places than it may.
+// The gate before the password workers: the senders take turns, and none holds more places than its share.
 
 #include <atomic>
 #include <latch>
 #include <mutex>
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "server/ServerTest.h"
 #include "server/base/Gate.h"
@@ -11,25 +13,28 @@
 namespace server {
 namespace {
 
-TEST(Gate, ASenderWithOneWorkGoesBeforeTheRestOfAFlood) {
+constexpr auto kAtOnce = std::chrono::seconds(0);
+constexpr auto kLong = std::chrono::seconds(10);
+
+TEST(Gate, ASenderThatAsksSeldomGoesBeforeAFlood) {
     Gate gate(1, 8, 16);
     std::mutex mutex;
     std::vector<std::string> order;
     std::latch holding(1);
     std::latch release(1);
     const auto work = [&](const std::string& sender) {
-        ASSERT_TRUE(gate.reserve(sender));
-        gate.pass(sender, [&] {
+        const Gate::Place place = gate.reserve(sender, kAtOnce);
+        ASSERT_NE(place, 0U);
+        EXPECT_TRUE(gate.pass(place, [&] {
             const std::lock_guard lock(mutex);
             order.push_back(sender);
-        });
+        }));
     };
     std::thread first([&] {
-        ASSERT_TRUE(gate.reserve("flood"));
-        gate.pass("flood", [&] {
+        EXPECT_TRUE(gate.pass(gate.reserve("flood", kAtOnce), [&] {
             holding.count_down();
             release.wait();
-        });
+        }));
     });
     holding.wait();
     std::vector<std::thread> waiting;
@@ -43,22 +48,89 @@ TEST(Gate, ASenderWithOneWorkGoesBeforeTheRestOfAFlood) {
     release.count_down();
     first.join();
     for (std::thread& thread : waiting) thread.join();
-    EXPECT_EQ(order, (std::vector<std::string>{"flood", "owner", "flood", "flood"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"owner", "flood", "flood", "flood"}));
 }
 
-TEST(Gate, PlacesAreLimitedForEachSenderAndForAll) {
-    Gate gate(2, 2, 3);
-    EXPECT_TRUE(gate.reserve("a"));
-    EXPECT_TRUE(gate.reserve("a"));
-    EXPECT_FALSE(gate.reserve("a"));
-    EXPECT_TRUE(gate.reserve("b"));
-    EXPECT_FALSE(gate.reserve("c"));
-    EXPECT_FALSE(gate.waitForRoom("c", std::chrono::milliseconds(0)));
-    gate.pass("a", [] {});
-    EXPECT_TRUE(gate.waitForRoom("c", std::chrono::milliseconds(0)));
-    EXPECT_TRUE(gate.reserve("c"));
-    gate.cancel("b");
-    EXPECT_TRUE(gate.reserve("a"));
+TEST(Gate, WhenPlacesRunShortANewcomerTakesTheLatestWaitingPlaceOfTheSenderThatHoldsMost) {
+    Gate gate(1, 8, 4);
+    std::vector<Gate::Place> flood;
+    for (int more = 0; more < 4; ++more) flood.push_back(gate.reserve("flood", kAtOnce));
+    EXPECT_EQ(gate.reserve("flood", kAtOnce), 0U) << "all places in all are taken";
+
+    // Each newcomer takes one, until the flood holds no more than one of them.
+    std::vector<Gate::Place> newcomers;
+    for (const char* sender : {"a", "b", "c"}) newcomers.push_back(gate.reserve(sender, kAtOnce));
+    EXPECT_THAT(newcomers, testing::Each(testing::Ne(0U)));
+    EXPECT_EQ(gate.reserve("d", kAtOnce), 0U) << "everyone holds one";
+
+    int ran = 0;
+    const auto work = [&ran] { ++ran; };
+    for (int taken = 1; taken < 4; ++taken) EXPECT_FALSE(gate.pass(flood[taken], work)) << taken;
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(gate.pass(flood[0], work));
+    for (const Gate::Place place : newcomers) EXPECT_TRUE(gate.pass(place, work));
+    EXPECT_EQ(ran, 4);
+}
+
+TEST(Gate, PlacesAreLimitedForEachSenderAndARoomThatComesFreeIsTakenAtOnceByTheSenderThatHoldsFewest) {
+    Gate perSender(1, 2, 8);
+    EXPECT_NE(perSender.reserve("a", kAtOnce), 0U);
+    EXPECT_NE(perSender.reserve("a", kAtOnce), 0U);
+    EXPECT_EQ(perSender.reserve("a", kAtOnce), 0U) << "a sender holds two at most";
+
+    Gate gate(1, 2, 2);
+    const Gate::Place first = gate.reserve("a", kAtOnce);
+    EXPECT_NE(gate.reserve("b", kAtOnce), 0U);
+    // b came first, but holds one already.
+    Gate::Place forB = 0;
+    Gate::Place forC = 0;
+    std::thread waitingB([&] { forB = gate.reserve("b", std::chrono::milliseconds(300)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::thread waitingC([&] { forC = gate.reserve("c", kLong); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gate.cancel(first);
+    waitingC.join();
+    waitingB.join();
+    EXPECT_NE(forC, 0U);
+    EXPECT_EQ(forB, 0U);
+    EXPECT_EQ(gate.reserve("d", kAtOnce), 0U) << "the room that c waited for is c's";
+    EXPECT_TRUE(gate.pass(forC, [] {}));
+}
+
+TEST(Gate, AsManyWaitForRoomAsThereArePlacesAndANewcomerTakesTheTurnToWaitOfTheSenderThatHoldsAndWaitsForMost) {
+    Gate gate(1, 2, 2);
+    const Gate::Place ofA = gate.reserve("a", kAtOnce);
+    const Gate::Place ofB = gate.reserve("b", kAtOnce);
+    std::atomic<int> returned = 0;
+    std::atomic<Gate::Place> forA = 1;
+    std::atomic<Gate::Place> forC = 0;
+    std::atomic<Gate::Place> forE = 0;
+    const auto waitFor = [&](const std::string& sender, std::atomic<Gate::Place>& result) {
+        return std::thread([&, sender] {
+            result = gate.reserve(sender, kLong);
+            ++returned;
+        });
+    };
+    std::thread waitingA = waitFor("a", forA);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::thread waitingC = waitFor("c", forC);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    // a holds one and waits for another: e takes its turn to wait.
+    std::thread waitingE = waitFor("e", forE);
+    const auto since = std::chrono::steady_clock::now();
+    while (returned == 0 && std::chrono::steady_clock::now() - since < std::chrono::seconds(5)) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(forA, 0U);
+    EXPECT_EQ(gate.reserve("f", kLong), 0U) << "refused at once: those who wait hold and wait for one each";
+
+    gate.cancel(ofB);
+    gate.cancel(ofA);
+    for (std::thread* thread : {&waitingA, &waitingC, &waitingE}) thread->join();
+    EXPECT_NE(forC, 0U);
+    EXPECT_NE(forE, 0U);
 }
 
 TEST(SenderLimit, ASenderWithAllItsRequestsInHandWaitsWhileAnotherGoesOn) {

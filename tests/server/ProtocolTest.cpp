@@ -267,12 +267,12 @@ TEST_F(Protocol, AnAccountSurvivesARestartAndKeepsNoSecretInTheClear) {
     me = logIn(send(request("auth/regist", {{"mob", 15}}))["c"]);
     const std::string name = R"(村"長'\)";
     ok("home/rename", {{"user", name}});
-    ok("home/set_replace", {{"pass", "q1w2e3"}});
+    ok("home/set_replace", {{"pass", "808147"}});
 
     restart(folder / "world.db");
     EXPECT_EQ(ok("auth/start")["u"]["n"], name);
     EXPECT_EQ(ok("mob/get")["m"]["i"], 15);
-    for (const std::string& secret : {me.code, std::string("q1w2e3")}) {
+    for (const std::string& secret : {me.code, std::string("808147")}) {
         EXPECT_EQ(snapshot().find(secret), std::string::npos);
     }
     std::filesystem::remove_all(folder);
@@ -359,6 +359,29 @@ TEST_F(Protocol, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
         EXPECT_NE(std::string(error.what()).find("is damaged"), std::string::npos) << error.what();
     }
     EXPECT_TRUE(contents() == damaged);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Protocol, ADatabaseOfANewerVersionIsRefusedBeforeAnythingIsWritten) {
+    const std::filesystem::path folder = testing::TempDir() + "server-newer-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string file = folder / "world.db";
+    {
+        // As a later server could leave it: without a write-ahead log.
+        Database newer(file);
+        newer.runScript("PRAGMA journal_mode = DELETE; CREATE TABLE later (x); PRAGMA user_version = 5");
+    }
+    const auto contents = [&file] { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); };
+    const std::string before = contents();
+
+    try {
+        restart(file);
+        ADD_FAILURE() << "a newer database was opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("newer version"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(contents() == before);
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
     std::filesystem::remove_all(folder);
 }
 
