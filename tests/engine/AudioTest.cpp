@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <span>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -125,6 +126,30 @@ protected:
             levels.push_back(2 * std::abs(sum) / samples.size() / kToneAmplitude);
         }
         return levels;
+    }
+
+    struct SoundCase {
+        const char* name;
+        std::string bytes;
+        bool plays;
+    };
+
+    /// Writes each case as NAME.ogg, checks its bytes as a download is checked and preloads the file: the check and
+    /// the player must both say of each whether it plays.
+    void expectCheckedAsPlayed(std::span<const SoundCase> cases, std::chrono::seconds longest) {
+        std::vector<std::string> expected;
+        std::vector<std::string> checked;
+        std::vector<std::string> played;
+        for (const SoundCase& each : cases) {
+            const std::string name = std::string(each.name) + ".ogg";
+            writeFile(name, each.bytes);
+            expected.push_back(each.plays ? name : "-");
+            checked.push_back(audio::decodes(each.bytes, longest) ? name : "-");
+            audio::preload(name, [&played, name](bool loaded) { played.push_back(loaded ? name : "-"); });
+        }
+        finishDecoding();
+        EXPECT_EQ(checked, expected);
+        EXPECT_EQ(played, expected);
     }
 
     static auto areAbout(double low, double high) { return ElementsAre(DoubleNear(low, 0.15), DoubleNear(high, 0.15)); }
@@ -348,11 +373,7 @@ TEST_F(AudioTest, WhatTheCheckOfADownloadTakesPlaysAndWhatItRefusesNeverPlays) {
     writeFile("nothing", "");
     ASSERT_EQ(std::system(fmt::format("oggenc -Q -r -C 1 -R 22050 -o {0}empty.ogg {0}nothing", home).c_str()), 0);
     const std::string tone = files::readText("low.ogg");
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool plays;
-    } cases[] = {
+    const SoundCase cases[] = {
         {"tone", tone, true},
         // Silence is a sound, however little of it the file holds.
         {"empty recording", files::readText("empty.ogg"), true},
@@ -368,20 +389,8 @@ TEST_F(AudioTest, WhatTheCheckOfADownloadTakesPlaysAndWhatItRefusesNeverPlays) {
     };
     std::vector<std::string> damaged;
     files::setDamageHandler([&damaged](const std::string& name) { damaged.push_back(name); });
-    std::vector<std::string> expected;
-    std::vector<std::string> checked;
-    std::vector<std::string> played;
-    for (const auto& each : cases) {
-        const std::string name = std::string(each.name) + ".ogg";
-        writeFile(name, each.bytes);
-        expected.push_back(each.plays ? name : "-");
-        checked.push_back(audio::decodes(each.bytes, std::chrono::minutes(1)) ? name : "-");
-        audio::preload(name, [&played, name](bool loaded) { played.push_back(loaded ? name : "-"); });
-    }
-    finishDecoding();
+    expectCheckedAsPlayed(cases, std::chrono::minutes(1));
     files::setDamageHandler({});
-    EXPECT_EQ(checked, expected);
-    EXPECT_EQ(played, expected);
     EXPECT_THAT(damaged, UnorderedElementsAre("bare comment.ogg", "overfull book.ogg", "underfull book.ogg",
                                               "crowded book.ogg", "cut.ogg"));
     // A sound of silence plays as one.
@@ -428,11 +437,7 @@ TEST_F(AudioTest, ASoundMayCostToDecodeWhatTheLongestRecordingCosts) {
     // Of a long block at 192 kHz, and of a short one at 22,050 Hz.
     const auto widePackets = [](double seconds) { return static_cast<int>(seconds * 192'000 / 4096); };
     const auto packets = [](double seconds) { return static_cast<int>(seconds * 22'050 / 128); };
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool plays;
-    } cases[] = {
+    const SoundCase cases[] = {
         {"recorded", files::readText("recorded.ogg"), true},
         {"wide", vorbisfile::write({}, widePackets(1), {}, wide), false},
         {"wide moment", vorbisfile::write({}, widePackets(0.2), {}, wide), true},
@@ -441,19 +446,7 @@ TEST_F(AudioTest, ASoundMayCostToDecodeWhatTheLongestRecordingCosts) {
         {"longer curve", vorbisfile::write(curve, packets(2)), false},
         {"wide curve", vorbisfile::write(curve, widePackets(0.1), {}, wide), false},
     };
-    std::vector<std::string> expected;
-    std::vector<std::string> checked;
-    std::vector<std::string> played;
-    for (const auto& each : cases) {
-        const std::string name = std::string(each.name) + ".ogg";
-        writeFile(name, each.bytes);
-        expected.push_back(each.plays ? name : "-");
-        checked.push_back(audio::decodes(each.bytes, kLongest) ? name : "-");
-        audio::preload(name, [&played, name](bool loaded) { played.push_back(loaded ? name : "-"); });
-    }
-    finishDecoding();
-    EXPECT_EQ(checked, expected);
-    EXPECT_EQ(played, expected);
+    expectCheckedAsPlayed(cases, kLongest);
 }
 
 TEST_F(AudioTest, AChainHoldsAtMostSoManyStreams) {
