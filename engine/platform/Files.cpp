@@ -298,8 +298,7 @@ void removeDrafts() {
         std::error_code ignored;
         if (isLeftOver(draft.path().filename())) fs::remove_all(draft.path(), ignored);
     }
-    // Gone unless another process is writing.
-    fs::remove(draftFolder(), error);
+    // The folder stays: another process may have made it for a draft that it has yet to open.
 }
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }
