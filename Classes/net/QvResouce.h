@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,8 +36,10 @@ public:
     void checkList(const WqVersion& version, const ResultCallback& callback, bool queueAll);
     void checkList(const std::string& dir, const ResultCallback& callback, bool queueAll);
     void checkPatch(const ResultCallback& callback);
-    /// Records the server's folder versions as those on the device.
+    /// Records the server's folder versions as those on the device, and what the folders fetched whole placed.
     void updateVersion();
+    /// Has the boot fetch again each folder, and the packages, of which a file that they placed is missing.
+    static void forgetIncomplete();
     /// Fetches the whole folder anew when any of its files is missing, each file taking the place of the one that was
     /// there once it has come whole; 200 when nothing is left to fetch.
     void checkListAndDownload(const std::string& dir, const ResultCallback& callback);
@@ -92,6 +95,9 @@ private:
     std::string currentFolder;
     std::optional<int> offeredPackageVersion;
     std::set<std::string> unpackedPackages;
+    std::vector<std::string> placedByPackages;
+    /// The folders whose lists this boot fetched, with what they list.
+    std::map<std::string, std::vector<std::string>> listedFolders;
     /// Stay stale through `updateVersion`, since the file may have been found damaged after its folder was listed.
     std::set<std::string> damagedFolders;
 };

@@ -548,6 +548,16 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     const auto nextLaunch = [&] {
         QvResouce::releaseAll();
         resources = QvResouce::getInstance();
+        QvResouce::forgetIncomplete();
+    };
+    // The store reads the sheet, fetches the folder again when it is missing, and reads the sheet again; in the
+    // other order too, as the texture may be read first.
+    const auto readTwice = [&] {
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        arrive();
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        QvResouce::forgetMismatched("120/a.pvr.ccz", "120/a.plist");
+        EXPECT_TRUE(present());
     };
     for (const char* version : {"7", "8"}) {
         SCOPED_TRACE(version);
@@ -558,17 +568,92 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
         // Either may be the older copy: both go, and the next boot fetches the folder again.
         EXPECT_FALSE(frames::addSheet("120/a.plist"));
         EXPECT_FALSE(files::exists(home + "120/a.plist") || files::exists(home + "120/a.pvr.ccz"));
+        // Fetched again in the same session, they are what the server has, however often they are read.
+        arrive();
+        readTwice();
         nextLaunch();
         EXPECT_THAT(staleFolders(server), ElementsAre("120"));
         resources->updateVersion();
         // Fetched again at the same version, they are what the server has: they stay, and the folder is current.
         arrive();
-        EXPECT_FALSE(frames::addSheet("120/a.plist"));
-        EXPECT_TRUE(present());
+        readTwice();
+        for (int launch = 0; launch < 3; ++launch) {
+            nextLaunch();
+            EXPECT_THAT(staleFolders(server), IsEmpty());
+            readTwice();
+        }
+    }
+    files::setMismatchHandler(nullptr);
+    files::setDamageHandler(nullptr);
+}
+
+TEST_F(DownloaderTest, AFileThatAFolderOrThePackagesPlacedIsFetchedAgainOnceItIsMissingHoweverItWent) {
+    const auto nextLaunch = [&] {
+        QvResouce::releaseAll();
+        resources = QvResouce::getInstance();
+        QvResouce::forgetIncomplete();
+    };
+    const std::string server = R"({"011":4,"120":7})";
+    staleFolders(server);
+    for (const char* folder : {"011", "120"}) {
+        answerTo("Resouce/get_list", fmt::format(R"("l":["{0}/a","{0}/b"])", folder));
+        resources->checkList(folder, done, true);
+        done.await();
+        writeFile(std::string(folder) + "/a", "a");
+        writeFile(std::string(folder) + "/b", "b");
+    }
+    resources->updateVersion();
+    answerWith(R"("l":["tmp/a.zip"],"v":7)");
+    resources->checkPackage(done);
+    done.await();
+    EXPECT_EQ(unpack(archiveOf({{"002:x", "x"}, {"002:y", "y"}})), "201 1; 201 2; 401 2");
+    EXPECT_EQ(storedPackageVersion(), 7);
+    nextLaunch();
+    EXPECT_THAT(staleFolders(server), IsEmpty());
+    EXPECT_EQ(storedPackageVersion(), 7);
+
+    // As a kill between a file's removal and the forgetting of its folder leaves it, or a player's cleaning.
+    files::remove(home + "011/b");
+    files::remove(home + "002/y");
+    nextLaunch();
+    EXPECT_THAT(staleFolders(server), ElementsAre("011"));
+    EXPECT_EQ(storedPackageVersion(), 0);
+
+    // Once fetched again it is current; a second launch finds nothing missing, and neither does one after a patch
+    // that deleted a file.
+    resources->downloadQueue.clear();
+    answerTo("Resouce/get_list", R"("l":["011/a","011/b"])");
+    resources->checkList("011", done, true);
+    done.await();
+    writeFile("011/b", "b");
+    resources->updateVersion();
+    answerTo("Resouce/get_patch", R"("l":[{"f":"120/a","m":2}],"v":3)");
+    resources->checkPatch(done);
+    done.await();
+    for (int launch = 0; launch < 2; ++launch) {
         nextLaunch();
         EXPECT_THAT(staleFolders(server), IsEmpty());
     }
-    files::setMismatchHandler(nullptr);
+
+    // A damaged file found after its folder's list, in the boot that fetches it, keeps it stale; one found in an
+    // earlier session of the same process does not, as the boot fetches the folder whole.
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    writeFile("120/b", "damaged");
+    files::reportDamaged("120/b");
+    EXPECT_FALSE(files::exists(home + "120/b"));
+    EXPECT_THAT(staleFolders(server), ElementsAre("120"));
+    answerTo("Resouce/get_list", R"("l":["120/b"])");
+    resources->checkList("120", done, true);
+    done.await();
+    writeFile("120/b", "b");
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(server), IsEmpty());
+    writeFile("011/a", "damaged");
+    resources->checkList("011", done, true);
+    done.await();
+    files::reportDamaged("011/a");
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(server), ElementsAre("011"));
     files::setDamageHandler(nullptr);
 }
 

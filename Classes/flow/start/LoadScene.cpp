@@ -158,6 +158,8 @@ void LoadScene::showProgress(const char* format, std::size_t total) {
 void LoadScene::_startLoading() {
     const QvOUser* player = QvDUser::getData();
     if (player && player->resetRequest.get() == 1) QvResouce::removeDirectoryAll();
+    // However a file went, its folder or the packages are fetched again.
+    QvResouce::forgetIncomplete();
     downloader().downloadQueue.clear();
     downloader().packageList.clear();
     QvResouce::createDirectoryAll();
