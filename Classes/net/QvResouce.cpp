@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/platform/Files.h"
+#include "frame/Qv.h"
 #include "frame/QvCodec.h"
 #include "frame/QvSettings.h"
 #include "frame/QvSystem.h"
@@ -28,6 +29,8 @@ constexpr const char* kMismatchFile = "f0786064ede76ee54721e5f9fe4bacfd";
 /// boot can tell that one has gone, however it went.
 constexpr const char* kPlacedFile = "9f14e6520442f9ede50a26ec18936e39";
 constexpr std::string_view kPackageEndpoint = "resouce/get_package";
+/// Beside the resource folders, where no download can take its place.
+constexpr const char* kPackageHold = "packages.hold";
 constexpr int kHttpOk = 200;
 
 enum class PatchAction { Fetch = 1, Delete = 2 };
@@ -159,6 +162,15 @@ void QvResouce::checkPackage(const ResultCallback& callback) {
         callback(answer.code);
     });
 }
+
+bool QvResouce::holdPackages() {
+    if (!packageHold || !packageHold->isHeld()) {
+        packageHold = std::make_unique<files::Hold>(Qv::getResoucePath() + kPackageHold);
+    }
+    return packageHold->isHeld();
+}
+
+void QvResouce::releasePackages() { packageHold.reset(); }
 
 void QvResouce::downloadPackage(int index, const ResultCallback& callback) {
     downloadFrom(packageList, index, std::string(kPackageEndpoint), callback);

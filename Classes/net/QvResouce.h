@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/store/WqVersion.h"
+#include "engine/platform/Files.h"
 #include "frame/TSingleton.h"
 #include "net/ResultCode.h"
 
@@ -23,6 +25,10 @@ public:
     /// Appends the packages that the device lacks to `packageList`. Their version is stored once `openPackage` has
     /// unpacked every one of them whole, apart from those whose names are refused.
     void checkPackage(const ResultCallback& callback);
+    /// Keeps the packages to this game until `releasePackages`: false while another game on the same home has them,
+    /// which it may fetch, unpack and remove meanwhile.
+    bool holdPackages();
+    void releasePackages();
     /// Reports as `_download`; 200 at once for an index past the end.
     void downloadPackage(int index, const ResultCallback& callback);
     /// Unpacks before it returns. Reports `EntryWritten` with the running count for each file, and ends with
@@ -94,6 +100,7 @@ private:
     int downloadCounter = 0;
     std::string currentFolder;
     std::optional<int> offeredPackageVersion;
+    std::unique_ptr<files::Hold> packageHold;
     std::set<std::string> unpackedPackages;
     std::vector<std::string> placedByPackages;
     /// The folders whose lists this boot fetched, with what they list.
