@@ -61,6 +61,10 @@ Session::Session(Setup wanted) : setup(std::move(wanted)) {
             expectedDamage.erase(expected);
             return;
         }
+        if (setup.options.allowContentFaults) {
+            std::fprintf(stderr, "allowed: %s\n", line.c_str());
+            return;
+        }
         contentFault = line;
     });
     audio::setPlayObserver([this](const std::string& name, bool, float) { heard.push_back(name); });
