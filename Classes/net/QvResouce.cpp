@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Worker.h"
 #include "frame/Qv.h"
 #include "frame/QvCodec.h"
 #include "frame/QvSettings.h"
@@ -182,18 +183,30 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
         return;
     }
     const std::string name = packageList[index];
-    int count = 0;
-    const auto onWritten = [&](const std::string& file) {
-        placedByPackages.push_back(file);
-        callback(ResultCode::EntryWritten, ++count);
-    };
-    if (!resourceFiles::unpack(name, packageList, onWritten)) {
-        callback(ResultCode::Failed, count);
-        return;
-    }
-    unpackedPackages.insert(name);
-    storePackageVersionIfComplete();
-    callback(ResultCode::PackageDone, count);
+    // This game writes nothing else while it unpacks, so its drafts there are what an interruption left; another
+    // game's are its own business while it runs.
+    files::removeDrafts();
+    // Reading, checking and placing the entries take up to seconds, which would hold the frames.
+    worker::run([name, packages = packageList, callback]() -> worker::Then {
+        auto placed = std::make_shared<std::vector<std::string>>();
+        const bool whole =
+            resourceFiles::unpack(name, packages, [&placed](const std::string& file) { placed->push_back(file); });
+        return [name, placed, whole, callback] {
+            QvResouce* self = getInstance();
+            int count = 0;
+            for (const std::string& file : *placed) {
+                self->placedByPackages.push_back(file);
+                callback(ResultCode::EntryWritten, ++count);
+            }
+            if (!whole) {
+                callback(ResultCode::Failed, count);
+                return;
+            }
+            self->unpackedPackages.insert(name);
+            self->storePackageVersionIfComplete();
+            callback(ResultCode::PackageDone, count);
+        };
+    });
 }
 
 void QvResouce::storePackageVersionIfComplete() {

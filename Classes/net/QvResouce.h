@@ -31,8 +31,9 @@ public:
     void releasePackages();
     /// Reports as `_download`; 200 at once for an index past the end.
     void downloadPackage(int index, const ResultCallback& callback);
-    /// Unpacks before it returns. Reports `EntryWritten` with the running count for each file, and ends with
-    /// `PackageDone`, or with `Failed` when the archive cannot be unpacked whole; only 200 for an index past the end.
+    /// Unpacks on a worker, and reports on the main loop: `EntryWritten` with the running count for each file, and then
+    /// `PackageDone`, or `Failed` when the archive cannot be unpacked whole; only 200, at once, for an index past the
+    /// end. Nothing else may write under the writable folder meanwhile.
     void openPackage(int index, const UnpackCallback& callback);
 
     /// Fills `versionList`, in which the folders that differ on the server are not latest.

@@ -235,9 +235,6 @@ bool unpack(const std::string& archiveName, const std::vector<std::string>& pack
     if (contents.number_entry > limits.packageEntries) return false;
     Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
 
-    // This process writes nothing else while it unpacks, so its drafts there are what an interruption left; another
-    // process's are its own business while it runs.
-    files::removeDrafts();
     // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
     files::Replacement drafts;
     std::unordered_set<std::string> named;

@@ -1,10 +1,13 @@
 #include <minizip/zip.h>
 
 #include <regex>
+#include <thread>
 
+#include "engine/core/MainLoop.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Worker.h"
 #include "frame/QvCodec.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
@@ -705,6 +708,29 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
     EXPECT_EQ(storedPackageVersion(), 7);
     resources->openPackage(3, done);
     EXPECT_EQ(done.await(), "200 0");
+}
+
+TEST_F(DownloaderTest, APackageIsUnpackedOffTheFrameThreadAndReportedOnTheMainLoop) {
+    answerWith(R"("l":["tmp/a.zip"],"v":7)");
+    resources->checkPackage(done);
+    done.await();
+    writeFile("tmp/a.zip", archiveOf({{"001:a", "A"}, {"001:b", "B"}}));
+    std::vector<std::string> reports;
+    const std::thread::id frameThread = std::this_thread::get_id();
+    resources->openPackage(0, [&](int code, int count) {
+        reports.push_back(fmt::format("{} {}{}", code, count, std::this_thread::get_id() == frameThread ? "" : "!"));
+    });
+    EXPECT_THAT(reports, IsEmpty());
+    worker::waitUntilIdle();
+    // Unpacked, it waits for a frame.
+    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_TRUE(worker::isBusy());
+    EXPECT_EQ(storedPackageVersion(), 0);
+    mainloop::runPosted();
+    EXPECT_THAT(reports, ElementsAre("201 1", "201 2", "401 2"));
+    EXPECT_FALSE(worker::isBusy());
+    EXPECT_EQ(onDevice("001/b"), "B");
+    EXPECT_EQ(storedPackageVersion(), 7);
 }
 
 TEST_F(DownloaderTest, ADownloadedSoundIsKeptWhenItPlaysAndOnlyThen) {

@@ -200,7 +200,8 @@ void LoadScene::_startPackageOpen() {
     // What could not be fetched is not there to be opened.
     index = QvResouce::skipRefusedPackages(packages, index);
     const std::string name = index < std::ssize(packages) ? packages[index] : "";
-    downloader().openPackage(index, [this, name](int code, int) {
+    // Reported in a later frame, from the worker that unpacks.
+    downloader().openPackage(index, [this, keepAlive = RefPtr(this), name](int code, int) {
         if (code == ResultCode::EntryWritten) return;
         if (code == ResultCode::Success) {
             finishPackages();
