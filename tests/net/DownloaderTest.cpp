@@ -541,13 +541,16 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     files::setDamageHandler(QvResouce::forgetDamaged);
     files::setMismatchHandler(QvResouce::forgetMismatched);
     const std::string texture = files::readText(std::string(paths::kContent) + "/server/resources/120/100.pvr.ccz");
+    std::string folder = "120";
     const auto arrive = [&] {
-        writeFile("120/a.plist",
+        writeFile(folder + "/a.plist",
                   "<plist><dict><key>frames</key><dict><key>a.png</key><string>0 0 4000 4000</string>"
                   "</dict></dict></plist>");
-        writeFile("120/a.pvr.ccz", texture);
+        writeFile(folder + "/a.pvr.ccz", texture);
     };
-    const auto present = [&] { return files::exists(home + "120/a.plist") && files::exists(home + "120/a.pvr.ccz"); };
+    const auto present = [&] {
+        return files::exists(home + folder + "/a.plist") && files::exists(home + folder + "/a.pvr.ccz");
+    };
     const auto nextLaunch = [&] {
         QvResouce::releaseAll();
         resources = QvResouce::getInstance();
@@ -556,10 +559,10 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     // The store reads the sheet, fetches the folder again when it is missing, and reads the sheet again; in the
     // other order too, as the texture may be read first.
     const auto readTwice = [&] {
-        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        EXPECT_FALSE(frames::addSheet(folder + "/a.plist"));
         arrive();
-        EXPECT_FALSE(frames::addSheet("120/a.plist"));
-        QvResouce::forgetMismatched("120/a.pvr.ccz", "120/a.plist");
+        EXPECT_FALSE(frames::addSheet(folder + "/a.plist"));
+        QvResouce::forgetMismatched(folder + "/a.pvr.ccz", folder + "/a.plist");
         EXPECT_TRUE(present());
     };
     for (const char* version : {"7", "8"}) {
@@ -583,6 +586,33 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
         for (int launch = 0; launch < 3; ++launch) {
             nextLaunch();
             EXPECT_THAT(staleFolders(server), IsEmpty());
+            readTwice();
+        }
+    }
+
+    // A packaged folder, which the version of the packages vouches for.
+    folder = "001";
+    for (const int version : {7, 8}) {
+        SCOPED_TRACE(version);
+        const auto storePackages = [version] {
+            QvSystem::getInstance()->param.package = version;
+            QvSystem::getInstance()->saveParam();
+        };
+        storePackages();
+        arrive();
+        EXPECT_FALSE(frames::addSheet("001/a.plist"));
+        EXPECT_FALSE(present());
+        arrive();
+        readTwice();
+        nextLaunch();
+        EXPECT_EQ(storedPackageVersion(), 0);
+        // The boot unpacks them all again, and stores their version.
+        storePackages();
+        arrive();
+        readTwice();
+        for (int launch = 0; launch < 3; ++launch) {
+            nextLaunch();
+            EXPECT_EQ(storedPackageVersion(), version);
             readTwice();
         }
     }
