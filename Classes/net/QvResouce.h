@@ -33,7 +33,7 @@ public:
     void downloadPackage(int index, const ResultCallback& callback);
     /// Unpacks on a worker, and reports on the main loop: `EntryWritten` with the running count for each file, and then
     /// `PackageDone`, or `Failed` when the archive cannot be unpacked whole; only 200, at once, for an index past the
-    /// end. Nothing else may write under the writable folder meanwhile.
+    /// end. It first sweeps the drafts that an interruption left, so nothing else of this game may be writing then.
     void openPackage(int index, const UnpackCallback& callback);
 
     /// Fills `versionList`, in which the folders that differ on the server are not latest.
