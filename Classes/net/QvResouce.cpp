@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Worker.h"
+#include "frame/Qv.h"
 #include "frame/QvCodec.h"
 #include "frame/QvSettings.h"
 #include "frame/QvSystem.h"
@@ -15,6 +18,7 @@
 using resourceFiles::isPackageName;
 using resourceFiles::isResourceFile;
 using resourceFiles::isSafeName;
+using resourceFiles::normalName;
 using resourceFiles::pathOf;
 
 namespace {
@@ -22,7 +26,12 @@ namespace {
 constexpr const char* kVersionFile = "fd5bd57defda5a72823b7b42d9b64f34";
 /// The files fetched again because they did not agree with their partners, each with the version that vouched for it.
 constexpr const char* kMismatchFile = "f0786064ede76ee54721e5f9fe4bacfd";
+/// The files that each folder placed when it was last fetched whole, and those that the packages placed, so that the
+/// boot can tell that one has gone, however it went.
+constexpr const char* kPlacedFile = "9f14e6520442f9ede50a26ec18936e39";
 constexpr std::string_view kPackageEndpoint = "resouce/get_package";
+/// Beside the resource folders, where no download can take its place.
+constexpr const char* kPackageHold = "packages.hold";
 constexpr int kHttpOk = 200;
 
 enum class PatchAction { Fetch = 1, Delete = 2 };
@@ -66,13 +75,46 @@ std::string folderOf(const std::string& file) {
     return folder;
 }
 
-/// What vouches for the files of the folder on the device: its own version, or that of the packages.
-std::string vouchingVersionOf(const std::string& folder) {
+/// What vouches for the files of the folder on the device: its own version, or that of the packages. Nothing when
+/// that is 0: the files were forgotten since, and are to be fetched again at the next boot.
+std::optional<std::string> vouchingVersionOf(const std::string& folder) {
     std::vector<WqVersion> stored;
     WqVersion::loadVersionFile(kVersionFile, stored);
     const auto own = std::ranges::find(stored, folder, &WqVersion::name);
-    if (own != stored.end()) return "folder " + own->currentVersion.asString();
-    return "packages " + std::to_string(QvSystem::getInstance()->param.package.get());
+    const bool isOwn = own != stored.end();
+    const int version = isOwn ? own->currentVersion.get() : QvSystem::getInstance()->param.package.get();
+    if (version == 0) return std::nullopt;
+    return (isOwn ? "folder " : "packages ") + std::to_string(version);
+}
+
+/// The record of the files placed: by folder, and "" for those of the packages.
+using Placed = std::map<std::string, std::vector<std::string>>;
+
+Placed loadPlaced() {
+    Placed placed;
+    const JsonDocument stored = json::parse(Qv::loadFile(kPlacedFile));
+    for (const Json& folder : json::items(stored.get())) {
+        std::vector<std::string>& names = placed[folder.name];
+        for (const Json& name : json::items(&folder)) {
+            if (name.type == Json::Type::String && isResourceFile(name.stringValue)) names.push_back(name.stringValue);
+        }
+    }
+    return placed;
+}
+
+void savePlaced(const Placed& placed) {
+    ValueMap content;
+    for (const auto& [folder, names] : placed) content[folder] = ValueVector(names.begin(), names.end());
+    Qv::saveFile(kPlacedFile, Qv::encodeJSON(content));
+}
+
+/// Those of the names that lie on the device, as downloads.
+std::vector<std::string> presentOf(const std::vector<std::string>& names) {
+    std::vector<std::string> present;
+    for (const std::string& name : names) {
+        if (isResourceFile(name) && files::exists(pathOf(name))) present.push_back(normalName(name));
+    }
+    return present;
 }
 
 /// Removes the files of the folder that are not listed, leaving the resource folders inside it to themselves.
@@ -115,11 +157,21 @@ void QvResouce::checkPackage(const ResultCallback& callback) {
         if (answer["v"]) {
             self->offeredPackageVersion = answer.number("v");
             self->unpackedPackages.clear();
+            self->placedByPackages.clear();
             self->storePackageVersionIfComplete();
         }
         callback(answer.code);
     });
 }
+
+bool QvResouce::holdPackages() {
+    if (!packageHold || !packageHold->isHeld()) {
+        packageHold = std::make_unique<files::Hold>(Qv::getResoucePath() + kPackageHold);
+    }
+    return packageHold->isHeld();
+}
+
+void QvResouce::releasePackages() { packageHold.reset(); }
 
 void QvResouce::downloadPackage(int index, const ResultCallback& callback) {
     downloadFrom(packageList, index, std::string(kPackageEndpoint), callback);
@@ -131,14 +183,30 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
         return;
     }
     const std::string name = packageList[index];
-    int count = 0;
-    if (!resourceFiles::unpack(name, packageList, [&] { callback(ResultCode::EntryWritten, ++count); })) {
-        callback(ResultCode::Failed, count);
-        return;
-    }
-    unpackedPackages.insert(name);
-    storePackageVersionIfComplete();
-    callback(ResultCode::PackageDone, count);
+    // This game writes nothing else while it unpacks, so its drafts there are what an interruption left; another
+    // game's are its own business while it runs.
+    files::removeDrafts();
+    // Reading, checking and placing the entries take up to seconds, which would hold the frames.
+    worker::run([name, packages = packageList, callback]() -> worker::Then {
+        auto placed = std::make_shared<std::vector<std::string>>();
+        const bool whole =
+            resourceFiles::unpack(name, packages, [&placed](const std::string& file) { placed->push_back(file); });
+        return [name, placed, whole, callback] {
+            QvResouce* self = getInstance();
+            int count = 0;
+            for (const std::string& file : *placed) {
+                self->placedByPackages.push_back(file);
+                callback(ResultCode::EntryWritten, ++count);
+            }
+            if (!whole) {
+                callback(ResultCode::Failed, count);
+                return;
+            }
+            self->unpackedPackages.insert(name);
+            self->storePackageVersionIfComplete();
+            callback(ResultCode::PackageDone, count);
+        };
+    });
 }
 
 void QvResouce::storePackageVersionIfComplete() {
@@ -147,6 +215,12 @@ void QvResouce::storePackageVersionIfComplete() {
         return unpackedPackages.contains(name) || !isPackageName(name);
     };
     if (!offeredPackageVersion || !std::ranges::all_of(packageList, isUnpacked)) return;
+    // What they placed is known before their version vouches for it.
+    if (!packageList.empty()) {
+        Placed placed = loadPlaced();
+        placed[""] = presentOf(placedByPackages);
+        savePlaced(placed);
+    }
     storeVersion(&QvSystemParam::package, *offeredPackageVersion);
     offeredPackageVersion.reset();
 }
@@ -166,6 +240,13 @@ void QvResouce::mergeVersions(const Json* serverVersions) {
 }
 
 void QvResouce::updateVersion() {
+    // What the folders placed is known before their versions vouch for it.
+    if (!listedFolders.empty()) {
+        Placed placed = loadPlaced();
+        for (const auto& [folder, names] : listedFolders) placed[folder] = presentOf(names);
+        savePlaced(placed);
+        listedFolders.clear();
+    }
     for (WqVersion& version : versionList) {
         version.currentVersion = damagedFolders.contains(version.name) ? 0 : version.newVersion.get();
     }
@@ -173,9 +254,34 @@ void QvResouce::updateVersion() {
     WqVersion::saveVersionFile(kVersionFile, versionList);
 }
 
+void QvResouce::forgetIncomplete() {
+    const Placed placed = loadPlaced();
+    std::vector<WqVersion> stored;
+    WqVersion::loadVersionFile(kVersionFile, stored);
+    bool changed = false;
+    for (const auto& [folder, names] : placed) {
+        if (std::ranges::all_of(names, [](const std::string& name) { return files::exists(pathOf(name)); })) continue;
+        if (folder.empty()) {
+            getInstance()->forgetPackages();
+            continue;
+        }
+        for (WqVersion& version : stored) {
+            if (version.name == folder && version.currentVersion.get() != 0) {
+                version.currentVersion = 0;
+                changed = true;
+            }
+        }
+    }
+    if (changed) WqVersion::saveVersionFile(kVersionFile, stored);
+}
+
 void QvResouce::checkList(const std::string& dir, int ver, const ResultCallback& callback, bool queueAll) {
-    api::call("resouce/get_list", {{"dir", dir}, {"ver", ver}}, [callback, queueAll](const api::Answer& answer) {
-        for (const std::string& name : listedNames(answer)) {
+    // Fetched whole from its list, the folder is what the server has; damage found from now on keeps it stale.
+    damagedFolders.erase(dir);
+    api::call("resouce/get_list", {{"dir", dir}, {"ver", ver}}, [callback, queueAll, dir](const api::Answer& answer) {
+        const std::vector<std::string> names = listedNames(answer);
+        if (answer.code == ResultCode::Success) getInstance()->listedFolders[dir] = names;
+        for (const std::string& name : names) {
             if (queueAll) {
                 getInstance()->downloadQueue.push_back(name);
             } else {
@@ -330,6 +436,7 @@ bool QvResouce::removeDirectory(const std::string& name) {
 bool QvResouce::removeDirectoryAll() {
     // The versions go first: a wipe that is interrupted must not leave them vouching for files that are gone.
     Qv::removeFile(kVersionFile);
+    Qv::removeFile(kPlacedFile);
     getInstance()->versionList.clear();
     storeVersion(&QvSystemParam::package, 0);
     return forEachFolder(removeDirectory);
@@ -338,7 +445,6 @@ bool QvResouce::removeDirectoryAll() {
 void QvResouce::forgetDamaged(const std::string& name) {
     const std::string file = resourceFiles::normalName(name);
     if (!isDownloaded(file)) return;
-    files::remove(pathOf(file));
     const std::string folder = folderOf(file);
     getInstance()->damagedFolders.insert(folder);
     std::vector<WqVersion> stored;
@@ -350,23 +456,41 @@ void QvResouce::forgetDamaged(const std::string& name) {
         if (isFolder(version)) version.currentVersion = 0;
     }
     if (!stored.empty()) WqVersion::saveVersionFile(kVersionFile, stored);
+    // Only once the versions vouch for it no more: a version left vouching for a file that is gone would never have
+    // it fetched again, though the boot's count of what was placed would find it missing as well.
+    files::remove(pathOf(file));
 }
 
 void QvResouce::forgetMismatched(const std::string& name, const std::string& partner) {
     const std::string file = resourceFiles::normalName(name);
+    const std::string other = resourceFiles::normalName(partner);
     if (!isDownloaded(file)) return;
-    const std::string vouching = vouchingVersionOf(folderOf(file));
     ValueMap refetched;
     const JsonDocument stored = json::parse(Qv::loadFile(kMismatchFile));
     for (const Json& member : json::items(stored.get())) {
         if (member.type == Json::Type::String) refetched[member.name] = member.stringValue;
     }
-    const auto earlier = refetched.find(file);
-    if (earlier != refetched.end() && earlier->second.asString() == vouching) return;
-    refetched[file] = vouching;
+    const auto isRecorded = [&refetched](const std::string& each) { return refetched.contains(each); };
+    const std::optional<std::string> vouching = vouchingVersionOf(folderOf(file));
+    // Forgotten already, and fetched again since at the version that the record names: they are what the server has.
+    // Not yet recorded, they are forgotten, and recorded when they are found at odds at the version that brings them.
+    if (!vouching) {
+        if (isRecorded(file) || isRecorded(other)) return;
+        forgetDamaged(file);
+        forgetDamaged(other);
+        return;
+    }
+    // Either may be read first, the next time as well.
+    const auto isVouchedFor = [&](const std::string& each) {
+        const auto earlier = refetched.find(each);
+        return earlier != refetched.end() && earlier->second.asString() == *vouching;
+    };
+    if (isVouchedFor(file) || isVouchedFor(other)) return;
+    refetched[file] = *vouching;
+    if (isDownloaded(other)) refetched[other] = *vouching;
     Qv::saveFile(kMismatchFile, Qv::encodeJSON(refetched));
     forgetDamaged(file);
-    forgetDamaged(partner);
+    forgetDamaged(other);
 }
 
 void QvResouce::forgetPackages() {
@@ -376,5 +500,12 @@ void QvResouce::forgetPackages() {
 }
 
 void QvResouce::removeFile(const std::string& name) {
-    if (isResourceFile(name) && files::exists(pathOf(name))) files::remove(pathOf(name));
+    if (!isResourceFile(name)) return;
+    // A patch takes it out of what was placed as well, so that the boot does not count it as missing.
+    Placed placed = loadPlaced();
+    const std::string file = normalName(name);
+    bool listed = false;
+    for (auto& [folder, names] : placed) listed = std::erase(names, file) > 0 || listed;
+    if (listed) savePlaced(placed);
+    if (files::exists(pathOf(name))) files::remove(pathOf(name));
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/store/WqVersion.h"
+#include "engine/platform/Files.h"
 #include "frame/TSingleton.h"
 #include "net/ResultCode.h"
 
@@ -22,10 +25,15 @@ public:
     /// Appends the packages that the device lacks to `packageList`. Their version is stored once `openPackage` has
     /// unpacked every one of them whole, apart from those whose names are refused.
     void checkPackage(const ResultCallback& callback);
+    /// Keeps the packages to this game until `releasePackages`: false while another game on the same home has them,
+    /// which it may fetch, unpack and remove meanwhile.
+    bool holdPackages();
+    void releasePackages();
     /// Reports as `_download`; 200 at once for an index past the end.
     void downloadPackage(int index, const ResultCallback& callback);
-    /// Unpacks before it returns. Reports `EntryWritten` with the running count for each file, and ends with
-    /// `PackageDone`, or with `Failed` when the archive cannot be unpacked whole; only 200 for an index past the end.
+    /// Unpacks on a worker, and reports on the main loop: `EntryWritten` with the running count for each file, and then
+    /// `PackageDone`, or `Failed` when the archive cannot be unpacked whole; only 200, at once, for an index past the
+    /// end. It first sweeps the drafts that an interruption left, so nothing else of this game may be writing then.
     void openPackage(int index, const UnpackCallback& callback);
 
     /// Fills `versionList`, in which the folders that differ on the server are not latest.
@@ -35,8 +43,10 @@ public:
     void checkList(const WqVersion& version, const ResultCallback& callback, bool queueAll);
     void checkList(const std::string& dir, const ResultCallback& callback, bool queueAll);
     void checkPatch(const ResultCallback& callback);
-    /// Records the server's folder versions as those on the device.
+    /// Records the server's folder versions as those on the device, and what the folders fetched whole placed.
     void updateVersion();
+    /// Has the boot fetch again each folder, and the packages, of which a file that they placed is missing.
+    static void forgetIncomplete();
     /// Fetches the whole folder anew when any of its files is missing, each file taking the place of the one that was
     /// there once it has come whole; 200 when nothing is left to fetch.
     void checkListAndDownload(const std::string& dir, const ResultCallback& callback);
@@ -91,7 +101,11 @@ private:
     int downloadCounter = 0;
     std::string currentFolder;
     std::optional<int> offeredPackageVersion;
+    std::unique_ptr<files::Hold> packageHold;
     std::set<std::string> unpackedPackages;
+    std::vector<std::string> placedByPackages;
+    /// The folders whose lists this boot fetched, with what they list.
+    std::map<std::string, std::vector<std::string>> listedFolders;
     /// Stay stale through `updateVersion`, since the file may have been found damaged after its folder was listed.
     std::set<std::string> damagedFolders;
 };

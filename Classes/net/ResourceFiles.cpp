@@ -224,7 +224,7 @@ bool makeFoldersFor(const std::string& name) {
 }
 
 bool unpack(const std::string& archiveName, const std::vector<std::string>& packages,
-            const std::function<void()>& onWritten) {
+            const std::function<void(const std::string& name)>& onWritten) {
     if (!isPackageName(archiveName)) return false;
     const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(pathOf(archiveName).c_str()), unzClose);
     unz_global_info contents{};
@@ -235,12 +235,11 @@ bool unpack(const std::string& archiveName, const std::vector<std::string>& pack
     if (contents.number_entry > limits.packageEntries) return false;
     Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
 
-    // This process writes nothing else while it unpacks, so its drafts there are what an interruption left; another
-    // process's are its own business while it runs.
-    files::removeDrafts();
     // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
-    files::Replacement written;
+    files::Replacement drafts;
     std::unordered_set<std::string> named;
+    // In the order in which they were added, which is that in which they are put in place.
+    std::vector<std::string> written;
     bool whole = true;
     for (uLong index = 0; index < contents.number_entry; ++index) {
         unz_file_info info{};
@@ -256,11 +255,12 @@ bool unpack(const std::string& archiveName, const std::vector<std::string>& pack
         // it.
         if (!isResourceFile(name) || isWherePackagesAreKept(name, packages)) continue;
         whole = named.insert(normalName(name)).second && makeFoldersFor(name) &&
-                writeEntry(archive.get(), archiveBytes, *listedName, name, info, allowance, written);
+                writeEntry(archive.get(), archiveBytes, *listedName, name, info, allowance, drafts);
         if (!whole) break;
+        written.push_back(normalName(name));
     }
-    whole = written.commit() && whole;
-    for (std::size_t entry = 0; entry < written.lastPlaced(); ++entry) onWritten();
+    whole = drafts.commit() && whole;
+    for (std::size_t entry = 0; entry < drafts.lastPlaced(); ++entry) onWritten(written[entry]);
     return whole;
 }
 

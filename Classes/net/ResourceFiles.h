@@ -27,11 +27,11 @@ bool reads(const std::string& name, std::string_view bytes);
 /// Makes the folders that a resource file lies in, below its resource folder. True when they exist afterwards.
 bool makeFoldersFor(const std::string& name);
 
-/// Writes the entries of a zip archive, whose names have ":" for "/", and tells `onWritten` of each. Entries that are
-/// not resource files, or would write where packages are kept, are passed over; `packages` are the names of those.
-/// Stops, giving false, at the first that cannot be read, read as its kind or written whole, that names a file a
+/// Writes the entries of a zip archive, whose names have ":" for "/", and tells `onWritten` the name of each. Entries
+/// that are not resource files, or would write where packages are kept, are passed over; `packages` are the names of
+/// those. Stops, giving false, at the first that cannot be read, read as its kind or written whole, that names a file a
 /// second time, or that would pass the limit of an entry or of the package.
 bool unpack(const std::string& archiveName, const std::vector<std::string>& packages,
-            const std::function<void()>& onWritten);
+            const std::function<void(const std::string& name)>& onWritten);
 
 }  // namespace resourceFiles

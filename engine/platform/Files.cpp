@@ -292,14 +292,31 @@ void reportMismatch(const std::string& name, const std::string& partner) {
     if (mismatchHandler()) mismatchHandler()(name, partner);
 }
 
+Hold::Hold(const std::string& path) {
+    const int opened = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (opened < 0) return;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    // A lock of the open file, not of the process, so that a second hold is refused within one process as well.
+    if (fcntl(opened, F_OFD_SETLK, &whole) == 0) {
+        file = opened;
+    } else {
+        close(opened);
+    }
+}
+
+Hold::~Hold() {
+    if (file >= 0) close(file);
+}
+
 void removeDrafts() {
     std::error_code error;
     for (const fs::directory_entry& draft : fs::directory_iterator(draftFolder(), error)) {
         std::error_code ignored;
         if (isLeftOver(draft.path().filename())) fs::remove_all(draft.path(), ignored);
     }
-    // Gone unless another process is writing.
-    fs::remove(draftFolder(), error);
+    // The folder stays: another process may have made it for a draft that it has yet to open.
 }
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }

@@ -88,6 +88,21 @@ private:
     int file = -1;
     bool whole = true;
 };
+/// A hold on a file that no other process can have at the same time, for work that two processes on the same folder
+/// must not do at once. It ends with the hold, or with the process however that ends, so a process that is killed
+/// never leaves it held.
+class Hold {
+public:
+    /// Held when no other process holds the file; the file is made when missing.
+    explicit Hold(const std::string& path);
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+    bool isHeld() const { return file >= 0; }
+
+private:
+    int file = -1;
+};
 /// Removes the drafts that an interruption left under the writable folder. Only while nothing is being written.
 void removeDrafts();
 bool remove(const std::string& path);

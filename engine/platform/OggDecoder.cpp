@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ratio>
 
 #include "engine/platform/VorbisHeaders.h"
 
@@ -92,8 +95,14 @@ bool pour(OggVorbis_File& file, int rate, std::chrono::seconds longest, const Si
     char block[kBlockBytes];
     Converter converter(nullptr, SDL_FreeAudioStream);
     int channels = 0;
-    double streamRate = 0;
-    double seconds = 0;
+    long streamRate = 0;
+    // Counted in whole frames, each stream at its own rate, so that a sound of exactly the longest length is not
+    // pushed past it by the rounding of fractions of a second. Each stream that has ended adds its length rounded
+    // down to the nanosecond, far less than a frame.
+    const auto most = std::chrono::nanoseconds(longest).count();
+    std::int64_t earlier = 0;
+    std::int64_t streamFrames = 0;
+    const auto lasted = [&] { return earlier + streamFrames * std::nano::den / std::max(streamRate, 1L); };
     int current = -1;
     int stream = 0;
     while (const long size = ov_read(&file, block, sizeof block, 0, kSampleBytes, 1, &stream)) {
@@ -105,19 +114,19 @@ bool pour(OggVorbis_File& file, int rate, std::chrono::seconds longest, const Si
             const vorbis_info* info = ov_info(&file, stream);
             if (!isPlayable(info)) return false;
             current = stream;
-            if (info->channels != channels || static_cast<double>(info->rate) != streamRate) {
+            earlier = lasted();
+            streamFrames = 0;
+            if (info->channels != channels || info->rate != streamRate) {
                 if (converter && !drain(converter.get(), sink, true)) return false;
                 converter.reset(SDL_NewAudioStream(AUDIO_S16LSB, info->channels, static_cast<int>(info->rate),
                                                    AUDIO_S16SYS, kStereo, rate));
                 if (!converter) return false;
                 channels = info->channels;
-                streamRate = static_cast<double>(info->rate);
             }
+            streamRate = info->rate;
         }
-        const long frames = size / (kSampleBytes * channels);
-        seconds += static_cast<double>(frames) / streamRate;
-        if (seconds > static_cast<double>(longest.count()) ||
-            SDL_AudioStreamPut(converter.get(), block, static_cast<int>(size)) != 0 ||
+        streamFrames += size / (kSampleBytes * channels);
+        if (lasted() > most || SDL_AudioStreamPut(converter.get(), block, static_cast<int>(size)) != 0 ||
             !drain(converter.get(), sink, false)) {
             return false;
         }

@@ -25,6 +25,8 @@ struct Options {
     eng::Size frameSize{1136, 640};
     bool trace = false;
     bool checkShots = false;  ///< Each screenshot also looks for faults of the layout, as `overlaps` does.
+    /// The game's finding content unusable does not end the run: set by a script's `allow-content-faults`.
+    bool allowContentFaults = false;
 };
 
 }  // namespace driver

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 
 #include "driver/Session.h"
+#include "embedded/BuildPaths.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 
@@ -96,6 +98,14 @@ void Run::playLine(const std::string& line, const fs::path& folder) {
     if (words.takeIf("options")) return takeOptions(words);
     if (words.takeIf("include")) return playFile(folder / words.takeText());
     if (!server) startServer();
+    if (words.takeIf("serve")) return serve(words, folder);
+    if (words.takeIf("allow-content-faults")) {
+        if (!words.empty()) throw Failure("too many arguments: " + words.getRest());
+        const auto isRunning = [](const auto& device) { return device.second.game != nullptr; };
+        if (std::ranges::any_of(devices, isRunning)) throw Failure("allow-content-faults comes before a launch");
+        options.allowContentFaults = true;
+        return;
+    }
     if (words.takeIf("device")) return switchDevice(words);
     if (words.takeIf("restart")) {
         if (!words.empty()) throw Failure("too many arguments: " + words.getRest());
@@ -129,6 +139,31 @@ void Run::startServer() {
     options.home = fs::absolute(options.home.empty() ? scratch / "home" : fs::path(options.home));
     devices[kFirstDevice].player = options.player;
     server = std::make_unique<LocalServer>(options.home + "/server", options.seed, scratch / "settings.json");
+}
+
+void Run::serve(Words& words, const fs::path& folder) {
+    const std::string name = words.takeWord();
+    const fs::path file = folder / words.takeText();
+    if (!words.empty()) throw Failure("too many arguments: " + words.getRest());
+    if (content.empty()) {
+        content = scratch / "content";
+        fs::copy(fs::path(buildpaths::kContent) / "server", content, fs::copy_options::recursive);
+    }
+    const std::optional<std::string> bytes = eng::files::read(file);
+    if (!bytes || !eng::files::write(content / "resources" / name, *bytes)) throw Failure("cannot serve " + name);
+    // The folder's version, which stands first among its members.
+    const std::string folderName = fs::path(name).parent_path();
+    std::string manifest = eng::files::readText(content / "manifest.json");
+    std::smatch version;
+    const std::regex versionOf("(\"" + folderName + "\":\\s*\\{\\s*\"version\":\\s*)(\\d+)");
+    if (!std::regex_search(manifest, version, versionOf)) throw Failure("the content has no folder " + folderName);
+    const std::string newer = std::to_string(std::stoll(version[2]) + 1);
+    manifest.replace(version.position(2), version.length(2), newer);
+    if (!eng::files::write(content / "manifest.json", manifest)) throw Failure("cannot serve " + name);
+    // The server reads its content as it starts, and the games find it at its new port once they are launched again.
+    for (auto& [deviceName, device] : devices) device.game.reset();
+    server.reset();
+    server = std::make_unique<LocalServer>(options.home + "/server", options.seed, scratch / "settings.json", content);
 }
 
 void Run::startGame(Device& device) {

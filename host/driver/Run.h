@@ -36,11 +36,14 @@ private:
     void switchDevice(Words& words);
     void sendToGame(const std::string& line);
     void startServer();
+    /// Serves the file's bytes under the name, at a new version of the name's folder, from a server started anew.
+    void serve(Words& words, const std::filesystem::path& folder);
     void startGame(Device& device);
 
     Options options;
     std::filesystem::path scratch;
     std::unique_ptr<LocalServer> server;
+    std::filesystem::path content;  ///< Empty while the server serves the sample game's own.
     std::map<std::string, Device> devices;
     std::string deviceName;
     std::int64_t time;

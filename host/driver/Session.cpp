@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Runtime.h"
+#include "engine/platform/Worker.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 
@@ -34,7 +35,8 @@ std::map<std::string, Command>& commands() {
 }
 
 bool isUnderWay() {
-    return http::isBusy() || audio::isBusy() || Director::getInstance()->isInTransition() || game::isWaiting();
+    return http::isBusy() || audio::isBusy() || worker::isBusy() || Director::getInstance()->isInTransition() ||
+           game::isWaiting();
 }
 
 std::string allTexts() {
@@ -59,6 +61,10 @@ Session::Session(Setup wanted) : setup(std::move(wanted)) {
         };
         if (const auto expected = std::ranges::find_if(expectedDamage, isOf); expected != expectedDamage.end()) {
             expectedDamage.erase(expected);
+            return;
+        }
+        if (setup.options.allowContentFaults) {
+            std::fprintf(stderr, "allowed: %s\n", line.c_str());
             return;
         }
         contentFault = line;
@@ -96,9 +102,13 @@ void Session::execute(const std::string& line) {
 
 void Session::runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        // What other threads do takes no frames, so that a run is the same however they are scheduled.
         http::waitUntilIdle();
         audio::waitUntilIdle();
+        worker::waitUntilIdle();
+        const auto stepStart = std::chrono::steady_clock::now();
         Director::getInstance()->step();
+        lastStep = std::chrono::steady_clock::now() - stepStart;
         embedded::endFrame();
         ++framesSinceSettled;
         leakWatch.afterFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,6 +72,8 @@ public:
 
     std::vector<std::string> heard;  ///< The sound files played since the last `heard` command.
     std::function<void()> afterFrame;
+    /// How long the last frame took the frame thread, without the waits for other threads before it.
+    std::chrono::steady_clock::duration lastStep{};
 
 private:
     void launch();

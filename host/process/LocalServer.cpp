@@ -11,9 +11,9 @@
 
 namespace {
 
-std::function<int(Channel)> serverProgram(const std::string& state, std::uint32_t seed) {
+std::function<int(Channel)> serverProgram(const std::string& state, std::uint32_t seed, const std::string& content) {
     if (!eng::files::createDirectory(state)) throw std::runtime_error("cannot make " + state);
-    return [state, content = std::string(buildpaths::kContent) + "/server",
+    return [state, content = content.empty() ? std::string(buildpaths::kContent) + "/server" : content,
             seed = std::to_string(seed)](const Channel& channel) {
         dup2(channel.getSocket(), STDIN_FILENO);
         dup2(channel.getSocket(), STDOUT_FILENO);
@@ -32,8 +32,9 @@ std::string deriveSettings(const std::string& port, const std::string& certifica
 
 }  // namespace
 
-LocalServer::LocalServer(const std::string& stateFolder, std::uint32_t seed, const std::string& clientSettings)
-    : process(serverProgram(stateFolder, seed)) {
+LocalServer::LocalServer(const std::string& stateFolder, std::uint32_t seed, const std::string& clientSettings,
+                         const std::string& contentFolder)
+    : process(serverProgram(stateFolder, seed, contentFolder)) {
     const std::string ready = "listening ";
     const std::string greeting = process.getChannel().readLine().value_or("");
     if (!greeting.starts_with(ready)) throw std::runtime_error("the server did not start");

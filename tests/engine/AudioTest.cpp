@@ -3,6 +3,7 @@
 #include <complex>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <numbers>
 #include <span>
@@ -44,8 +45,12 @@ protected:
     }
 
     void writeTone(const std::string& name, double frequency, int rate, int seconds = 1, int channels = 1) const {
+        writeFrames(name, frequency, rate, rate * seconds, channels);
+    }
+
+    void writeFrames(const std::string& name, double frequency, int rate, int frames, int channels = 1) const {
         std::vector<std::int16_t> samples;
-        for (int sample = 0; sample < rate * seconds; ++sample) {
+        for (int sample = 0; sample < frames; ++sample) {
             const auto value = static_cast<std::int16_t>(kToneAmplitude * std::sin(phase(frequency, sample, rate)));
             samples.insert(samples.end(), channels, value);
         }
@@ -202,6 +207,21 @@ TEST_F(AudioTest, ASoundThatTheMixerCannotPlayOrThatLastsTooLongIsRefused) {
     // Nothing holds more than the longest sound.
     constexpr int kFrameBytes = 4;
     EXPECT_LE(largest, kLongest * kMixerRate * kFrameBytes);
+}
+
+TEST_F(AudioTest, ASoundOfExactlyTheLongestLengthPlaysAndOneFrameMoreDoesNot) {
+    constexpr int kLongest = 7;
+    audio::setLongestSound(std::chrono::seconds(kLongest));
+    std::deque<std::string> names;
+    std::vector<SoundCase> cases;
+    for (const auto& [rate, channels] : {std::pair(48'000, 2), {44'100, 1}, {32'000, 2}, {8'000, 1}}) {
+        for (const int extra : {0, 1}) {
+            const std::string& name = names.emplace_back(fmt::format("{}x{}+{}", rate, channels, extra));
+            writeFrames(name + ".ogg", kLow, rate, rate * kLongest + extra, channels);
+            cases.push_back({name.c_str(), files::readText(name + ".ogg"), extra == 0});
+        }
+    }
+    expectCheckedAsPlayed(cases, std::chrono::seconds(kLongest));
 }
 
 TEST_F(AudioTest, EachStreamOfAChainPlaysInItsOwnChannelsAndRate) {

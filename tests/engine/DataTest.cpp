@@ -154,7 +154,7 @@ TEST_F(FilesTest, DraftsLieWhereNoNameReachesThemAndLeftoversAreRemoved) {
     writeFile("drafts/1.2", "left over");
     EXPECT_EQ(draftCount(), 2);
     files::removeDrafts();
-    EXPECT_FALSE(files::directoryExists(home + "drafts"));
+    EXPECT_EQ(draftCount(), 0);
     EXPECT_TRUE(files::write(home + "b", "b"));
     EXPECT_EQ(draftCount(), 0);
 }
@@ -198,9 +198,38 @@ TEST_F(FilesTest, ASweepLeavesTheDraftsOfALiveProcessAlone) {
     EXPECT_FALSE(std::filesystem::is_empty(home + "drafts"));
     files::removeDrafts();
     waitpid(killed, &status, 0);
-    EXPECT_FALSE(files::directoryExists(home + "drafts"));
+    EXPECT_TRUE(std::filesystem::is_empty(home + "drafts"));
     EXPECT_FALSE(files::exists("other"));
     for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
+}
+
+/// Another process on the same home that sweeps the drafts over and over until it is killed.
+pid_t startSweeper(int ready) {
+    const pid_t sweeper = fork();
+    if (sweeper != 0) return sweeper;
+    char signal = 'r';
+    if (::write(ready, &signal, 1) != 1) _exit(1);
+    for (;;) files::removeDrafts();
+}
+
+TEST_F(FilesTest, WritesSucceedBesideAnotherProcessThatSweeps) {
+    constexpr int kWrites = 1500;
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t sweeper = startSweeper(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    int failed = 0;
+    for (int write = 0; write < kWrites; ++write) {
+        if (!files::write(home + "file" + std::to_string(write % 10), std::to_string(write))) ++failed;
+        files::Draft draft(home + "streamed");
+        if (!draft.append("piece") || !draft.commit()) ++failed;
+    }
+    kill(sweeper, SIGKILL);
+    waitpid(sweeper, nullptr, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(files::read("file9"), std::to_string(kWrites - 1));
+    for (const int end : ready) close(end);
 }
 
 TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {

@@ -1,3 +1,9 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "data/store/QvDUser.h"
@@ -119,6 +125,41 @@ TEST_F(BootTest, ARefusedNameIsPassedOverAndOnlyADownloadShowsItsProgress) {
                             "正在檢測數據……0/1", "正在檢測數據……1/1", "正在下載數據……1/3", "正在準備讀取……"));
     EXPECT_EQ(files::read(home + "001/a"), "A");
     EXPECT_THAT(texts(), Not(Contains("網絡錯誤")));
+}
+
+TEST_F(BootTest, ASecondGameOnTheSameHomeWaitsForThePackagesOfTheFirstAndNoPackageOutlastsItsBoot) {
+    // Another game, which has the packages until it is killed.
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        const files::Hold hold(home + "packages.hold");
+        char signal = hold.isHeld() ? 'h' : '-';
+        if (::write(ready[1], &signal, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ASSERT_EQ(signal, 'h');
+    // What a game that was killed just after it stored the packages' version left.
+    writeFile("tmp/sound.zip", "unpacked");
+    answerTo("Resouce/get_list_package", R"("l":[])");
+    Director::getInstance()->replaceScene(LoadScene::createScene());
+    runSeconds(3);
+    EXPECT_THAT(texts(), Contains("本機的另一個遊戲正在更新數據包，請稍候……"));
+    EXPECT_TRUE(files::exists(home + "tmp/sound.zip"));
+    const auto asked = [&](const std::string& path) { return std::ranges::count(requests, path, &Request::path); };
+    EXPECT_EQ(asked("Resouce/get_list_package"), 0);
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    runSeconds(2);
+    EXPECT_EQ(asked("Resouce/get_list_package"), 1);
+    EXPECT_FALSE(files::exists(home + "tmp/sound.zip"));
+    // Once its packages are done, another game may have them.
+    EXPECT_TRUE(files::Hold(home + "packages.hold").isHeld());
+    for (const int end : ready) close(end);
 }
 
 TEST_F(StartTest, ThePrologueRegistersEvenWithoutItsTalk) {

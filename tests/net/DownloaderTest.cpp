@@ -1,10 +1,13 @@
 #include <minizip/zip.h>
 
 #include <regex>
+#include <thread>
 
+#include "engine/core/MainLoop.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Worker.h"
 #include "frame/QvCodec.h"
 #include "net/FakeServerTest.h"
 #include "net/QvResouce.h"
@@ -538,16 +541,29 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     files::setDamageHandler(QvResouce::forgetDamaged);
     files::setMismatchHandler(QvResouce::forgetMismatched);
     const std::string texture = files::readText(std::string(paths::kContent) + "/server/resources/120/100.pvr.ccz");
+    std::string folder = "120";
     const auto arrive = [&] {
-        writeFile("120/a.plist",
+        writeFile(folder + "/a.plist",
                   "<plist><dict><key>frames</key><dict><key>a.png</key><string>0 0 4000 4000</string>"
                   "</dict></dict></plist>");
-        writeFile("120/a.pvr.ccz", texture);
+        writeFile(folder + "/a.pvr.ccz", texture);
     };
-    const auto present = [&] { return files::exists(home + "120/a.plist") && files::exists(home + "120/a.pvr.ccz"); };
+    const auto present = [&] {
+        return files::exists(home + folder + "/a.plist") && files::exists(home + folder + "/a.pvr.ccz");
+    };
     const auto nextLaunch = [&] {
         QvResouce::releaseAll();
         resources = QvResouce::getInstance();
+        QvResouce::forgetIncomplete();
+    };
+    // The store reads the sheet, fetches the folder again when it is missing, and reads the sheet again; in the
+    // other order too, as the texture may be read first.
+    const auto readTwice = [&] {
+        EXPECT_FALSE(frames::addSheet(folder + "/a.plist"));
+        arrive();
+        EXPECT_FALSE(frames::addSheet(folder + "/a.plist"));
+        QvResouce::forgetMismatched(folder + "/a.pvr.ccz", folder + "/a.plist");
+        EXPECT_TRUE(present());
     };
     for (const char* version : {"7", "8"}) {
         SCOPED_TRACE(version);
@@ -558,17 +574,119 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
         // Either may be the older copy: both go, and the next boot fetches the folder again.
         EXPECT_FALSE(frames::addSheet("120/a.plist"));
         EXPECT_FALSE(files::exists(home + "120/a.plist") || files::exists(home + "120/a.pvr.ccz"));
+        // Fetched again in the same session, they are what the server has, however often they are read.
+        arrive();
+        readTwice();
         nextLaunch();
         EXPECT_THAT(staleFolders(server), ElementsAre("120"));
         resources->updateVersion();
         // Fetched again at the same version, they are what the server has: they stay, and the folder is current.
         arrive();
-        EXPECT_FALSE(frames::addSheet("120/a.plist"));
-        EXPECT_TRUE(present());
+        readTwice();
+        for (int launch = 0; launch < 3; ++launch) {
+            nextLaunch();
+            EXPECT_THAT(staleFolders(server), IsEmpty());
+            readTwice();
+        }
+    }
+
+    // A packaged folder, which the version of the packages vouches for.
+    folder = "001";
+    for (const int version : {7, 8}) {
+        SCOPED_TRACE(version);
+        const auto storePackages = [version] {
+            QvSystem::getInstance()->param.package = version;
+            QvSystem::getInstance()->saveParam();
+        };
+        storePackages();
+        arrive();
+        EXPECT_FALSE(frames::addSheet("001/a.plist"));
+        EXPECT_FALSE(present());
+        arrive();
+        readTwice();
+        nextLaunch();
+        EXPECT_EQ(storedPackageVersion(), 0);
+        // The boot unpacks them all again, and stores their version.
+        storePackages();
+        arrive();
+        readTwice();
+        for (int launch = 0; launch < 3; ++launch) {
+            nextLaunch();
+            EXPECT_EQ(storedPackageVersion(), version);
+            readTwice();
+        }
+    }
+    files::setMismatchHandler(nullptr);
+    files::setDamageHandler(nullptr);
+}
+
+TEST_F(DownloaderTest, AFileThatAFolderOrThePackagesPlacedIsFetchedAgainOnceItIsMissingHoweverItWent) {
+    const auto nextLaunch = [&] {
+        QvResouce::releaseAll();
+        resources = QvResouce::getInstance();
+        QvResouce::forgetIncomplete();
+    };
+    const std::string server = R"({"011":4,"120":7})";
+    staleFolders(server);
+    for (const char* folder : {"011", "120"}) {
+        answerTo("Resouce/get_list", fmt::format(R"("l":["{0}/a","{0}/b"])", folder));
+        resources->checkList(folder, done, true);
+        done.await();
+        writeFile(std::string(folder) + "/a", "a");
+        writeFile(std::string(folder) + "/b", "b");
+    }
+    resources->updateVersion();
+    answerWith(R"("l":["tmp/a.zip"],"v":7)");
+    resources->checkPackage(done);
+    done.await();
+    EXPECT_EQ(unpack(archiveOf({{"002:x", "x"}, {"002:y", "y"}})), "201 1; 201 2; 401 2");
+    EXPECT_EQ(storedPackageVersion(), 7);
+    nextLaunch();
+    EXPECT_THAT(staleFolders(server), IsEmpty());
+    EXPECT_EQ(storedPackageVersion(), 7);
+
+    // As a kill between a file's removal and the forgetting of its folder leaves it, or a player's cleaning.
+    files::remove(home + "011/b");
+    files::remove(home + "002/y");
+    nextLaunch();
+    EXPECT_THAT(staleFolders(server), ElementsAre("011"));
+    EXPECT_EQ(storedPackageVersion(), 0);
+
+    // Once fetched again it is current; a second launch finds nothing missing, and neither does one after a patch
+    // that deleted a file.
+    resources->downloadQueue.clear();
+    answerTo("Resouce/get_list", R"("l":["011/a","011/b"])");
+    resources->checkList("011", done, true);
+    done.await();
+    writeFile("011/b", "b");
+    resources->updateVersion();
+    answerTo("Resouce/get_patch", R"("l":[{"f":"120/a","m":2}],"v":3)");
+    resources->checkPatch(done);
+    done.await();
+    for (int launch = 0; launch < 2; ++launch) {
         nextLaunch();
         EXPECT_THAT(staleFolders(server), IsEmpty());
     }
-    files::setMismatchHandler(nullptr);
+
+    // A damaged file found after its folder's list, in the boot that fetches it, keeps it stale; one found in an
+    // earlier session of the same process does not, as the boot fetches the folder whole.
+    files::setDamageHandler(QvResouce::forgetDamaged);
+    writeFile("120/b", "damaged");
+    files::reportDamaged("120/b");
+    EXPECT_FALSE(files::exists(home + "120/b"));
+    EXPECT_THAT(staleFolders(server), ElementsAre("120"));
+    answerTo("Resouce/get_list", R"("l":["120/b"])");
+    resources->checkList("120", done, true);
+    done.await();
+    writeFile("120/b", "b");
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(server), IsEmpty());
+    writeFile("011/a", "damaged");
+    resources->checkList("011", done, true);
+    done.await();
+    files::reportDamaged("011/a");
+    resources->updateVersion();
+    EXPECT_THAT(staleFolders(server), ElementsAre("011"));
     files::setDamageHandler(nullptr);
 }
 
@@ -620,6 +738,29 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
     EXPECT_EQ(storedPackageVersion(), 7);
     resources->openPackage(3, done);
     EXPECT_EQ(done.await(), "200 0");
+}
+
+TEST_F(DownloaderTest, APackageIsUnpackedOffTheFrameThreadAndReportedOnTheMainLoop) {
+    answerWith(R"("l":["tmp/a.zip"],"v":7)");
+    resources->checkPackage(done);
+    done.await();
+    writeFile("tmp/a.zip", archiveOf({{"001:a", "A"}, {"001:b", "B"}}));
+    std::vector<std::string> reports;
+    const std::thread::id frameThread = std::this_thread::get_id();
+    resources->openPackage(0, [&](int code, int count) {
+        reports.push_back(fmt::format("{} {}{}", code, count, std::this_thread::get_id() == frameThread ? "" : "!"));
+    });
+    EXPECT_THAT(reports, IsEmpty());
+    worker::waitUntilIdle();
+    // Unpacked, it waits for a frame.
+    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_TRUE(worker::isBusy());
+    EXPECT_EQ(storedPackageVersion(), 0);
+    mainloop::runPosted();
+    EXPECT_THAT(reports, ElementsAre("201 1", "201 2", "401 2"));
+    EXPECT_FALSE(worker::isBusy());
+    EXPECT_EQ(onDevice("001/b"), "B");
+    EXPECT_EQ(storedPackageVersion(), 7);
 }
 
 TEST_F(DownloaderTest, ADownloadedSoundIsKeptWhenItPlaysAndOnlyThen) {

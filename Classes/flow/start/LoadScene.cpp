@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kPhasePause = 5;
+/// Half a second.
+constexpr int kHoldRetryFrames = 30;
 
 constexpr char kPreparing[] = "正在準備讀取……";
 constexpr char kPackageProgress[] = "正在下載數據包…… %d/%d";
@@ -67,6 +69,7 @@ void LoadScene::onTransitionEnd() {
 
 void LoadScene::onExit() {
     Layer::onExit();
+    downloader().releasePackages();
     textures::removeUnused();
 }
 
@@ -158,6 +161,8 @@ void LoadScene::showProgress(const char* format, std::size_t total) {
 void LoadScene::_startLoading() {
     const QvOUser* player = QvDUser::getData();
     if (player && player->resetRequest.get() == 1) QvResouce::removeDirectoryAll();
+    // However a file went, its folder or the packages are fetched again.
+    QvResouce::forgetIncomplete();
     downloader().downloadQueue.clear();
     downloader().packageList.clear();
     QvResouce::createDirectoryAll();
@@ -165,6 +170,12 @@ void LoadScene::_startLoading() {
 }
 
 void LoadScene::_startPackageList() {
+    // Another game on this device would remove the packages that this one fetches, once it has unpacked its own.
+    if (!downloader().holdPackages()) {
+        progress->setText("本機的另一個遊戲正在更新數據包，請稍候……");
+        setTimeOut(State::PackageList, kHoldRetryFrames);
+        return;
+    }
     progress->setText("正在獲取數據包列表……");
     insist([](const ResultCallback& done) { downloader().checkPackage(done); },
            [this] { beginPhase(State::PackageDownload, kPhasePause); });
@@ -173,7 +184,8 @@ void LoadScene::_startPackageList() {
 void LoadScene::_startPackageDownLoad() {
     const std::vector<std::string>& packages = downloader().packageList;
     if (packages.empty()) {
-        setTimeOut(State::CheckResources, kPhasePause);
+        // What a game that ended between storing the packages' version and removing them left.
+        finishPackages();
         return;
     }
     index = QvResouce::skipRefusedPackages(packages, index);
@@ -188,11 +200,11 @@ void LoadScene::_startPackageOpen() {
     // What could not be fetched is not there to be opened.
     index = QvResouce::skipRefusedPackages(packages, index);
     const std::string name = index < std::ssize(packages) ? packages[index] : "";
-    downloader().openPackage(index, [this, name](int code, int) {
+    // Reported in a later frame, from the worker that unpacks.
+    downloader().openPackage(index, [this, keepAlive = RefPtr(this), name](int code, int) {
         if (code == ResultCode::EntryWritten) return;
         if (code == ResultCode::Success) {
-            QvResouce::removeDirectory("tmp");
-            setTimeOut(State::CheckResources, kPhasePause);
+            finishPackages();
         } else if (code == ResultCode::PackageDone) {
             ++index;
             setTimeOut(State::PackageOpen);
@@ -201,6 +213,12 @@ void LoadScene::_startPackageOpen() {
             alertAboutFile(name, [this] { setTimeOut(State::PackageRefetch); });
         }
     });
+}
+
+void LoadScene::finishPackages() {
+    QvResouce::removeDirectory("tmp");
+    downloader().releasePackages();
+    setTimeOut(State::CheckResources, kPhasePause);
 }
 
 void LoadScene::_startPackageRefetch() {

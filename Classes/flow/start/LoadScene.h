@@ -44,6 +44,8 @@ private:
     void _startPackageDownLoad();
     void _startPackageOpen();
     void _startPackageRefetch();
+    /// Removes the packages, which are unpacked, and lets another game on the device have them.
+    void finishPackages();
     void _startCheckResouce();
     void _startResouceList();
     void _startResouceDownLoad();

@@ -9,7 +9,9 @@
 #include <regex>
 
 #include "data/master/QvMMap.h"
+#include "engine/core/MainLoop.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Worker.h"
 #include "flow/talk/QvTalkLayer.h"
 #include "frame/QvCodec.h"
 #include "frame/QvMenuChild.h"
@@ -112,6 +114,10 @@ bool readPackage(std::string_view input) {
     QvResouce::getInstance()->packageList = {kPackage};
     const auto kept = filesBesideResources();
     QvResouce::getInstance()->openPackage(0, [&written](int, int count) { written = count; });
+    while (worker::isBusy()) {
+        worker::waitUntilIdle();
+        mainloop::runPosted();
+    }
     const std::filesystem::directory_iterator besideHome(files::getWritablePath() + "..");
     require(std::distance(begin(besideHome), end(besideHome)) == 1, "a package wrote outside the writable folder");
     require(filesBesideResources() == kept, "a package wrote outside the resource folders");
