@@ -65,7 +65,7 @@ void EquipMixLayer::onTapEquip(QvOEquip* piece, QvMenuChild* icon) {
 void EquipMixLayer::showDetailView(QvOEquip* piece) {
     showCard(EquipDetailView::create(piece), !shownEquip);
     if (piece == baseEquip) {
-        addCardButton({"解除選擇基礎", "100.010.5.png"}, [this] { chooseBase(nullptr, nullptr); });
+        addCardButton({"解除選擇基礎", "100.010.5.png", kLongCaptionSize}, [this] { chooseBase(nullptr, nullptr); });
     } else if (!baseEquip) {
         addCardButton({"選擇基礎", "100.010.6.png"}, [this] { chooseBase(shownEquip, tappedIcon); });
     } else {

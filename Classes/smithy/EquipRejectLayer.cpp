@@ -47,7 +47,7 @@ void EquipRejectLayer::showDetailView(QvOEquip* piece) {
     showCard(card, !shownEquip);
 
     if (entry) {
-        addJobButton({"解除符咒效果"}, [this] { askToRemove(); });
+        addJobButton({"解除符咒效果", "100.010.4.png", kLongCaptionSize}, [this] { askToRemove(); });
     } else if (listView) {
         addJobButton({"選擇要去除的符咒效果", "100.010.6.png", 24}, [this] {
             cardButton->removeFromParent();

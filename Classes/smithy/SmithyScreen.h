@@ -15,6 +15,9 @@ protected:
     static constexpr float kFadeSeconds = 0.1f;
     static constexpr Color4 kCaptionOutline{115, 95, 85};
 
+    /// Six letters at the usual size would run past both ends of a button 200 wide.
+    static constexpr int kLongCaptionSize = 30;
+
     struct CardButton {
         std::string caption;
         const char* picture = "100.010.4.png";

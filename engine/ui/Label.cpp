@@ -239,6 +239,8 @@ Rect Label::getTextArea() const {
     return high.x > low.x && high.y > low.y ? Rect(low, Size(high.x - low.x, high.y - low.y)) : Rect();
 }
 
+int Label::getOutlineWidth() const { return layout->font && layout->font->isScalable() ? layout->outlineWidth : 0; }
+
 void Label::setOutline(Color4 color, int width) {
     layout->outlineColor = color;
     layout->outlineWidth = width;

@@ -51,6 +51,8 @@ public:
     /// TrueType only. The outline lies outside the content size, and lines stand apart by its width on either side,
     /// so that the outlines of two lines do not run together into one dark band.
     void setOutline(Color4 color, int width);
+    /// The width that the outline adds around each letter; 0 without one, or for a bitmap font.
+    int getOutlineWidth() const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -12,6 +12,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
+#include "frame/Qv.h"
 
 using namespace eng;
 
@@ -21,16 +22,32 @@ namespace {
 
 constexpr int kMostRepeats = 200;
 
-Vec2 takePoint(Words& words) {
-    const double x = words.takeNumber();
-    return {x, words.takeNumber()};
+/// The height by which a point of the 1136 x 640 design area moves on a screen that is taller in proportion, where the
+/// game lays out that area in the middle, and what keeps to the bottom or the top edge moves with it: "bottom" and
+/// "top" before the coordinates say that the point is one of those.
+float takeLift(Words& words) {
+    const float spare = Director::getInstance()->getVisibleSize().height - Qv::getResolutionSize().height;
+    if (words.takeIf("bottom")) return 0;
+    if (words.takeIf("top")) return spare;
+    return spare / 2;
 }
 
-/// Takes "X Y" or a target.
+bool isPoint(Words words) {
+    takeLift(words);
+    return words.areNumbers(2);
+}
+
+Vec2 takePoint(Words& words, float lift) {
+    const double x = words.takeNumber();
+    return {x, words.takeNumber() + lift};
+}
+
+/// Takes "[EDGE] X Y" or a target.
 Vec2 takeAim(Session& session, Words& words) {
-    if (!words.areNumbers(2)) return session.aimAt(words.takeText());
+    if (!isPoint(words)) return session.aimAt(words.takeText());
     session.settleBriefly();
-    return takePoint(words);
+    const float lift = takeLift(words);
+    return takePoint(words, lift);
 }
 
 /// Splits the words at the last "until". The second part is empty when there is none.
@@ -63,8 +80,9 @@ void tap(Session& session, Words& words) {
 
 void drag(Session& session, Words& words) {
     repeatGesture(session, words, [&](Words& arguments) {
-        const Vec2 from = takePoint(arguments);
-        const Vec2 to = takePoint(arguments);
+        const float lift = takeLift(arguments);
+        const Vec2 from = takePoint(arguments, lift);
+        const Vec2 to = takePoint(arguments, lift);
         session.settleBriefly();
         session.drag(from, to);
     });

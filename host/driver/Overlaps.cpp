@@ -30,7 +30,8 @@ constexpr int kOpaque = 255;
 constexpr int kFaintestSeen = 32;
 /// How far an outline, or art that is drawn to the edge of its picture, may reach without a fault.
 constexpr float kSlack = 2;
-/// How far a label may reach past the ends of the picture that it stands on: the width of an outline.
+/// How far the outline of a label may reach past the ends of the picture that it stands on, as far as a picture may
+/// reach past one that it lies within.
 constexpr float kOverhang = 4;
 /// The picture of a back button, of a screen or of a dialog.
 constexpr char kBackButton[] = "100.010.1.png";
@@ -208,14 +209,18 @@ void checkEdge(const Drawn& label, const Rect& screen, std::vector<std::string>&
     }
 }
 
-/// A label that stands on a picture lies on it, but for an outline's width at its ends; a caption of one line may
-/// straddle its top or bottom edge. One that lies beside the picture does not stand on it.
+/// A label that stands on a picture lies on it with its letters, whose outline may reach past its ends by no more than
+/// its width; a caption of one line may straddle its top or bottom edge. One that lies beside the picture does not
+/// stand on it.
 void checkCarrier(const Drawn& label, std::vector<std::string>& faults) {
     if (!label.standsOn || !meet(label.area, label.standsOn->area)) return;
     const Rect& carrier = label.standsOn->area;
-    const bool acrossEnds = label.area.x < carrier.x - kOverhang || label.area.maxX() > carrier.maxX() + kOverhang;
-    const bool isCaption = dynamic_cast<const Label*>(label.node)->getLineCount() == 1 &&
-                           label.area.center().y >= carrier.y && label.area.center().y <= carrier.maxY();
+    const auto* text = dynamic_cast<const Label*>(label.node);
+    const float outline = static_cast<float>(text->getOutlineWidth()) * label.node->getScaleX();
+    const Rect drawn = grown(label.area, outline);
+    const bool acrossEnds = drawn.x < carrier.x - kOverhang || drawn.maxX() > carrier.maxX() + kOverhang;
+    const bool isCaption =
+        text->getLineCount() == 1 && label.area.center().y >= carrier.y && label.area.center().y <= carrier.maxY();
     const bool acrossEdges = label.area.y < carrier.y - kSlack || label.area.maxY() > carrier.maxY() + kSlack;
     if (acrossEnds || (acrossEdges && !isCaption)) {
         faults.push_back(describe(label) + " runs past " + describe(*label.standsOn));

@@ -175,7 +175,9 @@ void ProfileDetailView::addGreetButton() {
     QvMenuChild* button = Qv::addButton(this, menu, "100.015.13.png", At::center(besideTwoButtons ? 100 : 150, -170, 0),
                                         8, unlessWaiting(Sound::Confirm, greet));
     button->setCascadeOpacity(true);
-    Qv::addLabel(button, "發送足跡", 25, Qv::outlined(Color4(kInk, 255), 3), At::bottom(0, 5));
+    // Small enough that the caption at its foot, outline and all, keeps within the round button's width.
+    constexpr int kCaptionSize = 23;
+    Qv::addLabel(button, "發送足跡", kCaptionSize, Qv::outlined(Color4(kInk, 255), 3), At::bottom(0, 5));
 }
 
 void ProfileDetailView::refreshFriendButton() {

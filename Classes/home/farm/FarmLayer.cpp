@@ -23,6 +23,9 @@ constexpr const char* kHarvestNowTitle = "立刻收穫";
 constexpr int kHarvestNowZ = 21;
 /// Where the selected bed rests, from the middle of the screen.
 constexpr Vec2 kFocus{-200, -150};
+/// Below and left of the selected bed, and left of the girl and her talk button, which keep to the bottom: on a taller
+/// screen the middle lies higher, and the button would come down on them.
+constexpr Vec2 kHarvestNowAt{-300, -230};
 
 constexpr int kSowSound = 31;      // Of the home's group.
 constexpr int kHarvestSound = 32;  // This and the next are of the farm's.
@@ -189,7 +192,8 @@ void FarmLayer::clearSelection() {
 
 void FarmLayer::addHarvestNowButton(QvSprite* bed) {
     const auto harvest = unlessWaiting(Sound::Confirm, [this, bed = RefPtr(bed)] { startCropEarly(bed); });
-    QvMenuChild* button = Qv::addButton(this, menu, "100.010.8.png", At::center(-200, -230), kHarvestNowZ, harvest);
+    QvMenuChild* button =
+        Qv::addButton(this, menu, "100.010.8.png", At::center(kHarvestNowAt.x, kHarvestNowAt.y), kHarvestNowZ, harvest);
     button->setTag(kHarvestNowZ);
     Qv::addCaption(button, kHarvestNowTitle, 32, {110, 35, 95}, 4, 10);
     button->setOpacity(0);

@@ -53,10 +53,12 @@ Vec2 ItemMoveDialog::trayPlace(int index) {
 
 void ItemMoveDialog::keepClearOfCard() {
     const Node* card = getChildByTag(ItemDetailView::kOverListTag);
+    // On a tall screen the card's edge grazes the first row of the tray by a line or two, which hides nothing of it.
+    constexpr float kSliver = 2;
     const auto isClear = [card](const Node* place) {
         if (!card) return true;
         const Rect common = card->getBoundingBox().intersection(place->getBoundingBox());
-        return common.width <= 0 || common.height <= 0;
+        return common.width <= kSliver || common.height <= kSliver;
     };
     for (Node* slot : slots) slot->setVisible(isClear(slot));
     for (Node* item : getChildrenByTag(kTrayItemZ)) {
