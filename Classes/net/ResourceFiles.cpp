@@ -194,7 +194,7 @@ bool isSafeName(const std::string& name) {
     return !name.empty() && name.front() != '/' && !climbs && name.find('\0') == std::string::npos;
 }
 
-std::string normalName(const std::string& name) { return std::filesystem::path(name).lexically_normal(); }
+std::string normalName(const std::string& name) { return files::normalName(name); }
 
 bool isResourceFile(const std::string& name) {
     if (!isSafeName(name)) return false;

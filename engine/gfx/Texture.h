@@ -43,7 +43,7 @@ private:
     bool filterStale = true;
 };
 
-/// The texture cache, by file name.
+/// The texture cache, by the normal form of a file's name.
 namespace textures {
 
 /// One of the four parts, 0 to 3, of the key of packed textures.

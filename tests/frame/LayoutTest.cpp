@@ -74,6 +74,15 @@ TEST_F(LayoutTest, UpdatesOnlyAskTheDelegate) {
     EXPECT_THAT(updated, ElementsAre(2)) << "a manager that outlives its file does nothing";
 }
 
+TEST_F(LayoutTest, EverySpellingOfItsNameIsTheOneFile) {
+    const RefPtr<QvLayout::File> file = QvLayout::addFile("a.qvl");
+    ASSERT_TRUE(file);
+    for (const char* spelling : {"./a.qvl", ".//a.qvl", "100/../a.qvl"})
+        EXPECT_EQ(QvLayout::addFile(spelling), file.get());
+    QvLayout::removeFile("./a.qvl");
+    EXPECT_NE(QvLayout::addFile("a.qvl"), file.get());
+}
+
 TEST_F(LayoutTest, AnUnusableFileIsNotCached) {
     for (const char* text : {"", "{}", "rubbish", R"({"layout": []})"}) {
         writeFile("b.qvl", text);
