@@ -129,6 +129,7 @@ void QvSettings::load(const std::string& path) {
                    .roomChips = limits.count("roomChips"),
                    .patternChips = limits.count("patternChips"),
                    .layoutGlyphPixels = limits.count("layoutGlyphPixels"),
+                   .talkGlyphPixels = limits.count("talkGlyphPixels"),
                    .page = {.bytes = limits.count("pageBytes"),
                             .elements = limits.count("pageElements"),
                             .attributes = limits.count("pageAttributes"),

@@ -54,6 +54,7 @@ struct QvSettings {
         int plistTags;                              ///< The tags of one property list.
         int roomChips, patternChips;                ///< The chips of one room pattern, and of all in one file.
         int layoutGlyphPixels;                      ///< What the texts of one layout ask of the glyph cache.
+        int talkGlyphPixels;                        ///< What the texts of one page of a talk ask of the glyph cache.
         eng::PageLimits page;                       ///< What one web page holds.
     } limits;
 };
