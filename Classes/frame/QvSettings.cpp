@@ -123,6 +123,7 @@ void QvSettings::load(const std::string& path) {
                    .packageMiB = static_cast<std::uint64_t>(limits.count("packageMiB")),
                    .packageEntryMiB = static_cast<std::uint64_t>(limits.count("packageEntryMiB")),
                    .packageEntries = static_cast<std::uint64_t>(limits.count("packageEntries")),
+                   .packageDecodedMiB = static_cast<std::uint64_t>(limits.count("packageDecodedMiB")),
                    .soundSeconds = limits.count("soundSeconds"),
                    .jsonValues = limits.count("jsonValues"),
                    .plistTags = limits.count("plistTags"),

@@ -105,6 +105,12 @@ Texture* load(const std::string& spelling) {
 
 bool decodes(const std::string& name, std::string_view bytes) { return decode(name, bytes).has_value(); }
 
+std::optional<Size> measure(const std::string& name, std::string_view bytes) {
+    const std::optional<Image> size = name.ends_with(".pvr.ccz") ? measurePacked(bytes) : measurePng(bytes);
+    if (!size) return std::nullopt;
+    return Size(static_cast<float>(size->width), static_cast<float>(size->height));
+}
+
 Texture* find(const std::string& name) {
     const auto entry = cache().find(files::normalName(name));
     return entry == cache().end() ? nullptr : entry->second.get();
