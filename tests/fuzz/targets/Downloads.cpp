@@ -10,6 +10,7 @@
 
 #include "data/master/QvMMap.h"
 #include "engine/core/Utf8.h"
+#include "engine/gfx/Image.h"
 #include "engine/platform/Files.h"
 #include "flow/talk/QvTalkLayer.h"
 #include "frame/QvCodec.h"
@@ -114,7 +115,10 @@ Inputs packageSeeds() {
             // A picture that does not decode ends it.
             smallPackage(Z_DEFLATED, {"..:outside", "001/../../outside", "200/s001",
                                       "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist",
-                                      kPackage, "001:a.part", "001:a", "008:Png:a.png"})};
+                                      kPackage, "001:a.part", "001:a", "008:Png:a.png"}),
+            // Pictures that decode to many times their bytes.
+            smallPackage(Z_DEFLATED, {"008:Png:a.png", "008:Png:b.png", "008:Png:c.png", "008:Png:d.png"},
+                         Image::filled(1024, 1024, kWhite).encodePng())};
 }
 
 bool readPackage(std::string_view input) {
