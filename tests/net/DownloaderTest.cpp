@@ -329,6 +329,12 @@ TEST_F(DownloaderTest, AFileIsReadWithinTheLimitsOfItsReaderAndCheckedWithoutBui
             text += fmt::format(R"({}{{"x":1,"d":[{}]}})", text.empty() ? "" : ",", list(count, "[0,0,1]"));
         return Qv::base64encode(Qv::XOR("[" + text + "]", QvSettings::get().asset.roomKey));
     };
+    // Three chips, and a text that makes the file that long: 64 bytes for each chip allowed, whatever it holds.
+    const auto lengthened = [&](std::size_t length) {
+        std::string text = R"([{"x":1,"n":"","d":[)" + list(3, "[0,0,1]") + "]}]";
+        text.insert(text.find(R"("n":")") + 5, length - text.size(), 'a');
+        return Qv::base64encode(Qv::XOR(text, QvSettings::get().asset.roomKey));
+    };
     const auto atlas = [&](int frames) {
         return "<plist><dict><key>frames</key><dict>" + list(frames, "<key>a</key><string>0 0 1 1</string>") +
                "</dict></dict></plist>";
@@ -351,6 +357,8 @@ TEST_F(DownloaderTest, AFileIsReadWithinTheLimitsOfItsReaderAndCheckedWithoutBui
         {"011/p", rooms({4}), false},
         {"011/p", rooms({3, 2}), true},
         {"011/p", rooms({3, 3}), false},
+        {"011/p", lengthened(64 * 5), true},
+        {"011/p", lengthened(64 * 5 + 1), false},
     };
     for (const auto& [name, bytes, kept] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", name, bytes.substr(0, 30)));
