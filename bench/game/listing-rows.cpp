@@ -3,15 +3,9 @@
 // button costs the same whatever its menu holds: the work must be linear, or nearly, in the rows: the aim is at
 // most 10. The first ratio printed is the menu's, the last the listing's.
 
-#include "ScratchHome.h"
-#include "engine/core/Clock.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/View.h"
-#include "frame/Qv.h"
+#include "GameStage.h"
 #include "frame/QvBuilders.h"
 #include "frame/QvScrollLayer.h"
-#include "frame/QvSettings.h"
-#include "frame/QvSystem.h"
 #include "support/Ratio.h"
 
 namespace {
@@ -59,43 +53,17 @@ void registerButtons(int count) {
     parent->removeFromParent();
 }
 
-void setUp() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    QvSettings::load(QUENTHAL_SETTINGS);
-    wallclock::setVirtual(std::time(nullptr));
-    const std::string& key = QvSettings::get().asset.textureKey;
-    for (int part = 0; part < 4; ++part) textures::setKeyPart(part, std::stoul(key.substr(part * 8, 8), nullptr, 16));
-    Director::getInstance()->setView(View::create("bench"));
-    QvSystem::getInstance()->designSize = Qv::getResolutionSize();
-    Qv::loadPublicFrame();
-    Director::getInstance()->replaceScene(Scene::create());
-    Director::getInstance()->step();
-}
-
-void tearDown() {
-    Director::getInstance()->reset();
-    Qv::releaseSingletons();
-}
-
 void menuButtons(benchmark::State& state) {
-    const bench::ScratchHome home;
-    files::setSearchPaths({"data", home.path.string(), "server/resources"});
-    setUp();
+    const bench::GameStage stage;
     bench::compare(state, {.work = [] { registerButtons(kSmall * kFactor); }},
                    {.work = [] { registerButtons(kSmall); }});
-    tearDown();
 }
 
 void listingRows(benchmark::State& state) {
-    const bench::ScratchHome home;
-    files::setSearchPaths({"data", home.path.string(), "server/resources"});
-    setUp();
-    {
-        Listing large(kSmall * kFactor);
-        Listing small(kSmall);
-        bench::compare(state, {.work = [&] { large.show(); }}, {.work = [&] { small.show(); }});
-    }
-    tearDown();
+    const bench::GameStage stage;
+    Listing large(kSmall * kFactor);
+    Listing small(kSmall);
+    bench::compare(state, {.work = [&] { large.show(); }}, {.work = [&] { small.show(); }});
 }
 
 BENCHMARK(menuButtons)->Name("menu-buttons")->Iterations(5)->Unit(benchmark::kMillisecond);
