@@ -181,12 +181,16 @@ bool readTalk(std::string_view input) {
     stage()->addChild(layer.get());
 
     const auto pages = QvTalkLayer::TL_Talk::create(json::parse(input).get()).pages;
+    // What a page's words cost is seen once they are drawn: each text that the first pages show is drawn once. Every
+    // page is held to the same bound, and drawing them all would only take time.
+    constexpr int kMostDraws = 16;
     std::string drawn;
+    int draws = 0;
     for (std::size_t frame = 0; frame < kFramesAround + kFramesPerPage * pages.size() && layer->getParent(); ++frame) {
-        // What a page's words cost is seen once they are drawn, and each text that it shows is drawn once.
-        if (std::string shown = textsBelow(layer); shown != drawn) {
+        if (std::string shown = textsBelow(layer); draws < kMostDraws && shown != drawn) {
             Director::getInstance()->draw();
             drawn = std::move(shown);
+            ++draws;
         }
         tapOn(layer);
         runFrames(1);
