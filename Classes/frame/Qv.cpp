@@ -175,9 +175,17 @@ std::string toTimeDigital(int seconds) {
 
 void replace(std::string& text, const std::string& search, const std::string& replacement) {
     if (search.empty()) return;
-    for (auto at = text.find(search); at != std::string::npos; at = text.find(search, at + replacement.size())) {
-        text.replace(at, search.size(), replacement);
+    auto at = text.find(search);
+    if (at == std::string::npos) return;
+    // Built anew, so that the cost is linear in the text however many there are to replace.
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = text.find(search, from)) {
+        replaced.append(text, from, at - from).append(replacement);
+        from = at + search.size();
     }
+    text = std::move(replaced.append(text, from));
 }
 
 bool isDigit(const std::string& text) { return !text.empty() && std::ranges::all_of(text, isAsciiDigit); }

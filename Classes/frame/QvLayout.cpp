@@ -184,7 +184,8 @@ bool QvLayout::init() {
     return true;
 }
 
-QvLayout::File* QvLayout::addFile(const std::string& path) {
+QvLayout::File* QvLayout::addFile(const std::string& spelling) {
+    const std::string path = files::normalName(spelling);
     auto& cache = getInstance()->cache;
     if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
 
@@ -202,7 +203,7 @@ QvLayout::File* QvLayout::addFile(const std::string& path) {
     return file;
 }
 
-void QvLayout::removeFile(const std::string& path) { getInstance()->cache.erase(path); }
+void QvLayout::removeFile(const std::string& path) { getInstance()->cache.erase(files::normalName(path)); }
 
 RefPtr<QvLayout::Manager> QvLayout::createManager(const std::string& path, Node* baseNode) {
     if (path.empty()) return nullptr;

@@ -28,7 +28,7 @@ void QvMenu::holdTaps(float seconds) {
 bool QvMenu::isHoldingTaps() { return FrameTasks::get().getFrame() < heldUntilFrame; }
 
 QvMenu::~QvMenu() {
-    for (QvMenuChild* button : buttons) {
+    for (const auto& [z, button] : buttons) {
         if (button->owner == this) button->owner = nullptr;
     }
 }
@@ -53,31 +53,41 @@ void QvMenu::onEnter() {
 void QvMenu::addChildMenu(QvMenuChild* button) {
     if (!button) return;
     button->owner = this;
-    buttons.push_back(button);
-    const auto inFront = [](const auto& a, const auto& b) { return a->getZOrder() > b->getZOrder(); };
-    if (!std::ranges::is_sorted(buttons, inFront)) std::ranges::stable_sort(buttons, inFront);
+    // Of equal z-orders, the one registered first stays in front.
+    places.emplace(button, buttons.emplace(button->getZOrder(), button));
 }
 
 void QvMenu::removeChildMenu(QvMenuChild* button) {
     if (held == button) held = nullptr;
-    const auto registered = std::ranges::find(buttons, button, &RefPtr<QvMenuChild>::get);
-    if (registered == buttons.end()) return;
+    auto [first, last] = places.equal_range(button);
+    if (first == last) return;
+    auto place = first;
+    if (std::next(first) != last) {
+        // Registered more than once: the occurrence that comes first in the menu's order goes.
+        const auto earliest = std::ranges::find(buttons, button, [](const auto& entry) { return entry.second.get(); });
+        place = std::ranges::find(first, last, earliest, [](const auto& entry) { return entry.second; });
+    }
     button->owner = nullptr;
-    buttons.erase(registered);
+    buttons.erase(place->second);
+    places.erase(place);
 }
 
 void QvMenu::getMenu(const std::function<void(QvMenuChild*, int)>& visit) const {
     // The function may remove buttons.
-    for (QvMenuChild* button : std::vector(buttons)) visit(button, button->getTag());
+    std::vector<RefPtr<QvMenuChild>> visited;
+    visited.reserve(buttons.size());
+    for (const auto& [z, button] : buttons) visited.push_back(button);
+    for (QvMenuChild* button : visited) visit(button, button->getTag());
 }
 
 QvMenuChild* QvMenu::getMenuWithIndex(int index) const {
-    return index >= 0 && index < std::ssize(buttons) ? buttons[index].get() : nullptr;
+    if (index < 0 || index >= std::ssize(buttons)) return nullptr;
+    return std::next(buttons.begin(), index)->second.get();
 }
 
 QvMenuChild* QvMenu::getMenuWithPosition(Vec2 point) const {
-    for (QvMenuChild* button : buttons) {
-        if (button->getEnable() && button->checkOnTap(point)) return button;
+    for (const auto& [z, button] : buttons) {
+        if (button->getEnable() && button->checkOnTap(point)) return button.get();
     }
     return nullptr;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <unordered_map>
+
 #include "frame/QvCommon.h"
 #include "frame/QvMenuChild.h"
 
@@ -12,7 +16,8 @@ public:
     void onEnter() override;
 
     /// Registers the button, wherever it stands in the scene, until it leaves the scene. Give it its z-order first:
-    /// higher ones are hit first. Does nothing for null.
+    /// higher ones are hit first, and of equal ones the first registered. Does nothing for null. Registering and
+    /// removing cost next to nothing however many buttons the menu holds.
     void addChildMenu(QvMenuChild* button);
     void removeChildMenu(QvMenuChild* button);
     /// Visits each button with its tag.
@@ -48,7 +53,11 @@ private:
     bool swallow = true;
     bool dragging = false;
     Rect touchRect;
-    std::vector<RefPtr<QvMenuChild>> buttons;
+    /// By the z-order that each had when it was registered, highest first.
+    using Buttons = std::multimap<int, RefPtr<QvMenuChild>, std::greater<>>;
+    Buttons buttons;
+    /// Where each registered button lies in `buttons`; a button registered twice lies there twice.
+    std::unordered_multimap<QvMenuChild*, Buttons::iterator> places;
     Vec2 touchStart;
     QvMenuChild* held = nullptr;
 };

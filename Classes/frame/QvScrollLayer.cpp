@@ -96,12 +96,15 @@ void QvScrollLayer::refreshView(bool toStart) {
     container->removeAllChildren();
     container->setCascadeOpacity(true);
     const int count = delegate ? delegate->scrollMenuCount() : 0;
+    cellCount = nextCell = placedCells = 0;
+    lastCorner = {};
     if (count < 1) return;
 
     scrolledSize = _measureCells(count);
     scrollView->setScrollSize(scrolledSize);
     if (toStart) scrollView->setContentOffset({0, viewSize.height - scrolledSize.height});
-    _addCells(count);
+    cellCount = count;
+    _addShownCells();
     setScrollBar();
     resetTouchRect();
 }
@@ -116,21 +119,34 @@ Size QvScrollLayer::_measureCells(int count) const {
     return isVertical() ? Size(line.width, length + kBottomMargin) : Size(length, line.height);
 }
 
-void QvScrollLayer::_addCells(int count) {
+bool QvScrollLayer::_isNearView(Vec2 corner) const {
+    // The content's top left, in the view's coordinates.
+    const Vec2 offset = scrollView->getContentOffset();
+    if (isVertical()) return offset.y + scrolledSize.height + corner.y > -viewSize.height;
+    return offset.x + corner.x < 2 * viewSize.width;
+}
+
+void QvScrollLayer::_addShownCells() {
+    if (!delegate || !scrollView) return;
     const int perLine = delegate->scrollMenuViewValue();
-    int placed = 0;
-    Vec2 corner;  // The last cell's bottom right, from the content's top left.
-    for (int index = 0; index < count; ++index) {
+    // The delegate may have fewer cells by now than at the refresh.
+    const int count = std::min(cellCount, delegate->scrollMenuCount());
+    while (nextCell < count) {
+        const int index = nextCell;
+        const bool newLine = startsLine(placedCells, perLine);
+        // A line is made whole once its first cell is.
+        if (newLine && !_isNearView(lastCorner)) return;
+        ++nextCell;
         QvMenuChild* cell = delegate->scrollCreateMenu(this, index);
         if (!cell) continue;
+        ++placedCells;
         const Size size = getMenuCellSize(index);
-        const bool newLine = startsLine(placed++, perLine);
         if (isVertical()) {
-            corner = newLine ? Vec2(size.width, corner.y - size.height) : corner + Vec2(size.width, 0);
+            lastCorner = newLine ? Vec2(size.width, lastCorner.y - size.height) : lastCorner + Vec2(size.width, 0);
         } else {
-            corner = newLine ? Vec2(corner.x + size.width, -size.height) : corner - Vec2(0, size.height);
+            lastCorner = newLine ? Vec2(lastCorner.x + size.width, -size.height) : lastCorner - Vec2(0, size.height);
         }
-        const Vec2 middle = corner + Vec2(blankSize.width - size.width / 2, size.height / 2 - blankSize.height);
+        const Vec2 middle = lastCorner + Vec2(blankSize.width - size.width / 2, size.height / 2 - blankSize.height);
         Qv::add(getContainer(), cell, At::top(middle.x, middle.y, 0), kCellZ, index);
         menu->addChildMenu(cell);
     }
@@ -173,6 +189,7 @@ float QvScrollLayer::getScrollBarMove(float offset, float contentLength, float v
 }
 
 void QvScrollLayer::scrollViewDidScroll(ScrollView* view) {
+    _addShownCells();
     if (!bar) return;
     if (along(scrolledSize) > along(viewSize)) scrollBar(view->getContentOffset());
     bar->stopActionByTag(kBarFadeAction);

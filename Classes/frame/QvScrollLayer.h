@@ -20,7 +20,9 @@ public:
     virtual QvMenuChild* scrollCreateMenu(QvScrollLayer* list, int index) = 0;
 };
 
-/// A scrolling grid of buttons. Its position is the centre of its visible area. It is built as it enters the scene.
+/// A scrolling grid of buttons. Its position is the centre of its visible area. It is built as it enters the scene,
+/// and its cells as they come near the view: a cell is made once every cell before it is, and stays until the next
+/// refresh, so that a long list costs what has been shown of it.
 class QvScrollLayer : public Node, public ScrollViewDelegate {
 public:
     enum class Direction { Vertical = 1, Horizontal = 2 };
@@ -39,7 +41,7 @@ public:
     /// A margin at the left and at the top.
     void setBlankSize(Size size) { blankSize = size; }
 
-    /// Makes all cells anew, keeping the scroll position unless `toStart`.
+    /// Makes the cells anew, keeping the scroll position unless `toStart`.
     void refreshView(bool toStart);
     /// Switches tapping and scrolling together.
     void setTouchEnable(bool enable);
@@ -65,7 +67,9 @@ private:
     bool isVertical() const { return direction == ScrollView::Direction::Vertical; }
     float along(Size size) const { return isVertical() ? size.height : size.width; }
     Size _measureCells(int count) const;
-    void _addCells(int count);
+    /// Makes the cells up to a view's length beyond what the view shows.
+    void _addShownCells();
+    bool _isNearView(Vec2 corner) const;
 
     RefPtr<ScrollView> scrollView;
     RefPtr<QvMenu> menu;
@@ -75,4 +79,10 @@ private:
     ScrollView::Direction direction = ScrollView::Direction::None;
     Size scrolledSize;
     RefPtr<NineSlice> bar;
+    /// The cells of the last refresh, the next of them to make, how many of those made took a place, and the last
+    /// placed cell's bottom right, from the content's top left.
+    int cellCount = 0;
+    int nextCell = 0;
+    int placedCells = 0;
+    Vec2 lastCorner;
 };

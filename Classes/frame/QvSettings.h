@@ -49,11 +49,13 @@ struct QvSettings {
         std::uint64_t answerMiB;                    ///< The body of one answer of the game server or publisher.
         std::uint64_t packageMiB, packageEntryMiB;  ///< What the entries of one package write, all and each.
         std::uint64_t packageEntries;               ///< The entries of one package, folders and skipped ones included.
+        std::uint64_t packageDecodedMiB;            ///< What the pictures of one package decode to, all together.
         int soundSeconds;                           ///< The length of one decoded sound, music included.
         int jsonValues;                             ///< The values of one JSON document, arrays and objects included.
         int plistTags;                              ///< The tags of one property list.
         int roomChips, patternChips;                ///< The chips of one room pattern, and of all in one file.
         int layoutGlyphPixels;                      ///< What the texts of one layout ask of the glyph cache.
+        int talkGlyphPixels;                        ///< What the texts of one page of a talk ask of the glyph cache.
         eng::PageLimits page;                       ///< What one web page holds.
     } limits;
 };

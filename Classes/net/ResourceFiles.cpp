@@ -29,10 +29,11 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr std::uint64_t kBytesInMiB = 1024 * 1024;
 constexpr char kPackageFolder[] = "tmp/";
 
-/// What an archive may still write, in bytes.
+/// What an archive may still write, and what its pictures may still decode to, in bytes.
 struct Allowance {
     std::uint64_t entry;
     std::uint64_t package;
+    std::uint64_t decoded;
 };
 
 using Reader = bool (*)(const std::string& name, std::string_view bytes);
@@ -74,11 +75,13 @@ bool isSound(const std::string&, std::string_view bytes) {
 struct Kind {
     std::regex name;
     Reader reads;
+    /// Its reader decodes pixels, which cost many times the file's bytes.
+    bool isPicture = false;
 };
 
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> table = {
-        {std::regex(R"(.*\.(pvr\.ccz|png))"), textures::decodes},
+        {std::regex(R"(.*\.(pvr\.ccz|png))"), textures::decodes, true},
         {std::regex(R"(.*\.plist)"), isAtlas},
         {std::regex(R"(.*\.(qvs|ssbp|fnt))"), isJsonObject},
         {std::regex(R"(.*\.qvt)"), isTalk},
@@ -94,6 +97,19 @@ const Kind* kindOf(const std::string& name) {
     const auto matches = [&file](const Kind& kind) { return std::regex_match(file, kind.name); };
     const auto found = std::ranges::find_if(kinds(), matches);
     return found == kinds().end() ? nullptr : &*found;
+}
+
+/// Weighs a picture by its header before it is decoded, and takes what it decodes to from the package's allowance.
+/// False, taking nothing, for one that cannot be a texture or would pass the allowance.
+bool takeDecoding(const std::string& name, std::string_view bytes, Allowance& allowance) {
+    constexpr std::uint64_t kBytesInPixel = 4;
+    const std::optional<Size> size = textures::measure(name, bytes);
+    if (!size) return false;
+    const auto decoded =
+        static_cast<std::uint64_t>(size->width) * static_cast<std::uint64_t>(size->height) * kBytesInPixel;
+    if (decoded > allowance.decoded) return false;
+    allowance.decoded -= decoded;
+    return true;
 }
 
 bool isResourceFolder(const std::string& name) {
@@ -172,7 +188,9 @@ bool writeEntry(unzFile archive, std::istream& archiveBytes, const std::string& 
         if (read < 0 || !intact || written != info.uncompressed_size) return std::nullopt;
         return "";
     };
-    const auto readsAsItsKind = [&](std::string_view bytes) { return kind->reads(name, bytes); };
+    const auto readsAsItsKind = [&](std::string_view bytes) {
+        return (!kind->isPicture || takeDecoding(name, bytes, allowance)) && kind->reads(name, bytes);
+    };
     const bool whole =
         files.add(pathOf(name), nextPiece, kind ? readsAsItsKind : std::function<bool(std::string_view)>());
     if (open) unzCloseCurrentFile(archive);
@@ -194,7 +212,7 @@ bool isSafeName(const std::string& name) {
     return !name.empty() && name.front() != '/' && !climbs && name.find('\0') == std::string::npos;
 }
 
-std::string normalName(const std::string& name) { return std::filesystem::path(name).lexically_normal(); }
+std::string normalName(const std::string& name) { return files::normalName(name); }
 
 bool isResourceFile(const std::string& name) {
     if (!isSafeName(name)) return false;
@@ -233,7 +251,8 @@ bool unpack(const std::string& archiveName, const std::vector<std::string>& pack
 
     const auto& limits = QvSettings::get().limits;
     if (contents.number_entry > limits.packageEntries) return false;
-    Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB};
+    Allowance allowance{limits.packageEntryMiB * kBytesInMiB, limits.packageMiB * kBytesInMiB,
+                        limits.packageDecodedMiB * kBytesInMiB};
 
     // The entries are flushed once all are written, and are in place only then. Those before a damaged one are kept.
     files::Replacement drafts;

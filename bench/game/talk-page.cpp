@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "ScratchHome.h"
+#include "GameStage.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/View.h"
@@ -70,27 +70,13 @@ private:
 };
 
 void talkPage(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    QvSettings::load(QUENTHAL_SETTINGS);
-    const bench::ScratchHome home;
-    files::setSearchPaths({"data", home.path.string(), "server/resources"});
-    wallclock::setVirtual(std::time(nullptr));
-    const std::string& key = QvSettings::get().asset.textureKey;
-    for (int part = 0; part < 4; ++part) textures::setKeyPart(part, std::stoul(key.substr(part * 8, 8), nullptr, 16));
-    Director::getInstance()->setView(View::create("bench"));
-    QvSystem::getInstance()->designSize = Qv::getResolutionSize();
-    Qv::loadPublicFrame();
-    Director::getInstance()->replaceScene(Scene::create());
-    Director::getInstance()->step();
-
+    const bench::GameStage stage;
     {
         Talk large(kSmall * kFactor, 1);
         Talk small(kSmall, 2);
         bench::compare(state, {.prepare = [&] { large.prepare(); }, .work = [&] { large.startPage(); }},
                        {.prepare = [&] { small.prepare(); }, .work = [&] { small.startPage(); }});
     }
-    Director::getInstance()->reset();
-    Qv::releaseSingletons();
 }
 
 BENCHMARK(talkPage)->Name("talk-page")->Iterations(9)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationData.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/platform/Files.h"
 
 namespace eng {
 namespace {
@@ -34,7 +35,7 @@ std::vector<DrawState>& effectBuffer() {
 namespace animations {
 
 bool addData(const std::string& fileName) {
-    const std::string dataName = std::filesystem::path(fileName).stem();
+    const std::string dataName = std::filesystem::path(files::normalName(fileName)).stem();
     if (findData(dataName)) return true;
     AnimationData* data = AnimationData::load(fileName);
     if (data) dataSets()[dataName] = data;

@@ -57,4 +57,16 @@ std::string decode(std::string_view text) {
     return bytes;
 }
 
+std::size_t decodedSize(std::string_view text) {
+    std::size_t digits = 0;
+    for (const char character : text) {
+        if (character == '=') {
+            if (digits % 4 == 1) return 0;
+            return digits / 4 * 3 + digits % 4 * 6 / 8;
+        }
+        if (kDigits[static_cast<unsigned char>(character)] >= 0) ++digits;
+    }
+    return digits / 4 * 3;
+}
+
 }  // namespace eng::base64

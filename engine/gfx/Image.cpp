@@ -130,6 +130,27 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     return image;
 }
 
+std::optional<Image> measurePng(std::string_view bytes) {
+    // The signature, then the header chunk: its length, its type, and the width and height first in it.
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::string_view kHeaderChunk("\0\0\0\x0dIHDR", 8);
+    constexpr std::size_t kSizeOffset = kSignature.size() + kHeaderChunk.size();
+    if (bytes.size() < kSizeOffset + 8 || !bytes.starts_with(kSignature) ||
+        bytes.substr(kSignature.size(), kHeaderChunk.size()) != kHeaderChunk) {
+        return std::nullopt;
+    }
+    const auto readBigEndian = [&](std::size_t offset) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            value = value << 8 | static_cast<unsigned char>(bytes[offset + byte]);
+        return value;
+    };
+    const std::uint32_t width = readBigEndian(kSizeOffset);
+    const std::uint32_t height = readBigEndian(kSizeOffset + 4);
+    if (!isValidSize(width, height)) return std::nullopt;
+    return Image{static_cast<int>(width), static_cast<int>(height), {}};
+}
+
 std::optional<Image> measurePacked(std::string_view bytes) {
     if (bytes.size() <= kHeaderSize || !bytes.starts_with(kPackedMagic)) return std::nullopt;
     const std::uint32_t width = readLittleEndian(bytes, kWidthOffset);

@@ -6,6 +6,9 @@ namespace eng {
 
 /// The size of a packed texture, as an image without pixels. Nothing when its header is damaged.
 std::optional<Image> measurePacked(std::string_view bytes);
+/// The size of a PNG picture from its header, as an image without pixels: nothing when the header is damaged or names
+/// a picture that would not decode for its size. The rest of the file is not read.
+std::optional<Image> measurePng(std::string_view bytes);
 
 namespace textures {
 

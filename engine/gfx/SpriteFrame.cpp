@@ -79,7 +79,8 @@ std::optional<Sheet> readSheet(const std::string& plistName) {
 
 }  // namespace
 
-bool addSheet(const std::string& plistName) {
+bool addSheet(const std::string& spelling) {
+    const std::string plistName = files::normalName(spelling);
     const auto loaded = cache().sheets.find(plistName);
     if (loaded != cache().sheets.end() && loaded->second.texture == textures::find(textureNameOf(plistName))) {
         return true;
@@ -92,7 +93,7 @@ bool addSheet(const std::string& plistName) {
 }
 
 void removeSheet(const std::string& plistName) {
-    const auto removed = cache().sheets.extract(plistName);
+    const auto removed = cache().sheets.extract(files::normalName(plistName));
     if (!removed) return;
     for (const auto& [name, frame] : removed.mapped().frames) {
         // Another sheet may have taken the name since.

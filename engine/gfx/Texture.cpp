@@ -84,7 +84,8 @@ void setKeyPart(int index, std::uint32_t part) { packedKey.at(index) = part; }
 
 void decodeLate() { decodesLate = true; }
 
-Texture* load(const std::string& name) {
+Texture* load(const std::string& spelling) {
+    const std::string name = files::normalName(spelling);
     if (Texture* cached = find(name)) return cached;
     const std::optional<std::string> bytes = files::read(name);
     if (!bytes) {
@@ -104,12 +105,18 @@ Texture* load(const std::string& name) {
 
 bool decodes(const std::string& name, std::string_view bytes) { return decode(name, bytes).has_value(); }
 
+std::optional<Size> measure(const std::string& name, std::string_view bytes) {
+    const std::optional<Image> size = name.ends_with(".pvr.ccz") ? measurePacked(bytes) : measurePng(bytes);
+    if (!size) return std::nullopt;
+    return Size(static_cast<float>(size->width), static_cast<float>(size->height));
+}
+
 Texture* find(const std::string& name) {
-    const auto entry = cache().find(name);
+    const auto entry = cache().find(files::normalName(name));
     return entry == cache().end() ? nullptr : entry->second.get();
 }
 
-void remove(const std::string& name) { cache().erase(name); }
+void remove(const std::string& name) { cache().erase(files::normalName(name)); }
 
 void removeUnused() {
     std::erase_if(cache(), [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

@@ -43,7 +43,7 @@ private:
     bool filterStale = true;
 };
 
-/// The texture cache, by file name.
+/// The texture cache, by the normal form of a file's name.
 namespace textures {
 
 /// One of the four parts, 0 to 3, of the key of packed textures.
@@ -52,6 +52,9 @@ void setKeyPart(int index, std::uint32_t part);
 Texture* load(const std::string& name);
 /// Whether `load` would make a texture of these bytes, were they the file of that name.
 bool decodes(const std::string& name, std::string_view bytes);
+/// The size of the texture that `load` would make of these bytes, were they the file of that name, from their header
+/// alone: nothing when it cannot be one. Whether the rest decodes is not known.
+std::optional<Size> measure(const std::string& name, std::string_view bytes);
 /// Null when the texture is not in the cache.
 Texture* find(const std::string& name);
 void remove(const std::string& name);

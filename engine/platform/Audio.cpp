@@ -145,7 +145,7 @@ void adopt(const std::string& name, Sound& sound) {
     if (!decoded.ran) {
         logging::warning(fmt::format("sound {} could not be decoded: no thread could start", name));
         stopVoicesOf(sound);
-        if (const auto cached = mixer().sounds.find(name);
+        if (const auto cached = mixer().sounds.find(files::normalName(name));
             cached != mixer().sounds.end() && cached->second.get() == &sound) {
             mixer().sounds.erase(cached);
         }
@@ -207,8 +207,9 @@ std::shared_future<Decoded> decodeAside(const std::string& path, std::chrono::se
 }
 
 /// The cached sound, whose decode starts now when it is new. Null when the file is missing.
-std::shared_ptr<Sound> load(const std::string& name) {
+std::shared_ptr<Sound> load(const std::string& spelling) {
     if (!start()) return nullptr;
+    const std::string name = files::normalName(spelling);
     if (const auto cached = mixer().sounds.find(name); cached != mixer().sounds.end()) return cached->second;
     const std::string path = files::resolve(name);
     if (path.empty()) {
@@ -305,7 +306,7 @@ void preload(const std::string& name, std::function<void(bool loaded)> done) {
 }
 
 void uncache(const std::string& name) {
-    const auto cached = mixer().sounds.extract(name);
+    const auto cached = mixer().sounds.extract(files::normalName(name));
     if (cached) stopVoices([&](int, const Voice& voice) { return voice.sound == cached.mapped(); });
 }
 

@@ -146,6 +146,8 @@ void setSearchPaths(std::vector<std::string> paths) {
     roots().searchPaths = std::move(paths);
 }
 
+std::string normalName(const std::string& name) { return std::filesystem::path(name).lexically_normal(); }
+
 std::string resolve(const std::string& name) { return find(name, S_IFREG); }
 
 bool exists(const std::string& name) { return !resolve(name).empty(); }

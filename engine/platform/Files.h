@@ -19,6 +19,8 @@ const std::string& getWritablePath();
 /// A relative entry lies in the bundle. The bundle itself is searched last, so "data/x" resolves too.
 void setSearchPaths(std::vector<std::string> paths);
 
+/// The one normal form of a name, by which every cache knows its file: "a//b", "a/./b" and "a/c/../b" are "a/b".
+std::string normalName(const std::string& name);
 /// The path of the file; empty when there is none.
 std::string resolve(const std::string& name);
 bool exists(const std::string& name);

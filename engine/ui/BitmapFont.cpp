@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Font.h"
 
 namespace eng {
@@ -61,8 +62,9 @@ private:
 
 }  // namespace
 
-Font* Font::loadBitmap(const std::string& name) {
+Font* Font::loadBitmap(const std::string& spelling) {
     static auto& cache = *new std::unordered_map<std::string, RefPtr<Font>>;
+    const std::string name = files::normalName(spelling);
     if (const auto entry = cache.find(name); entry != cache.end()) return entry->second;
 
     const JsonDocument description = json::parseFile(name);

@@ -44,24 +44,34 @@ public:
     /// What the picture of one character at this size and outline takes of the cache, in pixels, drawn at the density.
     /// What a page or a layout may ask of the cache is counted so, once for each character and size.
     static double cachePixelsOf(float size, int outline, float density = 1);
+    /// The side of that picture, which is square at most.
+    static int cacheSideOf(float size, int outline, float density = 1);
 };
 
 /// Pixels for each unit of the screen that labels are drawn on; 1 without one.
 float screenDensity();
 
 /// Adds up what texts ask of the glyph cache, each character at each size and outline once, in the pixels of the
-/// screen's density: a phone's pictures of the same text are several times larger than a desktop's.
+/// screen's density: a phone's pictures of the same text are several times larger than a desktop's. The pictures,
+/// each a square of `Font::cacheSideOf`, are laid out in the order given as the cache lays them out, so
+/// that what a row or a page leaves empty counts too.
 class GlyphDemand {
 public:
     explicit GlyphDemand(float density = screenDensity()) : density(density) {}
     void add(std::string_view text, float size, int outline = 0);
-    /// As `Font::cachePixelsOf` counts them.
-    double getPixels() const { return pixels; }
+    /// Of the pages up to the end of the last picture.
+    double getPixels() const;
 
 private:
+    void place(int side);
+
     float density;
     std::set<std::tuple<char32_t, int, int>> seen;
-    double pixels = 0;
+    /// What the rows and pages before the last row hold, and where the next picture would go.
+    double filled = 0;
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
 };
 
 }  // namespace eng

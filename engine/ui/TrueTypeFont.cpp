@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
@@ -84,6 +85,9 @@ float scaleOf(float size, float density) { return std::max(size * density / Font
 /// What a glyph's picture is drawn for: a character, at a size in pixels, with an outline's width or 0.
 using GlyphKey = std::tuple<char32_t, int, int>;
 
+/// The side of a page of the glyph cache, in pixels.
+constexpr int kPageSide = 1024;
+
 /// Packs pictures into textures, row by row. All sizes share it, so that neighbouring labels are one draw call.
 ///
 /// It keeps a few pages: when it needs another, the page drawn from least recently goes, and with it the glyphs on it,
@@ -117,7 +121,7 @@ public:
     }
 
 private:
-    static constexpr int kSide = 1024;
+    static constexpr int kSide = kPageSide;
     /// 32 MiB of pictures, which hold the glyphs of a few thousand characters at the sizes that screens use.
     static constexpr std::size_t kMostPages = 8;
 
@@ -260,11 +264,15 @@ std::pair<int, int> Font::picturePixelsOf(float size, int outline, float density
             outline > 0 ? toPixels(static_cast<float>(outline), kLargestOutlinePixels) : 0};
 }
 
-double Font::cachePixelsOf(float size, int outline, float density) {
+int Font::cacheSideOf(float size, int outline, float density) {
     // The picture has a clear margin of two pixels, beyond its outline, all round.
     constexpr int kMargins = 4;
     const auto [pixelSize, outlinePixels] = picturePixelsOf(size, outline, density);
-    const double side = pixelSize + 2.0 * outlinePixels + kMargins;
+    return pixelSize + 2 * outlinePixels + kMargins;
+}
+
+double Font::cachePixelsOf(float size, int outline, float density) {
+    const double side = cacheSideOf(size, outline, density);
     return side * side;
 }
 
@@ -275,13 +283,30 @@ float screenDensity() {
 
 void GlyphDemand::add(std::string_view text, float size, int outline) {
     const auto [pixelSize, outlinePixels] = Font::picturePixelsOf(size, std::max(outline, 0), density);
+    const int side = Font::cacheSideOf(size, outline, density);
     for (const char32_t character : utf8::decode(text)) {
         // A space has no picture.
-        if (character > U' ' && seen.emplace(character, pixelSize, outlinePixels).second) {
-            pixels += Font::cachePixelsOf(size, outline, density);
-        }
+        if (character > U' ' && seen.emplace(character, pixelSize, outlinePixels).second) place(side);
     }
 }
+
+// As the cache lays its pictures out: a row is as tall as its tallest picture, and a picture that does not fit below
+// the last row takes a new page.
+void GlyphDemand::place(int side) {
+    if (x + side > kPageSide) {
+        filled += static_cast<double>(kPageSide) * rowHeight;
+        y += std::exchange(rowHeight, 0);
+        x = 0;
+    }
+    if (y + side > kPageSide) {
+        filled += static_cast<double>(kPageSide) * (kPageSide - y);
+        x = y = rowHeight = 0;
+    }
+    x += side;
+    rowHeight = std::max(rowHeight, side);
+}
+
+double GlyphDemand::getPixels() const { return filled + static_cast<double>(x) * rowHeight; }
 
 Font* Font::loadTtf(const std::string& name, float size) {
     Typeface* typeface = Typeface::load(name);

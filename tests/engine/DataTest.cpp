@@ -92,7 +92,10 @@ TEST(TextTest, Base64ToleratesWhatItsHeaderSays) {
                                                           {"Zm9vYmE=", "fooba"},
                                                           {"Zm9vYmE", "foo"},
                                                           {"Zm9vY=", ""}};
-    for (const auto& [text, bytes] : kCases) EXPECT_EQ(base64::decode(text), bytes) << text;
+    for (const auto& [text, bytes] : kCases) {
+        EXPECT_EQ(base64::decode(text), bytes) << text;
+        EXPECT_EQ(base64::decodedSize(text), std::string_view(bytes).size()) << text;
+    }
     EXPECT_EQ(base64::encode("\xFB\xFF\0\x01"s), "+/8AAQ==");
 }
 

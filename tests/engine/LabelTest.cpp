@@ -188,6 +188,33 @@ TEST_F(LabelTest, WhatTheCacheIsCountedToHoldIsWhatItKeepsAtTheScreensDensity) {
     }
 }
 
+TEST_F(LabelTest, WhatTheCacheIsCountedToHoldIsLaidOutAsTheCacheLaysItOut) {
+    // Each picture is a square four pixels wider than its size; a page is 1,024 pixels square.
+    char32_t next = U'一';
+    const auto distinct = [&next](int count) {
+        std::u32string characters;
+        for (int made = 0; made < count; ++made) characters += next++;
+        return utf8::encode(characters);
+    };
+    const struct {
+        std::vector<std::pair<float, int>> labels;  ///< Size and characters, in order.
+        double pixels;
+    } cases[] = {
+        {{{20, 1}}, 24 * 24},
+        // A row is as tall as its tallest picture, and the next starts below the whole of it.
+        {{{67, 1}, {1, 190}}, 1021 * 71},
+        {{{67, 1}, {1, 191}}, 1024 * 71 + 5 * 5},
+        // What a page cannot hold below its last row is left empty.
+        {{{256, 9}}, 780 * 260 + 1024 * 520},
+        {{{256, 10}}, 1024 * 1024 + 260 * 260},
+    };
+    for (const auto& [labels, pixels] : cases) {
+        GlyphDemand demand(1);
+        for (const auto& [size, count] : labels) demand.add(distinct(count), size);
+        EXPECT_EQ(demand.getPixels(), pixels) << labels.size() << " " << labels.back().second;
+    }
+}
+
 TEST_F(LabelTest, MarksThatStandOnOneCharacterAreDrawnOnlyAsFarAsTheyCanBeTold) {
     const RefPtr<Font> font = Font::loadTtf(kFont, 40);
     ASSERT_EQ(font->getAdvance(U'\u0301'), 0);

@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "engine/anim/AnimationData.h"
 #include "engine/anim/AnimationPlayer.h"
 
 using namespace eng;
@@ -70,6 +71,39 @@ TEST_F(ResourceTest, ASheetCachesItsTextureAndSpritesOutliveTheCaches) {
     runFrames(1);
     EXPECT_EQ(pixelAt({50, 50}), kGreen);
     EXPECT_TRUE(frames::addSheet("sheet.plist") && frames::has("green"));
+}
+
+// A file that names one picture in many ways must not cost one decoded copy for each.
+TEST_F(ResourceTest, EverySpellingOfANameIsTheOneFileItNames) {
+    writeFile("pics/a.png", quarters().encodePng());
+    const std::string spellings[] = {"pics/./a.png", "pics//a.png", "pics/././a.png", "./pics/a.png",
+                                     "pics/none/../a.png"};
+    Texture* texture = textures::load("pics/a.png");
+    ASSERT_TRUE(texture);
+    for (const std::string& spelling : spellings) {
+        EXPECT_EQ(textures::load(spelling), texture) << spelling;
+        EXPECT_EQ(textures::find(spelling), texture) << spelling;
+    }
+    textures::remove("pics//a.png");
+    EXPECT_FALSE(textures::find("pics/a.png"));
+
+    std::string cells;
+    for (const char* spelling : {"a.png", "./a.png", ".//a.png", "././a.png", "none/../a.png"}) {
+        cells += fmt::format(R"({}"{}":{{"image":"{}","rect":[0,0,2,2],"pivot":[0,0]}})", cells.empty() ? "" : ",",
+                             cells.size(), spelling);
+    }
+    writeFile("pics/cells.ssbp", R"({"cells":{)" + cells + R"(},"animations":{"a":{"fps":30,"frames":2,"parts":[]}}})");
+    const RefPtr<AnimationData> data = AnimationData::load("pics/cells.ssbp");
+    ASSERT_TRUE(data);
+    for (const AnimationData::Cell& cell : data->cells) EXPECT_EQ(cell.texture, data->cells.front().texture);
+
+    writeSheet();
+    ASSERT_TRUE(frames::addSheet("sheet.plist"));
+    Texture* sheet = textures::find("sheet.pvr.ccz");
+    ASSERT_TRUE(frames::addSheet("./sheet.plist"));
+    EXPECT_EQ(textures::find("sheet.pvr.ccz"), sheet);
+    frames::removeSheet(".//sheet.plist");
+    EXPECT_FALSE(frames::has("green"));
 }
 
 TEST_F(ResourceTest, OnlyUnusedTexturesAreDropped) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/store/QvDUser.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/View.h"
 #include "flow/talk/QvTalkLayer.h"
 #include "frame/QvKit.h"
 #include "support/GameTest.h"
@@ -45,6 +47,36 @@ protected:
 
     int ends = 0;
 };
+
+TEST_F(TalkTest, APageThatAsksTooMuchOfTheGlyphCacheIsRefusedAtTheScreensDensity) {
+    // At three pixels a unit, 2,495 characters of a message fill the glyph cache's share of a page.
+    std::string characters;
+    for (char32_t character = U'一'; character < U'一' + 2500; ++character)
+        characters += utf8::encode(std::u32string(1, character));
+    const std::string half = characters.substr(0, characters.size() / 2);
+    const std::string onePage = R"({"d": [{"t": {"m": ")" + characters + R"("}}]})";
+    const std::string twoPages =
+        R"({"d": [{"t": {"m": ")" + half + R"("}}, {"t": {"m": ")" + characters.substr(half.size()) + R"("}}]})";
+    // The name counts too, and it is outlined.
+    const std::string named = R"({"d": [{"t": {"n": ")" + half + R"(", "m": ")" + half + R"("}}]})";
+    View* view = Director::getInstance()->getView();
+    const Size design = view->getDesignSize();
+    const struct {
+        float density;
+        const std::string& document;
+        bool read;
+    } cases[] = {
+        {1, onePage, true}, {2, onePage, true}, {3, onePage, false}, {3, twoPages, true}, {3, named, false},
+    };
+    for (const auto& [density, document, read] : cases) {
+        view->setFrameSize(design * density);
+        view->setDesignResolution(design, ResolutionPolicy::ShowAll);
+        writeTalk(document);
+        EXPECT_EQ(QvTalkLayer::create(kEvent, kNumber, 0) != nullptr, read) << density << " " << document.size();
+    }
+    view->setFrameSize(design);
+    view->setDesignResolution(design, ResolutionPolicy::ShowAll);
+}
 
 TEST_F(TalkTest, PrefersTheFileThatFitsTheProgressMostClosely) {
     QvDUser::getInstance()->setData(json::parse(R"({"g": 3, "q": 12})").get());

@@ -74,6 +74,15 @@ TEST_F(LayoutTest, UpdatesOnlyAskTheDelegate) {
     EXPECT_THAT(updated, ElementsAre(2)) << "a manager that outlives its file does nothing";
 }
 
+TEST_F(LayoutTest, EverySpellingOfItsNameIsTheOneFile) {
+    const RefPtr<QvLayout::File> file = QvLayout::addFile("a.qvl");
+    ASSERT_TRUE(file);
+    for (const char* spelling : {"./a.qvl", ".//a.qvl", "100/../a.qvl"})
+        EXPECT_EQ(QvLayout::addFile(spelling), file.get());
+    QvLayout::removeFile("./a.qvl");
+    EXPECT_NE(QvLayout::addFile("a.qvl"), file.get());
+}
+
 TEST_F(LayoutTest, AnUnusableFileIsNotCached) {
     for (const char* text : {"", "{}", "rubbish", R"({"layout": []})"}) {
         writeFile("b.qvl", text);
@@ -100,13 +109,43 @@ TEST_F(LayoutTest, LabelsThatAskTooMuchOfTheGlyphCacheAreRefused) {
         {labels(20, 0, characters), true},
         {labels(512, 0, characters), false},
         // Each character counts once at each size, however often it is shown.
-        {labels(256, 0, characters.substr(0, 3 * 200)), true},
+        {labels(256, 0, characters.substr(0, 3 * 100)), true},
         // An outline is a picture of its own.
-        {labels(256, 4, characters.substr(0, 3 * 200)), false},
+        {labels(256, 4, characters.substr(0, 3 * 100)), false},
     };
     for (const auto& [layout, read] : cases) {
         writeFile("b.qvl", layout);
         EXPECT_EQ(QvLayout::createManager("b.qvl").get() != nullptr, read) << layout.substr(0, 60);
+        QvLayout::removeFile("b.qvl");
+    }
+}
+
+TEST_F(LayoutTest, TheGlyphBoundCountsTheRowsThatTheCacheLaysOut) {
+    // One tall picture and then short ones fill a row as tall as the first.
+    constexpr int kRows = 240;
+    constexpr int kShortInRow = 190;
+    char32_t next = U'一';
+    const auto distinct = [&next](int count) {
+        std::u32string characters;
+        for (int made = 0; made < count; ++made) characters += next++;
+        return utf8::encode(characters);
+    };
+    const auto label = [](int size, const std::string& text) {
+        return fmt::format(R"({{"id": 1, "type": 11, "size": {}, "text": "{}"}})", size, text);
+    };
+    std::vector<std::string> tall;
+    std::vector<std::string> low;
+    for (int row = 0; row < kRows; ++row) {
+        tall.push_back(label(67, distinct(1)));
+        low.push_back(label(1, distinct(kShortInRow)));
+    }
+    std::vector<std::string> alternating;
+    for (int row = 0; row < kRows; ++row) alternating.insert(alternating.end(), {tall[row], low[row]});
+    std::vector<std::string> together = tall;
+    together.insert(together.end(), low.begin(), low.end());
+    for (const auto& [elements, read] : {std::pair(alternating, false), {together, true}}) {
+        writeFile("b.qvl", fmt::format(R"({{"layout": [{}]}})", fmt::join(elements, ",")));
+        EXPECT_EQ(QvLayout::createManager("b.qvl").get() != nullptr, read);
         QvLayout::removeFile("b.qvl");
     }
 }

@@ -57,6 +57,36 @@ TEST_F(MenuTest, TheHighestEnabledButtonIsHitEvenWhenInvisible) {
     EXPECT_EQ(heard, "hidden ");
 }
 
+TEST_F(MenuTest, ButtonsKeepTheirOrderAsTheyComeAndGo) {
+    const auto order = [this] {
+        std::string names;
+        menu->getMenu([&](QvMenuChild*, int tag) { names += std::to_string(tag) + " "; });
+        return names;
+    };
+    // The tag's last digit is the z-order.
+    const auto tagged = [](QvMenuChild* each, int tag) {
+        each->setTag(tag);
+        return each;
+    };
+    tagged(button, 11);
+    tagged(addButton("", 2), 22);
+    QvMenuChild* again = tagged(addButton("", 1), 31);
+    QvMenuChild* low = tagged(addButton("", 0), 40);
+    tagged(addButton("", 2), 52);
+    EXPECT_EQ(order(), "22 52 11 31 40 ") << "higher first, and of equal ones the first registered";
+    EXPECT_EQ(menu->getMenuWithIndex(2), button);
+    EXPECT_EQ(menu->getMenuWithIndex(5), nullptr);
+
+    menu->addChildMenu(button);
+    menu->removeChildMenu(again);
+    menu->removeChildMenu(again);
+    EXPECT_EQ(order(), "22 52 11 11 40 ");
+    menu->removeChildMenu(button);
+    EXPECT_EQ(order(), "22 52 11 40 ") << "a button registered twice goes once at a time";
+    low->removeFromParent();
+    EXPECT_EQ(order(), "22 52 11 ");
+}
+
 TEST_F(MenuTest, StrayingCancelsATap) {
     button->setColor({10, 20, 30});
     drag(kSpot, kSpot + Vec2(25, -25));
@@ -252,6 +282,31 @@ TEST_F(ListTest, OneFingerTapsOrScrollsInsideTheViewOnly) {
     count = 0;
     list->refreshView(true);
     EXPECT_EQ(list->getMainMenu()->getMenuWithIndex(0), nullptr);
+}
+
+TEST_F(ListTest, ALongListMakesItsCellsAsTheyComeNearTheView) {
+    count = 30'000;
+    show({300, 100});
+    const std::size_t made = list->getContainer()->getChildren().size();
+    // The lines in the view, and those of a view's length below it.
+    EXPECT_EQ(made, 4u * 3);
+    EXPECT_EQ(list->getMainMenu()->getMenuWithIndex(static_cast<int>(made)), nullptr);
+
+    ScrollView* view = list->getScrollView();
+    view->setContentOffset(view->getContentOffset() + Vec2(0, 600));
+    ASSERT_TRUE(cell(3 * 13));
+    EXPECT_EQ(cell(3 * 13)->getPosition(), Vec2(50, 10'000 * 50 + 40 - 25 - 13 * 50));
+    EXPECT_FALSE(cell(3 * 16));
+    drag({500, 260}, {500, 340});
+    EXPECT_TRUE(cell(3 * 16));
+    tap({400, 280});
+    EXPECT_EQ(tapped.size(), 1u);
+
+    list->refreshView(true);
+    EXPECT_EQ(list->getContainer()->getChildren().size(), made) << "a refresh makes what is shown again";
+    count = 5;
+    view->setContentOffset(view->getContentOffset() + Vec2(0, 2000));
+    EXPECT_FALSE(cell(3 * 20)) << "nothing beyond what the delegate now holds";
 }
 
 TEST_F(ListTest, TheBarShrinksWhenPulledPastAnEnd) {

@@ -264,6 +264,35 @@ TEST_F(DownloaderTest, APackageWritesNoMoreThanItsLimitsAllowWhateverItsDirector
     EXPECT_EQ(onDevice("001/g"), "absent");
 }
 
+TEST_F(DownloaderTest, APackagesPicturesAreWeighedFromTheirHeadersAndDecodeNoMoreThanItsLimitAllows) {
+    std::string settings = files::readText(paths::kSettings);
+    settings = std::regex_replace(settings, std::regex(R"("packageDecodedMiB": \d+)"), R"("packageDecodedMiB": 1)");
+    writeFile("settings.json", settings);
+    QvSettings::load(home + "settings.json");
+    resources->packageList = {"tmp/a.zip"};
+
+    // Half a mebibyte each, decoded.
+    const std::string half = Image::filled(512, 256, kWhite).encodePng();
+    EXPECT_EQ(unpack(archiveOf({{"001:a.png", half}, {"001:b", "b"}, {"001:c.png", half}})),
+              "201 1; 201 2; 201 3; 401 3")
+        << "exactly at the limit";
+    EXPECT_EQ(unpack(archiveOf({{"001:d.png", half}, {"001:e.png", half}, {"001:f.png", half}})),
+              "201 1; 201 2; 400 2");
+    EXPECT_EQ(onDevice("001/f.png"), "absent");
+    EXPECT_EQ(unpack(archiveOf({{"001:f.png", half}})), "201 1; 401 1") << "each package has a limit of its own";
+
+    // One that would pass the limit is not decoded at all: few bytes may claim many pixels.
+    const std::string large = Image::filled(2048, 2048, kWhite).encodePng();
+    writeFile("tmp/a.zip", archiveOf({{"001:g.png", large}}));
+    const std::optional<std::size_t> largest = largestAllocation([&] { resources->openPackage(0, done); });
+    EXPECT_EQ(done.await(), "400 0");
+    if (largest) EXPECT_LT(*largest, 2048u * 2048 * 4 / 4);
+    // A header that claims a picture larger than any texture is refused as soon as it is read.
+    std::string wide = half;
+    wide.replace(16, 4, std::string("\0\0\x20\0", 4));
+    EXPECT_EQ(unpack(archiveOf({{"001:h.png", wide}})), "400 0");
+}
+
 TEST_F(DownloaderTest, AnEntryThatIsEncryptedOrPackedInAnotherWayIsDamaged) {
     constexpr std::size_t kLocalFlag = 6;
     constexpr std::size_t kLocalMethod = 8;
@@ -303,6 +332,12 @@ TEST_F(DownloaderTest, AFileIsReadWithinTheLimitsOfItsReaderAndCheckedWithoutBui
             text += fmt::format(R"({}{{"x":1,"d":[{}]}})", text.empty() ? "" : ",", list(count, "[0,0,1]"));
         return Qv::base64encode(Qv::XOR("[" + text + "]", QvSettings::get().asset.roomKey));
     };
+    // Three chips, and a text that makes the file that long: 64 bytes for each chip allowed, whatever it holds.
+    const auto lengthened = [&](std::size_t length) {
+        std::string text = R"([{"x":1,"n":"","d":[)" + list(3, "[0,0,1]") + "]}]";
+        text.insert(text.find(R"("n":")") + 5, length - text.size(), 'a');
+        return Qv::base64encode(Qv::XOR(text, QvSettings::get().asset.roomKey));
+    };
     const auto atlas = [&](int frames) {
         return "<plist><dict><key>frames</key><dict>" + list(frames, "<key>a</key><string>0 0 1 1</string>") +
                "</dict></dict></plist>";
@@ -325,6 +360,8 @@ TEST_F(DownloaderTest, AFileIsReadWithinTheLimitsOfItsReaderAndCheckedWithoutBui
         {"011/p", rooms({4}), false},
         {"011/p", rooms({3, 2}), true},
         {"011/p", rooms({3, 3}), false},
+        {"011/p", lengthened(64 * 5), true},
+        {"011/p", lengthened(64 * 5 + 1), false},
     };
     for (const auto& [name, bytes, kept] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", name, bytes.substr(0, 30)));

@@ -1,6 +1,7 @@
 #include "data/master/QvMMap.h"
 
 #include "data/RecordSupport.h"
+#include "engine/core/Base64.h"
 #include "frame/QvCodec.h"
 #include "frame/QvFormat.h"
 #include "frame/QvSettings.h"
@@ -34,6 +35,9 @@ bool keepsToChipLimits(const Json& patterns) {
 }  // namespace
 
 JsonDocument QvMMap::readPatterns(std::string_view text) {
+    // Weighed before anything is decoded.
+    const std::size_t most = kMostBytesPerChip * static_cast<std::size_t>(QvSettings::get().limits.patternChips);
+    if (base64::decodedSize(text) > most) return nullptr;
     JsonDocument patterns = json::parse(Qv::XOR(Qv::base64decode(text), QvSettings::get().asset.roomKey));
     return hasChildren(patterns.get()) && keepsToChipLimits(*patterns) ? std::move(patterns) : nullptr;
 }

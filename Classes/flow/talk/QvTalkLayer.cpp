@@ -86,10 +86,11 @@ void QvTalkLayer::addTalkFrame() {
     // comes with the first words instead.
     talkFrame->setCascadeOpacity(true);
     talkFrame->setOpacity(0);
-    nameLabel = Qv::addLabel(talkFrame, "", 24, {.color = {240, 240, 240}, .outline = {50, 50, 50}, .outlineWidth = 2},
+    nameLabel = Qv::addLabel(talkFrame, "", kNameSize,
+                             {.color = {240, 240, 240}, .outline = {50, 50, 50}, .outlineWidth = kNameOutline},
                              At::top(150, -32, 0), 1);
-    messageLabel =
-        Qv::addLabel(talkFrame, "", 26, {.color = {40, 40, 40}, .align = TextAlign::Left}, At::top(0, -71), 2);
+    messageLabel = Qv::addLabel(talkFrame, "", kMessageSize, {.color = {40, 40, 40}, .align = TextAlign::Left},
+                                At::top(0, -71), 2);
     messageLabel->setDimensions(750);
     messageLabel->setLineHeight(32);
     messageLabel->setAnchorPoint({0.5f, 1});
@@ -281,7 +282,8 @@ void QvTalkLayer::_startBranch(const std::vector<TL_Option>& branches) {
         button->setTag(kBranchZ);
         button->setOpacity(0);
         button->runActionSafe(act::fadeIn(0.2f));
-        Qv::addLabel(button, branch.text, 28, {.color = {75, 45, 40}, .align = TextAlign::Left}, At::center(50, 20, 0));
+        Qv::addLabel(button, branch.text, kBranchSize, {.color = {75, 45, 40}, .align = TextAlign::Left},
+                     At::center(50, 20, 0));
         y -= spacing;
     }
 }

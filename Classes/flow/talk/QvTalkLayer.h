@@ -12,6 +12,11 @@ class QvMenu;
 class QvTalkLayer : public Layer {
 public:
     static constexpr char kPortraitFolder[] = "090";
+    /// The font sizes of the speaker's name, with its outline, of the message and of a branch's label.
+    static constexpr int kNameSize = 24;
+    static constexpr int kNameOutline = 2;
+    static constexpr int kMessageSize = 26;
+    static constexpr int kBranchSize = 28;
 
     /// The occasion of a talk, and what its two numbers are.
     enum class TalkLayerEvent {

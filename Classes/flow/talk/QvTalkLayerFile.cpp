@@ -5,6 +5,7 @@
 #include "data/owned/QvOUser.h"
 #include "data/store/QvDUser.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Font.h"
 #include "flow/talk/QvTalkLayer.h"
 #include "frame/Qv.h"
 #include "frame/QvCodec.h"
@@ -18,6 +19,15 @@ using TL_Char = QvTalkLayer::TL_Char;
 constexpr char kTalkFolder[] = "091";
 /// The group of a talk that fits any progress.
 constexpr int kAnyGroup = 999;
+
+/// What the page's texts ask of the glyph cache while it is shown.
+double glyphPixelsOf(const QvTalkLayer::TL_Data& page) {
+    GlyphDemand glyphs;
+    glyphs.add(page.text.name, QvTalkLayer::kNameSize, QvTalkLayer::kNameOutline);
+    glyphs.add(page.text.message, QvTalkLayer::kMessageSize);
+    for (const TL_Option& branch : page.branches) glyphs.add(branch.text, QvTalkLayer::kBranchSize);
+    return glyphs.getPixels();
+}
 
 std::vector<TL_Option> readOptions(const Json* item, const char* key) {
     std::vector<TL_Option> options;
@@ -106,7 +116,14 @@ bool QvTalkLayer::setTalk(TalkLayerEvent occasion, int a, int b) {
         files::reportDamaged(path);
         return false;
     }
-    talk = TL_Talk::create(document.get());
+    TL_Talk read = TL_Talk::create(document.get());
+    const int most = QvSettings::get().limits.talkGlyphPixels;
+    if (std::ranges::any_of(read.pages, [most](const TL_Data& page) { return glyphPixelsOf(page) > most; })) {
+        logging::unusable("talk", path, fmt::format("asks more than {} pixels of glyphs on a page", most));
+        files::reportDamaged(path);
+        return false;
+    }
+    talk = std::move(read);
     event = occasion;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/platform/Files.h"
 #include "frame/QvCodec.h"
+#include "frame/QvScrollLayer.h"
 #include "frame/QvSettings.h"
 #include "fuzz/targets/Player.h"
 #include "fuzz/targets/Sandbox.h"
@@ -45,6 +46,37 @@ T* last() {
     return record ? record : blank<T>();
 }
 
+template <class Row>
+concept ProfileRow = std::derived_from<std::remove_cvref_t<decltype(*std::declval<Row>())>, QvOProfile>;
+
+/// A list of players, shown as the game shows one: in a listing, whose rows are made as they come into view.
+template <ProfileRow Row>
+class Listing : public QvScrollDelegate {
+public:
+    explicit Listing(const std::vector<Row>& rows) : rows(rows) {}
+
+    int scrollMenuCount() override { return static_cast<int>(std::min<std::size_t>(rows.size(), INT_MAX)); }
+    int scrollMenuViewValue() override { return 1; }
+    Size scrollMenuCellSize() override { return {550, 130}; }
+    QvMenuChild* scrollCreateMenu(QvScrollLayer*, int index) override { return rows[index]->createListMenu(); }
+
+    /// Scrolls a few views down, and takes the listing away before the rows go.
+    void show() {
+        constexpr int kViews = 4;
+        const RefPtr list = QvScrollLayer::create(this, {550, 500}, QvScrollLayer::Direction::Vertical);
+        stage()->addChild(list.get());
+        for (int view = 0; view < kViews; ++view) {
+            ScrollView* scrolled = list->getScrollView();
+            scrolled->setContentOffset(scrolled->getContentOffset() + Vec2(0, 500));
+            Director::getInstance()->draw();
+        }
+        list->removeFromParent();
+    }
+
+private:
+    const std::vector<Row>& rows;
+};
+
 /// The callback of every call.
 struct Done {
     template <class... Values>
@@ -73,6 +105,13 @@ struct Done {
     template <class T>
     static void take(const std::vector<T>& list) {
         for (std::size_t left = list.size(); left > 0; --left) take(list[left - 1]);
+    }
+    /// A list of players is a listing: the first few are used on their own too.
+    template <ProfileRow T>
+    static void take(const std::vector<T>& list) {
+        constexpr std::size_t kUsed = 8;
+        Listing(list).show();
+        for (std::size_t left = std::min(list.size(), kUsed); left > 0; --left) take(list[left - 1]);
     }
     template <class Kept, class T>
     static void keepIfOfKind(RefPtr<Kept>& kept, T* record) {

@@ -10,12 +10,15 @@
 
 #include "data/master/QvMMap.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/Utf8.h"
+#include "engine/gfx/Image.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Worker.h"
 #include "flow/talk/QvTalkLayer.h"
 #include "frame/QvCodec.h"
 #include "frame/QvMenuChild.h"
 #include "frame/QvSettings.h"
+#include "frame/WqText.h"
 #include "fuzz/targets/Player.h"
 #include "fuzz/targets/Sandbox.h"
 #include "fuzz/targets/Target.h"
@@ -90,6 +93,16 @@ void tapOn(Node* talk) {
     touches::end(point);
 }
 
+/// The texts of the labels below the node, in the order that they are drawn.
+std::string textsBelow(const Node* node) {
+    std::string texts;
+    for (const Node* child : node->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) texts += label->getText() + '\0';
+        texts += textsBelow(child);
+    }
+    return texts;
+}
+
 }  // namespace
 
 Inputs packageSeeds() {
@@ -104,7 +117,10 @@ Inputs packageSeeds() {
             // A picture that does not decode ends it.
             smallPackage(Z_DEFLATED, {"..:outside", "001/../../outside", "200/s001",
                                       "001:sub:", "__1:d0a21effdc76c1e57e456a262e5152cc", "stored-settings.plist",
-                                      kPackage, "001:a.part", "001:a", "008:Png:a.png"})};
+                                      kPackage, "001:a.part", "001:a", "008:Png:a.png"}),
+            // Pictures that decode to many times their bytes.
+            smallPackage(Z_DEFLATED, {"008:Png:a.png", "008:Png:b.png", "008:Png:c.png", "008:Png:d.png"},
+                         Image::filled(1024, 1024, kWhite).encodePng())};
 }
 
 bool readPackage(std::string_view input) {
@@ -124,6 +140,7 @@ bool readPackage(std::string_view input) {
     return written > 0;
 }
 
+// The first byte picks the screen's density.
 Inputs talkSeeds() {
     Inputs seeds;
     for (const char* folder : {"data", "server/resources"}) {
@@ -138,12 +155,30 @@ Inputs talkSeeds() {
     constexpr std::size_t kManyPages = 300;
     seeds.push_back(
         fmt::format(R"({{"d":{}}})", repeated(R"({"c":[{"p":1,"i":"101"}],"t":{"n":"狐","m":"來了"}})", kManyPages)));
-    return seeds;
+    // A page of many characters and line breaks, and one whose texts ask about as much of the glyph cache as a page
+    // may at the densest screen.
+    std::string characters;
+    for (char32_t character = U'一'; character < U'一' + 500; ++character) {
+        characters += utf8::encode(std::u32string(1, character)) + (character % 40 == 0 ? R"(\\n)" : "");
+    }
+    seeds.push_back(fmt::format(R"({{"d":[{{"t":{{"n":"狐","m":"{}"}}}}]}})", repeated(R"(來\\n)", 5000, true)));
+    seeds.push_back(fmt::format(R"({{"d":[{{"t":{{"n":"{0}","m":"{0}"}},"b":[{{"t":9,"s":"{0}"}}]}}]}})", characters));
+    seeds.push_back(fmt::format(R"({{"1":"{}","2":"{}"}})", repeated(R"(字\\n)", 5000, true), characters));
+    Inputs withDensities;
+    for (std::size_t at = 0; at < seeds.size(); ++at)
+        withDensities.push_back(withKind(at % std::size(kDensities), seeds[at]));
+    return withDensities;
 }
 
 bool readTalk(std::string_view input) {
     constexpr std::size_t kFramesAround = 90;
     constexpr std::size_t kFramesPerPage = 30;
+    takeDensity(input);
+    // A text table's texts are unescaped as a talk's are.
+    constexpr char kTable[] = "talks";
+    writeFile(Wq::Text::_getFilePath(kTable), input);
+    Wq::Text::getInstance()->getCache(kTable);
+    Wq::Text::getInstance()->clearCache(kTable);
     writeFile(QvTalkLayer::getTalkFilePath(TalkEvent::Hub, 0, 0, 1, 0),
               scrambled(input, QvSettings::get().asset.talkKey));
     const RefPtr<QvTalkLayer> layer = QvTalkLayer::create(TalkEvent::Hub, 1, 0);
@@ -152,7 +187,17 @@ bool readTalk(std::string_view input) {
     stage()->addChild(layer.get());
 
     const auto pages = QvTalkLayer::TL_Talk::create(json::parse(input).get()).pages;
+    // What a page's words cost is seen once they are drawn: each text that the first pages show is drawn once. Every
+    // page is held to the same bound, and drawing them all would only take time.
+    constexpr int kMostDraws = 16;
+    std::string drawn;
+    int draws = 0;
     for (std::size_t frame = 0; frame < kFramesAround + kFramesPerPage * pages.size() && layer->getParent(); ++frame) {
+        if (std::string shown = textsBelow(layer); draws < kMostDraws && shown != drawn) {
+            Director::getInstance()->draw();
+            drawn = std::move(shown);
+            ++draws;
+        }
         tapOn(layer);
         runFrames(1);
     }
