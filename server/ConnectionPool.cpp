@@ -1,11 +1,15 @@
 #include "server/ConnectionPool.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "server/ReceivedBytes.h"
@@ -80,6 +84,12 @@ void ConnectionPool::handshakeStarted(int socket) {
         connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
         // Without a duplicate nothing could end it later, so it is not served at all.
         if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (connection.socket >= 0 && getpeername(connection.socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            peer.sin_family == AF_INET) {
+            connection.peer = peer.sin_addr.s_addr;
+        }
         if (connection.socket < 0 || connection.ended) {
             pool.end(connection);
         } else {
@@ -137,6 +147,19 @@ bool ConnectionPool::closing() {
     bool last = false;
     changeCurrent([&last](ConnectionPool&, Connection& connection) { last = connection.lastAnswer; });
     return last;
+}
+
+bool ConnectionPool::abandoned() {
+    bool givenUp = false;
+    int socket = -1;
+    changeCurrent([&](ConnectionPool&, Connection& connection) {
+        givenUp = connection.pushedOut || connection.ended;
+        socket = connection.socket;
+    });
+    if (givenUp || socket < 0) return givenUp;
+    // The client's end comes as a hang-up, or as an error when it left unread bytes behind, whatever it sent before.
+    pollfd watched{socket, POLLRDHUP, 0};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 void ConnectionPool::work() {
@@ -230,7 +253,27 @@ void ConnectionPool::makeRoom() {
         if (open <= limits.connections) return;
         end(*victim);
     }
-    // Then those in hand, the one served most first, each after its answer.
+    // How many each address holds: of those in hand, only one whose address holds more than one is pushed out.
+    std::map<std::uint32_t, int> held;
+    for (const Connection& connection : connections) {
+        if (connection.counted && connection.peer != 0) ++held[connection.peer];
+    }
+    const auto crowded = [&held](const Connection& connection) {
+        return connection.peer != 0 && held[connection.peer] > 1 ? held[connection.peer] : 0;
+    };
+    // Of the address that holds the most, the one in hand the longest.
+    const auto waitingLongest = [&] {
+        Connection* found = nullptr;
+        for (Connection& connection : connections) {
+            if (!connection.counted || connection.phase != Phase::Processing || crowded(connection) == 0) continue;
+            const bool before = found == nullptr || crowded(connection) > crowded(*found) ||
+                                (crowded(connection) == crowded(*found) && connection.since < found->since);
+            if (before) found = &connection;
+        }
+        return found != nullptr && now - found->since >= kPatience ? found : nullptr;
+    };
+    // Then those in hand, the one served most first, each after its answer; else of the address that holds the most,
+    // the one in hand the longest. One that has been in hand for long is waiting, and gives up at once.
     const auto busiest = [this] {
         Connection* found = nullptr;
         for (Connection& connection : connections) {
@@ -242,8 +285,11 @@ void ConnectionPool::makeRoom() {
         return found;
     };
     while (open > limits.connections) {
-        Connection* const chosen = busiest();
+        Connection* chosen = busiest();
+        if (chosen == nullptr) chosen = waitingLongest();
         if (chosen == nullptr) return;
+        if (crowded(*chosen) > 0 && now - chosen->since >= kPatience) chosen->pushedOut = true;
+        if (chosen->peer != 0) --held[chosen->peer];
         closeAfterAnswer(*chosen);
     }
 }
