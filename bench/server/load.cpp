@@ -530,15 +530,28 @@ void reportRound(benchmark::State& state, const std::string& suffix, const Round
     state.counters["failed" + suffix] = round.failures;
 }
 
+/// The real server in a folder of the benchmark's own, which the benchmark removes at its end.
+struct Stage {
+    explicit Stage(const char* name) : home(prepare(name)), localServer(home / "server", 1, home / "settings.json") {}
+
+    static std::filesystem::path prepare(const char* name) {
+        // A connection that the server has closed is reported by the client as a failure, not as a signal.
+        signal(SIGPIPE, SIG_IGN);
+        auto made = std::filesystem::temp_directory_path() / fmt::format("quenthal-{}-{}", name, getpid());
+        std::filesystem::create_directories(made);
+        return made;
+    }
+
+    std::filesystem::path home;
+    LocalServer localServer;
+    Settings settings = Settings::load(home / "settings.json");
+    int port = settings.port;
+};
+
 void load(benchmark::State& state) {
-    // A connection that the server has closed is reported by the client as a failure, not as a signal.
-    signal(SIGPIPE, SIG_IGN);
-    const auto home = std::filesystem::temp_directory_path() / fmt::format("quenthal-load-{}", getpid());
-    std::filesystem::create_directories(home);
-    const std::string clientSettings = home / "settings.json";
-    const LocalServer localServer(home / "server", 1, clientSettings);
-    const Settings settings = Settings::load(clientSettings);
-    const int port = settings.port;
+    const Stage stage("load");
+    const Settings& settings = stage.settings;
+    const int port = stage.port;
 
     Arranger arranger(port);
     std::vector<std::unique_ptr<Client>> clients;
@@ -616,20 +629,16 @@ void load(benchmark::State& state) {
         }
         bench::reportRatio(state, throughput.at(128) / throughput.at(8));
     }
-    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(stage.home);
 }
 
 BENCHMARK(load)->Iterations(1)->Unit(benchmark::kSecond);
 /// Beside each flood in turn, a player's plain calls from an address of its own and owners' transfers, each from an
 /// address of its own: how many are answered, and how soon.
 void floods(benchmark::State& state) {
-    signal(SIGPIPE, SIG_IGN);
-    const auto home = std::filesystem::temp_directory_path() / fmt::format("quenthal-floods-{}", getpid());
-    std::filesystem::create_directories(home);
-    const std::string clientSettings = home / "settings.json";
-    const LocalServer localServer(home / "server", 1, clientSettings);
-    const Settings settings = Settings::load(clientSettings);
-    const int port = settings.port;
+    const Stage stage("floods");
+    const Settings& settings = stage.settings;
+    const int port = stage.port;
     Arranger arranger(port);
     Client player(settings, port, newAccount(arranger), kPlayersAddress);
     if (player.call("auth/check", Json::object()) != 200) throw std::runtime_error("no account check");
@@ -673,7 +682,7 @@ void floods(benchmark::State& state) {
         });
         bench::reportRatio(state, beside / alone);
     }
-    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(stage.home);
 }
 
 BENCHMARK(floods)->DenseRange(0, std::size(kFloodShapes) - 1)->Iterations(1)->Unit(benchmark::kSecond);
