@@ -20,6 +20,10 @@ namespace {
 /// Longer than any step of a client on the same machine takes while the server keeps up. A connection that has not
 /// been answered yet is never ended sooner, so a newcomer cannot be pushed out by those that come after it.
 constexpr auto kPatience = std::chrono::milliseconds(250);
+/// Handshakes of one address under way at once: more than the clients of a few players begin together, and few enough
+/// that an address that opens connections without end cannot spend the cores on them. The others wait, within their
+/// time for the handshake, before the server's part of it.
+constexpr int kHandshakesPerAddress = 3;
 /// How late a deadline may be acted on.
 constexpr auto kTick = std::chrono::milliseconds(100);
 
@@ -79,24 +83,49 @@ void ConnectionPool::changeCurrent(const Change& change) {
 }
 
 void ConnectionPool::handshakeStarted(int socket) {
-    changeCurrent([socket](ConnectionPool& pool, Connection& connection) {
-        if (connection.socket >= 0) return;
-        connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
-        // Without a duplicate nothing could end it later, so it is not served at all.
-        if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        if (connection.socket >= 0 && getpeername(connection.socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
-            peer.sin_family == AF_INET) {
-            connection.peer = peer.sin_addr.s_addr;
-        }
-        if (connection.socket < 0 || connection.ended) {
-            pool.end(connection);
-        } else {
-            // Now it can be told whether it has sent anything, and a flood of silent ones is ended as it comes.
-            pool.makeRoom();
-        }
+    if (currentPool == nullptr) return;
+    ConnectionPool& pool = *currentPool;
+    Connection& connection = *currentConnection;
+    std::unique_lock lock(pool.mutex);
+    if (connection.socket >= 0) return;
+    connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    // Without a duplicate nothing could end it later, so it is not served at all.
+    if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (connection.socket >= 0 && getpeername(connection.socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+        peer.sin_family == AF_INET) {
+        connection.peer = peer.sin_addr.s_addr;
+    }
+    if (connection.socket < 0 || connection.ended) {
+        pool.end(connection);
+        return;
+    }
+    // Now it can be told whether it has sent anything, and a flood of silent ones is ended as it comes.
+    pool.makeRoom();
+    // Before the server's part of the handshake, which is what costs: within the time for the handshake.
+    if (pool.shaking(connection.peer) > kHandshakesPerAddress && !connection.ended) {
+        connection.waitingToShake = true;
+        connection.turnToShake.wait(lock, [&] { return !connection.waitingToShake; });
+    }
+}
+
+int ConnectionPool::shaking(std::uint32_t peer) const {
+    return static_cast<int>(std::ranges::count_if(connections, [peer](const Connection& connection) {
+        return connection.peer == peer && connection.phase == Phase::Handshake && !connection.ended &&
+               !connection.waitingToShake;
+    }));
+}
+
+void ConnectionPool::passTurnToShake(std::uint32_t peer) {
+    if (peer == 0 || shaking(peer) >= kHandshakesPerAddress) return;
+    // The one that has waited the longest, as the connections are kept in the order in which they came.
+    const auto next = std::ranges::find_if(connections, [peer](const Connection& connection) {
+        return connection.peer == peer && connection.waitingToShake;
     });
+    if (next == connections.end()) return;
+    next->waitingToShake = false;
+    next->turnToShake.notify_one();
 }
 
 void ConnectionPool::handshakeFinished() {
@@ -104,6 +133,7 @@ void ConnectionPool::handshakeFinished() {
         // Later handshake messages must not win a connection more time.
         if (connection.phase != Phase::Handshake) return;
         enter(connection, Phase::Waiting, pool.limits.idleSeconds + pool.limits.requestSeconds);
+        pool.passTurnToShake(connection.peer);
     });
 }
 
@@ -201,7 +231,9 @@ void ConnectionPool::run(Connection& connection, std::unique_lock<std::mutex>& l
     lock.lock();
     if (connection.socket >= 0) close(connection.socket);
     release(connection);
+    const std::uint32_t peer = connection.peer;
     connections.erase(connection.self);
+    passTurnToShake(peer);
     makeRoom();
 }
 
@@ -306,9 +338,15 @@ void ConnectionPool::end(Connection& connection) {
         doomArrived.notify_one();
     }
     if (connection.socket >= 0) ::shutdown(connection.socket, SHUT_RDWR);
+    const bool wasShaking = connection.phase == Phase::Handshake && !connection.ended && !connection.waitingToShake;
     connection.ended = true;
     connection.deadline = Clock::time_point::max();
     release(connection);
+    if (connection.waitingToShake) {
+        connection.waitingToShake = false;
+        connection.turnToShake.notify_one();
+    }
+    if (wasShaking) passTurnToShake(connection.peer);
 }
 
 void ConnectionPool::release(Connection& connection) {

@@ -22,7 +22,8 @@ namespace server {
 /// served most, is ended; else, of the address that holds the most connections, as long as it holds more than one, the
 /// one whose request has been in hand the longest, for long, which is then waiting, as nothing else takes so long: it
 /// gives up its wait. One that waits for a worker is left alone: it may well have sent its request, which only a worker
-/// can tell.
+/// can tell. An address has a few handshakes under way at once; the next waits for one of them to end before the
+/// server's part of it.
 ///
 /// The library tells nothing of the connection that a task serves, so the hooks below learn it on the task's own
 /// thread: the handshake brings the socket, the handlers tell where the request stands.
@@ -74,6 +75,9 @@ private:
         bool lastAnswer = false;
         /// Its request was in hand for long when room was wanted: if it waits, it gives up.
         bool pushedOut = false;
+        /// Its handshake waits for fewer of its address's to be under way.
+        bool waitingToShake = false;
+        std::condition_variable turnToShake;
         /// Among the open ones, which neither are ended nor end after this answer.
         bool counted = true;
     };
@@ -89,6 +93,10 @@ private:
 
     /// Without a time allowed, the phase has no deadline.
     static void enter(Connection& connection, Phase phase, int secondsAllowed = 0);
+    /// How many handshakes of the address are under way, apart from those that wait.
+    int shaking(std::uint32_t peer) const;
+    /// Lets the address's handshake that has waited the longest go on, if there is room.
+    void passTurnToShake(std::uint32_t peer);
     /// Ends connections while more than the limit are open and some can give way.
     void makeRoom();
     void closeAfterAnswer(Connection& connection);

@@ -1,6 +1,7 @@
 // The listener on a real socket, against clients that hold on to their connections.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "server/HttpsListener.h"
@@ -379,6 +381,49 @@ TEST_F(Listener, TransfersSentAndDroppedAtOnceFromSeveralAddressesHoldUpNoOneEls
     stopping = true;
     for (std::thread& dropper : droppers) dropper.join();
     EXPECT_GT(dropped, kDroppers * 2);
+}
+
+TEST_F(Listener, AnAddressHasThreeHandshakesUnderWayAtOnceAndTheNextWaitsForOneOfThem) {
+    constexpr int kHandshakesPerAddress = 3;
+    // Room for all of them, so that none is ended to make room.
+    HttpsListener roomy(certificate(), 0,
+                        {.connections = 32,
+                         .handshakeSeconds = 10,
+                         .idleSeconds = 10,
+                         .requestSeconds = 10,
+                         .answerSeconds = 10,
+                         .requestsPerConnection = 10},
+                        [this](const HttpRequest& request) { return gateway->respond(request); });
+    std::thread servingRoomy([&roomy] { roomy.run(); });
+    const int port = roomy.port();
+    // Each sends its greeting and goes no further, so that its handshake stays under way.
+    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    std::vector<SSL*> greetings;
+    for (int index = 0; index < kHandshakesPerAddress; ++index) {
+        stalled.push_back(std::make_unique<RawConnection>(port, false, "127.0.0.7"));
+        greetings.push_back(SSL_new(context));
+        SSL_set_fd(greetings.back(), stalled.back()->descriptor());
+        fcntl(stalled.back()->descriptor(), F_SETFL, O_NONBLOCK);
+        EXPECT_EQ(SSL_get_error(greetings.back(), SSL_connect(greetings.back())), SSL_ERROR_WANT_READ);
+    }
+    // The last of them, at the bound, is answered.
+    pollfd last{stalled.back()->descriptor(), POLLIN, 0};
+    EXPECT_EQ(poll(&last, 1, 10'000), 1);
+
+    auto next = std::async(std::launch::async, [port] { return RawConnection(port, true, "127.0.0.7").send("G"); });
+    EXPECT_EQ(next.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "one too many";
+    EXPECT_TRUE(RawConnection(port, true, "127.0.0.8").send("G")) << "another address is not touched";
+    SSL_free(greetings.front());
+    stalled.front().reset();
+    ASSERT_EQ(next.wait_for(seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(next.get());
+
+    for (size_t index = 1; index < greetings.size(); ++index) SSL_free(greetings[index]);
+    SSL_CTX_free(context);
+    stalled.clear();
+    roomy.stop();
+    servingRoomy.join();
 }
 
 }  // namespace
