@@ -291,6 +291,19 @@ private:
     std::vector<std::thread> senders;
 };
 
+/// Transfers for IDs and passwords drawn at random, none of which is ever locked.
+class TransferDraw {
+public:
+    explicit TransferDraw(size_t seed) : draw(seed) {}
+
+    Json operator()() { return {{"key", std::to_string(ids(draw))}, {"pass", fmt::format("{:06}", digits(draw))}}; }
+
+private:
+    std::mt19937 draw;
+    std::uniform_int_distribution<int> ids{kFirstDrawnId, kLastDrawnId};
+    std::uniform_int_distribution<int> digits{0, 999'999};
+};
+
 /// Connections that send transfers for IDs drawn at random back to back, so many from each address.
 class Flooders {
 public:
@@ -298,13 +311,9 @@ public:
         for (size_t index = 0; index < addresses.size() * perAddress; ++index) {
             senders.emplace_back([this, &settings, port, source = addresses[index / perAddress], index] {
                 Client connection(settings, port, "", source);
-                std::mt19937 draw(index);
-                std::uniform_int_distribution<int> ids(kFirstDrawnId, kLastDrawnId);
-                std::uniform_int_distribution<int> digits(0, 999'999);
+                TransferDraw draw(index);
                 while (!stopping.load()) {
-                    const Json params = {{"key", std::to_string(ids(draw))},
-                                         {"pass", fmt::format("{:06}", digits(draw))}};
-                    const int stat = connection.call("auth/replace", params);
+                    const int stat = connection.call("auth/replace", draw());
                     if (stat == 0) connection.reconnect();
                     ++sent;
                     if (stat == 409) ++refused;
@@ -335,13 +344,9 @@ public:
         : context(SSL_CTX_new(TLS_client_method())) {
         for (size_t index = 0; index < addresses.size() * perAddress; ++index) {
             senders.emplace_back([this, &settings, port, source = addresses[index / perAddress], index] {
-                std::mt19937 draw(index);
-                std::uniform_int_distribution<int> ids(kFirstDrawnId, kLastDrawnId);
-                std::uniform_int_distribution<int> digits(0, 999'999);
+                TransferDraw draw(index);
                 while (!stopping.load()) {
-                    const Json params = {{"key", std::to_string(ids(draw))},
-                                         {"pass", fmt::format("{:06}", digits(draw))}};
-                    if (sendAndDrop(port, source, wire(sign(settings, "auth/replace", params)))) ++sent;
+                    if (sendAndDrop(port, source, wire(sign(settings, "auth/replace", draw())))) ++sent;
                 }
             });
         }
