@@ -1,11 +1,15 @@
 #include "server/ConnectionPool.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "server/ReceivedBytes.h"
@@ -16,6 +20,10 @@ namespace {
 /// Longer than any step of a client on the same machine takes while the server keeps up. A connection that has not
 /// been answered yet is never ended sooner, so a newcomer cannot be pushed out by those that come after it.
 constexpr auto kPatience = std::chrono::milliseconds(250);
+/// Handshakes of one address under way at once: more than the clients of a few players begin together, and few enough
+/// that an address that opens connections without end cannot spend the cores on them. The others wait, within their
+/// time for the handshake, before the server's part of it.
+constexpr int kHandshakesPerAddress = 3;
 /// How late a deadline may be acted on.
 constexpr auto kTick = std::chrono::milliseconds(100);
 
@@ -75,18 +83,49 @@ void ConnectionPool::changeCurrent(const Change& change) {
 }
 
 void ConnectionPool::handshakeStarted(int socket) {
-    changeCurrent([socket](ConnectionPool& pool, Connection& connection) {
-        if (connection.socket >= 0) return;
-        connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
-        // Without a duplicate nothing could end it later, so it is not served at all.
-        if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
-        if (connection.socket < 0 || connection.ended) {
-            pool.end(connection);
-        } else {
-            // Now it can be told whether it has sent anything, and a flood of silent ones is ended as it comes.
-            pool.makeRoom();
-        }
+    if (currentPool == nullptr) return;
+    ConnectionPool& pool = *currentPool;
+    Connection& connection = *currentConnection;
+    std::unique_lock lock(pool.mutex);
+    if (connection.socket >= 0) return;
+    connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    // Without a duplicate nothing could end it later, so it is not served at all.
+    if (connection.socket < 0) ::shutdown(socket, SHUT_RDWR);
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (connection.socket >= 0 && getpeername(connection.socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+        peer.sin_family == AF_INET) {
+        connection.peer = peer.sin_addr.s_addr;
+    }
+    if (connection.socket < 0 || connection.ended) {
+        pool.end(connection);
+        return;
+    }
+    // Now it can be told whether it has sent anything, and a flood of silent ones is ended as it comes.
+    pool.makeRoom();
+    // Before the server's part of the handshake, which is what costs: within the time for the handshake.
+    if (pool.shaking(connection.peer) > kHandshakesPerAddress && !connection.ended) {
+        connection.waitingToShake = true;
+        connection.turnToShake.wait(lock, [&] { return !connection.waitingToShake; });
+    }
+}
+
+int ConnectionPool::shaking(std::uint32_t peer) const {
+    return static_cast<int>(std::ranges::count_if(connections, [peer](const Connection& connection) {
+        return connection.peer == peer && connection.phase == Phase::Handshake && !connection.ended &&
+               !connection.waitingToShake;
+    }));
+}
+
+void ConnectionPool::passTurnToShake(std::uint32_t peer) {
+    if (peer == 0 || shaking(peer) >= kHandshakesPerAddress) return;
+    // The one that has waited the longest, as the connections are kept in the order in which they came.
+    const auto next = std::ranges::find_if(connections, [peer](const Connection& connection) {
+        return connection.peer == peer && connection.waitingToShake;
     });
+    if (next == connections.end()) return;
+    next->waitingToShake = false;
+    next->turnToShake.notify_one();
 }
 
 void ConnectionPool::handshakeFinished() {
@@ -94,6 +133,7 @@ void ConnectionPool::handshakeFinished() {
         // Later handshake messages must not win a connection more time.
         if (connection.phase != Phase::Handshake) return;
         enter(connection, Phase::Waiting, pool.limits.idleSeconds + pool.limits.requestSeconds);
+        pool.passTurnToShake(connection.peer);
     });
 }
 
@@ -139,6 +179,19 @@ bool ConnectionPool::closing() {
     return last;
 }
 
+bool ConnectionPool::abandoned() {
+    bool givenUp = false;
+    int socket = -1;
+    changeCurrent([&](ConnectionPool&, Connection& connection) {
+        givenUp = connection.pushedOut || connection.ended;
+        socket = connection.socket;
+    });
+    if (givenUp || socket < 0) return givenUp;
+    // The client's end comes as a hang-up, or as an error when it left unread bytes behind, whatever it sent before.
+    pollfd watched{socket, POLLRDHUP, 0};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 void ConnectionPool::work() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -178,7 +231,9 @@ void ConnectionPool::run(Connection& connection, std::unique_lock<std::mutex>& l
     lock.lock();
     if (connection.socket >= 0) close(connection.socket);
     release(connection);
+    const std::uint32_t peer = connection.peer;
     connections.erase(connection.self);
+    passTurnToShake(peer);
     makeRoom();
 }
 
@@ -230,7 +285,27 @@ void ConnectionPool::makeRoom() {
         if (open <= limits.connections) return;
         end(*victim);
     }
-    // Then those in hand, the one served most first, each after its answer.
+    // How many each address holds: of those in hand, only one whose address holds more than one is pushed out.
+    std::map<std::uint32_t, int> held;
+    for (const Connection& connection : connections) {
+        if (connection.counted && connection.peer != 0) ++held[connection.peer];
+    }
+    const auto crowded = [&held](const Connection& connection) {
+        return connection.peer != 0 && held[connection.peer] > 1 ? held[connection.peer] : 0;
+    };
+    // Of the address that holds the most, the one in hand the longest.
+    const auto waitingLongest = [&] {
+        Connection* found = nullptr;
+        for (Connection& connection : connections) {
+            if (!connection.counted || connection.phase != Phase::Processing || crowded(connection) == 0) continue;
+            const bool before = found == nullptr || crowded(connection) > crowded(*found) ||
+                                (crowded(connection) == crowded(*found) && connection.since < found->since);
+            if (before) found = &connection;
+        }
+        return found != nullptr && now - found->since >= kPatience ? found : nullptr;
+    };
+    // Then those in hand, the one served most first, each after its answer; else of the address that holds the most,
+    // the one in hand the longest. One that has been in hand for long is waiting, and gives up at once.
     const auto busiest = [this] {
         Connection* found = nullptr;
         for (Connection& connection : connections) {
@@ -242,8 +317,11 @@ void ConnectionPool::makeRoom() {
         return found;
     };
     while (open > limits.connections) {
-        Connection* const chosen = busiest();
+        Connection* chosen = busiest();
+        if (chosen == nullptr) chosen = waitingLongest();
         if (chosen == nullptr) return;
+        if (crowded(*chosen) > 0 && now - chosen->since >= kPatience) chosen->pushedOut = true;
+        if (chosen->peer != 0) --held[chosen->peer];
         closeAfterAnswer(*chosen);
     }
 }
@@ -260,9 +338,15 @@ void ConnectionPool::end(Connection& connection) {
         doomArrived.notify_one();
     }
     if (connection.socket >= 0) ::shutdown(connection.socket, SHUT_RDWR);
+    const bool wasShaking = connection.phase == Phase::Handshake && !connection.ended && !connection.waitingToShake;
     connection.ended = true;
     connection.deadline = Clock::time_point::max();
     release(connection);
+    if (connection.waitingToShake) {
+        connection.waitingToShake = false;
+        connection.turnToShake.notify_one();
+    }
+    if (wasShaking) passTurnToShake(connection.peer);
 }
 
 void ConnectionPool::release(Connection& connection) {

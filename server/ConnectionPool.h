@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -18,8 +19,11 @@ namespace server {
 /// does the handshake and reads requests with blocking calls. A watchdog ends a connection that takes too long over a
 /// part of its work, which a timeout on each read cannot bound. A connection beyond the limit makes room at once: the
 /// one that has sent nothing since it came, or that has been idle or slow the longest, or else the one that has been
-/// served most, is ended. One that waits for a worker is left alone: it may well have sent its request, which only a
-/// worker can tell.
+/// served most, is ended; else, of the address that holds the most connections, as long as it holds more than one, the
+/// one whose request has been in hand the longest, for long, which is then waiting, as nothing else takes so long: it
+/// gives up its wait. One that waits for a worker is left alone: it may well have sent its request, which only a worker
+/// can tell. An address has a few handshakes under way at once; the next waits for one of them to end before the
+/// server's part of it.
 ///
 /// The library tells nothing of the connection that a task serves, so the hooks below learn it on the task's own
 /// thread: the handshake brings the socket, the handlers tell where the request stands.
@@ -47,6 +51,9 @@ public:
     static void closeAfterAnswer();
     /// Whether its answer is the last on the connection.
     static bool closing();
+    /// Whether nobody will take its answer: the client has closed the connection, or the connection was ended or
+    /// must make room for another while its request waits.
+    static bool abandoned();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -61,9 +68,16 @@ private:
         Clock::time_point deadline = Clock::time_point::max();
         /// A duplicate of the library's descriptor, so that it still names this connection when it is shut down.
         int socket = -1;
+        /// The client's address, once the handshake has begun; 0 before.
+        std::uint32_t peer = 0;
         int served = 0;
         bool ended = false;
         bool lastAnswer = false;
+        /// Its request was in hand for long when room was wanted: if it waits, it gives up.
+        bool pushedOut = false;
+        /// Its handshake waits for fewer of its address's to be under way.
+        bool waitingToShake = false;
+        std::condition_variable turnToShake;
         /// Among the open ones, which neither are ended nor end after this answer.
         bool counted = true;
     };
@@ -79,6 +93,10 @@ private:
 
     /// Without a time allowed, the phase has no deadline.
     static void enter(Connection& connection, Phase phase, int secondsAllowed = 0);
+    /// How many handshakes of the address are under way, apart from those that wait.
+    int shaking(std::uint32_t peer) const;
+    /// Lets the address's handshake that has waited the longest go on, if there is room.
+    void passTurnToShake(std::uint32_t peer);
     /// Ends connections while more than the limit are open and some can give way.
     void makeRoom();
     void closeAfterAnswer(Connection& connection);

@@ -23,7 +23,8 @@ HttpRequest convert(const httplib::Request& request) {
             .signature = request.get_header_value("ACCESS-SIGNATURE"),
             .protocol = request.get_header_value("ACCESS-PROTOCOL"),
             .page = request.get_param_value("page"),
-            .peer = request.remote_addr};
+            .peer = request.remote_addr,
+            .abandoned = ConnectionPool::abandoned};
 }
 
 void fill(httplib::Response& response, const HttpResponse& answer) {

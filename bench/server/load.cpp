@@ -9,6 +9,11 @@
 // which a player's plain calls are timed. Last, a flood of idle connections
 // far beyond the limit, each opened again as soon as the server ends it: how many fresh clients are answered, and how
 // soon. Loopback only; each round ends after a number of requests or seconds, whichever comes first.
+//
+// `floods` times a player's plain calls and owners' transfers alone and beside connections that send a transfer and
+// close at once, from one address and from 16, and beside 140 and 200 addresses of one kept connection each that send
+// transfers back to back (first, as a request that the server leaves waiting would hold up what follows): its ratio is
+// the median plain call beside the worst of the first two over that alone.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -16,6 +21,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -72,6 +78,19 @@ constexpr int kFirstDrawnId = 200'000'000;
 constexpr int kLastDrawnId = 999'999'999;
 
 constexpr int kFloodConnections = 2000;
+
+/// Addresses and connections of each that send transfers and drop them unread, and addresses that each keep one
+/// connection sending transfers; beside each, a player's plain calls and owners' transfers are timed.
+struct FloodShape {
+    const char* name;
+    int addresses;
+    int perAddress;
+    bool dropping;
+};
+constexpr FloodShape kFloodShapes[] = {
+    {"drop1x400", 1, 400, true}, {"drop16x32", 16, 32, true}, {"kept140", 140, 1, false}, {"kept200", 200, 1, false}};
+constexpr int kHonestTransfers = 12;
+constexpr const char* kPlayersAddress = "127.0.4.1";
 constexpr auto kFloodSettling = std::chrono::seconds(1);
 
 std::string encrypt(const std::string& plain, const std::string& key, const std::string& vector) {
@@ -99,6 +118,31 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// A request as the wire carries it.
+struct Signed {
+    std::string wirePath;
+    httplib::Headers headers;
+    std::string body;
+    std::string signature;
+};
+
+Signed sign(const Settings& settings, const std::string& path, Json params) {
+    const std::string nonce = std::to_string(std::time(nullptr));
+    params["nonce"] = std::stoll(nonce);
+    const std::string plain = params.dump();
+    std::string wirePath = path;
+    wirePath[0] = static_cast<char>(std::toupper(wirePath[0]));
+    const std::string prefix = nonce + settings.nonceSeparator;
+    const std::string signature = crypto::md5(prefix + wirePath + settings.pathSeparator + settings.signatureSalt +
+                                              settings.saltSeparator + plain);
+    const std::string key =
+        crypto::md5(prefix + settings.keyFirstPart + settings.keySeparator + settings.keySecondPart);
+    return {.wirePath = "/" + wirePath,
+            .headers = {{"ACCESS-NONCE", nonce}, {"ACCESS-SIGNATURE", signature}, {"ACCESS-PROTOCOL", "1"}},
+            .body = encrypt(plain, key, settings.vector),
+            .signature = signature};
+}
+
 /// One player's device, speaking the wire protocol on a connection of its own.
 class Client {
 public:
@@ -122,23 +166,12 @@ public:
     Json ask(const std::string& path, Json params) {
         const bool byCode = path == "auth/check";
         if (path != "auth/replace") params[byCode ? "code" : "token"] = byCode ? account : token();
-        const std::string nonce = std::to_string(std::time(nullptr));
-        params["nonce"] = std::stoll(nonce);
-        const std::string plain = params.dump();
-        std::string wirePath = path;
-        wirePath[0] = static_cast<char>(std::toupper(wirePath[0]));
-        const std::string prefix = nonce + settings.nonceSeparator;
-        const std::string signature = crypto::md5(prefix + wirePath + settings.pathSeparator + settings.signatureSalt +
-                                                  settings.saltSeparator + plain);
-        const std::string key =
-            crypto::md5(prefix + settings.keyFirstPart + settings.keySeparator + settings.keySecondPart);
-        const httplib::Headers headers = {
-            {"ACCESS-NONCE", nonce}, {"ACCESS-SIGNATURE", signature}, {"ACCESS-PROTOCOL", "1"}};
+        const Signed request = sign(settings, path, std::move(params));
         const httplib::Result result =
-            connection->Post("/" + wirePath, headers, encrypt(plain, key, settings.vector), "application/octet-stream");
+            connection->Post(request.wirePath, request.headers, request.body, "application/octet-stream");
         if (!result || result->status != 200) return {};
         Json answer = parseObject(crypto::xorWith(result->body, settings.responseKey));
-        if (text(answer, "xa") != crypto::md5(signature + "||" + settings.responseSalt)) return {};
+        if (text(answer, "xa") != crypto::md5(request.signature + "||" + settings.responseSalt)) return {};
         if (answer.contains("xx")) seed = text(answer, "xx");
         return answer;
     }
@@ -258,6 +291,19 @@ private:
     std::vector<std::thread> senders;
 };
 
+/// Transfers for IDs and passwords drawn at random, none of which is ever locked.
+class TransferDraw {
+public:
+    explicit TransferDraw(size_t seed) : draw(seed) {}
+
+    Json operator()() { return {{"key", std::to_string(ids(draw))}, {"pass", fmt::format("{:06}", digits(draw))}}; }
+
+private:
+    std::mt19937 draw;
+    std::uniform_int_distribution<int> ids{kFirstDrawnId, kLastDrawnId};
+    std::uniform_int_distribution<int> digits{0, 999'999};
+};
+
 /// Connections that send transfers for IDs drawn at random back to back, so many from each address.
 class Flooders {
 public:
@@ -265,13 +311,9 @@ public:
         for (size_t index = 0; index < addresses.size() * perAddress; ++index) {
             senders.emplace_back([this, &settings, port, source = addresses[index / perAddress], index] {
                 Client connection(settings, port, "", source);
-                std::mt19937 draw(index);
-                std::uniform_int_distribution<int> ids(kFirstDrawnId, kLastDrawnId);
-                std::uniform_int_distribution<int> digits(0, 999'999);
+                TransferDraw draw(index);
                 while (!stopping.load()) {
-                    const Json params = {{"key", std::to_string(ids(draw))},
-                                         {"pass", fmt::format("{:06}", digits(draw))}};
-                    const int stat = connection.call("auth/replace", params);
+                    const int stat = connection.call("auth/replace", draw());
                     if (stat == 0) connection.reconnect();
                     ++sent;
                     if (stat == 409) ++refused;
@@ -290,6 +332,62 @@ public:
     std::atomic<int> refused = 0;
 
 private:
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> senders;
+};
+
+/// Connections that each open TLS, send a whole transfer for an ID drawn at random and close without reading the
+/// answer, again and again, so many from each address.
+class Droppers {
+public:
+    Droppers(const Settings& settings, int port, const std::vector<std::string>& addresses, int perAddress)
+        : context(SSL_CTX_new(TLS_client_method())) {
+        for (size_t index = 0; index < addresses.size() * perAddress; ++index) {
+            senders.emplace_back([this, &settings, port, source = addresses[index / perAddress], index] {
+                TransferDraw draw(index);
+                while (!stopping.load()) {
+                    if (sendAndDrop(port, source, wire(sign(settings, "auth/replace", draw())))) ++sent;
+                }
+            });
+        }
+    }
+    ~Droppers() {
+        stopping = true;
+        for (std::thread& sender : senders) sender.join();
+        SSL_CTX_free(context);
+    }
+    Droppers(const Droppers&) = delete;
+    Droppers& operator=(const Droppers&) = delete;
+
+    std::atomic<int> sent = 0;
+
+private:
+    static std::string wire(const Signed& request) {
+        std::string bytes = "POST " + request.wirePath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        for (const auto& [name, value] : request.headers) bytes += name + ": " + value + "\r\n";
+        return bytes + fmt::format("Content-Type: application/octet-stream\r\nContent-Length: {}\r\n\r\n{}",
+                                   request.body.size(), request.body);
+    }
+
+    bool sendAndDrop(int port, const std::string& source, const std::string& bytes) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bool sent = bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+                    connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        SSL* tls = SSL_new(context);
+        SSL_set_fd(tls, socket);
+        sent = sent && SSL_connect(tls) == 1 && SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) > 0;
+        SSL_free(tls);
+        close(socket);
+        // A server that refuses the connection at once would else be asked again without a pause.
+        if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return sent;
+    }
+
+    SSL_CTX* context;
     std::atomic<bool> stopping = false;
     std::vector<std::thread> senders;
 };
@@ -437,15 +535,28 @@ void reportRound(benchmark::State& state, const std::string& suffix, const Round
     state.counters["failed" + suffix] = round.failures;
 }
 
+/// The real server in a folder of the benchmark's own, which the benchmark removes at its end.
+struct Stage {
+    explicit Stage(const char* name) : home(prepare(name)), localServer(home / "server", 1, home / "settings.json") {}
+
+    static std::filesystem::path prepare(const char* name) {
+        // A connection that the server has closed is reported by the client as a failure, not as a signal.
+        signal(SIGPIPE, SIG_IGN);
+        auto made = std::filesystem::temp_directory_path() / fmt::format("quenthal-{}-{}", name, getpid());
+        std::filesystem::create_directories(made);
+        return made;
+    }
+
+    std::filesystem::path home;
+    LocalServer localServer;
+    Settings settings = Settings::load(home / "settings.json");
+    int port = settings.port;
+};
+
 void load(benchmark::State& state) {
-    // A connection that the server has closed is reported by the client as a failure, not as a signal.
-    signal(SIGPIPE, SIG_IGN);
-    const auto home = std::filesystem::temp_directory_path() / fmt::format("quenthal-load-{}", getpid());
-    std::filesystem::create_directories(home);
-    const std::string clientSettings = home / "settings.json";
-    const LocalServer localServer(home / "server", 1, clientSettings);
-    const Settings settings = Settings::load(clientSettings);
-    const int port = settings.port;
+    const Stage stage("load");
+    const Settings& settings = stage.settings;
+    const int port = stage.port;
 
     Arranger arranger(port);
     std::vector<std::unique_ptr<Client>> clients;
@@ -523,9 +634,62 @@ void load(benchmark::State& state) {
         }
         bench::reportRatio(state, throughput.at(128) / throughput.at(8));
     }
-    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(stage.home);
 }
 
 BENCHMARK(load)->Iterations(1)->Unit(benchmark::kSecond);
+/// Beside each flood in turn, a player's plain calls from an address of its own and owners' transfers, each from an
+/// address of its own: how many are answered, and how soon.
+void floods(benchmark::State& state) {
+    const Stage stage("floods");
+    const Settings& settings = stage.settings;
+    const int port = stage.port;
+    Arranger arranger(port);
+    Client player(settings, port, newAccount(arranger), kPlayersAddress);
+    if (player.call("auth/check", Json::object()) != 200) throw std::runtime_error("no account check");
+
+    const auto measure = [&](const std::string& name, const std::function<std::function<int()>()>& flood) {
+        // Set up before the flood, which may well keep the owners from setting their passwords.
+        std::vector<std::string> owners = guessAccounts(arranger, settings, port, kHonestTransfers);
+        const auto sent = flood();
+        std::this_thread::sleep_for(kFloodSettling);
+        player.reconnect();
+        const Fresh plain = timeNewcomers(kPlainCalls, kLongestFreshRound, [&] {
+            const int stat = player.call("mob/get", Json::object());
+            if (stat == 0) player.reconnect();
+            return stat;
+        });
+        const Fresh transfers = transferFromOwnAddresses(settings, port, std::move(owners));
+        state.counters["plain_p50_ms_" + name] = plain.medianMilliseconds;
+        state.counters["plain_max_ms_" + name] = plain.slowestMilliseconds;
+        state.counters["plain_ok_" + name] = plain.answered;
+        state.counters["transfer_p50_ms_" + name] = transfers.medianMilliseconds;
+        state.counters["transfer_max_ms_" + name] = transfers.slowestMilliseconds;
+        state.counters["transfer_ok_" + name] = transfers.answered;
+        state.counters["transfer_asked_" + name] = transfers.asked;
+        state.counters["flood_sent_" + name] = sent();
+        return plain.medianMilliseconds;
+    };
+    const FloodShape& shape = kFloodShapes[state.range(0)];
+    state.SetLabel(shape.name);
+    for ([[maybe_unused]] auto iteration : state) {
+        const double alone = measure("alone", [] { return [] { return 0; }; });
+        std::unique_ptr<Flooders> flooders;
+        std::unique_ptr<Droppers> droppers;
+        const double beside = measure("beside", [&] {
+            const std::vector<std::string> addresses = loopbackAddresses(1, shape.addresses);
+            if (shape.dropping) {
+                droppers = std::make_unique<Droppers>(settings, port, addresses, shape.perAddress);
+                return std::function<int()>([&] { return droppers->sent.load(); });
+            }
+            flooders = std::make_unique<Flooders>(settings, port, addresses, shape.perAddress);
+            return std::function<int()>([&] { return flooders->sent.load(); });
+        });
+        bench::reportRatio(state, beside / alone);
+    }
+    std::filesystem::remove_all(stage.home);
+}
+
+BENCHMARK(floods)->DenseRange(0, std::size(kFloodShapes) - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace server {
 
@@ -25,6 +27,8 @@ class Gate {
 public:
     /// Names a place that was taken; 0 is none.
     using Place = std::uint64_t;
+    /// Asked now and then while a work waits: whether it should wait no longer. Empty for never.
+    using GiveUp = std::function<bool()>;
 
     Gate(int width, int placesPerSender, int placesInAll)
         : width(width), placesPerSender(placesPerSender), placesInAll(placesInAll) {}
@@ -32,9 +36,10 @@ public:
     /// Takes a place for the sender, waiting for at most so long for one to come free; 0 when none came. As many may
     /// wait as there are places in all, and they too are shared: when as many wait, a newcomer takes the turn to wait
     /// of the latest that waits for the sender that holds and waits for the most, as long as that one would still hold
-    /// and wait for more, and is else refused at once.
+    /// and wait for more; when each would then hold and wait for as many, of the one that has asked the most of late,
+    /// as long as the newcomer has asked less. Else it is refused at once.
     template <typename Duration>
-    Place reserve(const std::string& sender, Duration longest) {
+    Place reserve(const std::string& sender, Duration longest, const GiveUp& giveUp = {}) {
         std::unique_lock lock(mutex);
         // Counted as it asks, refused or not, so that a flood is known as one from its first moment.
         Sender& asking = senders[sender];
@@ -46,10 +51,15 @@ public:
         waiter->sender = sender;
         ++senders[sender].waitingForRoom;
         ++waitingInAll;
-        waiter->wake.wait_for(lock, longest, [&] { return waiter->given != 0 || waiter->cut; });
+        waitUntil(lock, waiter->wake, Clock::now() + longest, giveUp,
+                  [&] { return waiter->given != 0 || waiter->cut; });
         if (!waiter->cut) stopWaiting(*waiter);
-        const Place place = waiter->given;
+        Place place = waiter->given;
         waiters.erase(waiter);
+        // Room that came as it gave up goes to another.
+        if (place != 0 && giveUp && giveUp()) {
+            giveBack(places.find(std::exchange(place, 0)));
+        }
         forgetIdleBeyondBound();
         return place;
     }
@@ -57,17 +67,14 @@ public:
     /// Gives back a place that was not passed through; one that was, or that was taken away, is left alone.
     void cancel(Place place) {
         const std::lock_guard lock(mutex);
-        const auto found = places.find(place);
-        if (found == places.end()) return;
-        if (found->second.state == State::InLine) std::erase(senders[found->second.sender].line, place);
-        giveBack(found);
+        withdraw(place);
     }
 
     /// Runs the work on the place once its turn has come, and then gives the place back. Returns false, without
-    /// running it, when the place was given to another sender before its turn came.
+    /// running it, when the place was given to another sender before its turn came, or when it gave up.
     template <typename Work>
-    bool pass(Place place, Work&& work) {
-        if (!enter(place)) return false;
+    bool pass(Place place, Work&& work, const GiveUp& giveUp = {}) {
+        if (!enter(place, giveUp)) return false;
         try {
             work();
         } catch (...) {
@@ -116,6 +123,8 @@ private:
     static constexpr std::chrono::seconds kLoadHalfLife{10};
     /// Senders that hold nothing are forgotten beyond so many, so that many addresses cost no more than a few.
     static constexpr size_t kMostRemembered = 1024;
+    /// How often a work that waits asks whether to give up.
+    static constexpr std::chrono::milliseconds kGiveUpCheck{50};
 
     Place takeAtOnce(const std::string& sender) {
         Sender& self = senders[sender];
@@ -138,22 +147,27 @@ private:
         return give(sender);
     }
 
-    /// Whether the sender may wait for room, if need be in the place of another.
+    /// Whether the sender may wait for room, if need be in the place of another: of the sender that holds and waits
+    /// for the most, as long as that one would still hold and wait for more, or else, of those that would then hold
+    /// and wait for as many, of the one that has asked the most, as long as the newcomer has asked less.
     bool roomToWait(const std::string& sender) {
         if (waitingInAll < placesInAll) return true;
-        auto heaviest = waiters.end();
-        int most = 0;
+        using Rank = std::pair<int, double>;
+        Rank most(weight(sender) + 1, loadNow(senders[sender]));
+        auto chosen = waiters.end();
         for (auto waiter = waiters.begin(); waiter != waiters.end(); ++waiter) {
-            const int count = weight(waiter->sender);
-            if (!waiter->cut && waiter->given == 0 && count >= most) {
-                heaviest = waiter;
-                most = count;
+            if (waiter->cut || waiter->given != 0) continue;
+            const Rank rank(weight(waiter->sender), loadNow(senders[waiter->sender]));
+            // Its latest that waits, of the sender ranked first.
+            if (chosen == waiters.end() ? rank > most : rank >= most) {
+                chosen = waiter;
+                most = rank;
             }
         }
-        if (heaviest == waiters.end() || most <= weight(sender) + 1) return false;
-        stopWaiting(*heaviest);
-        heaviest->cut = true;
-        heaviest->wake.notify_one();
+        if (chosen == waiters.end()) return false;
+        stopWaiting(*chosen);
+        chosen->cut = true;
+        chosen->wake.notify_one();
         return true;
     }
 
@@ -212,7 +226,7 @@ private:
         return sender.load * std::exp2(-halfLives);
     }
 
-    bool enter(Place place) {
+    bool enter(Place place, const GiveUp& giveUp) {
         std::unique_lock lock(mutex);
         const auto found = places.find(place);
         if (found == places.end()) return false;
@@ -222,11 +236,49 @@ private:
         // Its own, as it outlives the place when the place is taken away; each is woken alone, so that a flood of them
         // is not woken at every change.
         const std::shared_ptr<std::condition_variable> wake = found->second.wake;
-        wake->wait(lock, [&] {
+        const auto settled = [&] {
             const auto now = places.find(place);
             return now == places.end() || now->second.state == State::Through;
-        });
-        return places.contains(place);
+        };
+        const bool waited = waitUntil(lock, *wake, Clock::time_point::max(), giveUp, settled);
+        if (!places.contains(place)) return false;
+        if (!waited) {
+            withdraw(place);
+            return false;
+        }
+        // Its turn came at once, or as it gave up: the turn goes to the next.
+        if (giveUp && giveUp()) {
+            --inside;
+            giveBack(places.find(place));
+            letThrough();
+            return false;
+        }
+        return true;
+    }
+
+    /// With the lock held: waits until the condition holds, the time is over or the work gives up. Whether it holds.
+    template <typename Condition>
+    static bool waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, Clock::time_point end,
+                          const GiveUp& giveUp, const Condition& condition) {
+        if (!giveUp && end == Clock::time_point::max()) {
+            wake.wait(lock, condition);
+            return true;
+        }
+        if (!giveUp) return wake.wait_until(lock, end, condition);
+        while (!condition()) {
+            const Clock::time_point now = Clock::now();
+            if (now >= end || giveUp()) return false;
+            wake.wait_until(lock, end - now < kGiveUpCheck ? end : now + kGiveUpCheck, condition);
+        }
+        return true;
+    }
+
+    /// With the mutex held: a place that has not gone through is given back, from the line if it stands there.
+    void withdraw(Place place) {
+        const auto found = places.find(place);
+        if (found == places.end() || found->second.state == State::Through) return;
+        if (found->second.state == State::InLine) std::erase(senders[found->second.sender].line, place);
+        giveBack(found);
     }
 
     void leave(Place place) {
@@ -280,20 +332,35 @@ private:
     int inside = 0;
 };
 
-/// Lets each sender have at most so many requests in hand at once; the others wait before they ask for their turn, so
-/// that a sender with many connections is not given more turns than one with a few.
+/// Lets each sender have at most so many requests in hand at once; the others wait, for a while, before they ask for
+/// their turn, so that a sender with many connections is not given more turns than one with a few.
 class SenderLimit {
 public:
     explicit SenderLimit(int most) : most(most) {}
 
-    /// Waits until the sender has room; the request is in hand until `leave`.
-    void enter(const std::string& sender) {
+    /// Waits until the sender has room, for at most so long and unless it gives up; the request is then in hand until
+    /// `leave`. Whether it is.
+    bool enter(const std::string& sender, std::chrono::steady_clock::duration longest,
+               const Gate::GiveUp& giveUp = {}) {
+        constexpr auto kGiveUpCheck = std::chrono::milliseconds(50);
+        const auto end = std::chrono::steady_clock::now() + longest;
         std::unique_lock lock(mutex);
         Hand& hand = hands[sender];
         ++hand.waiting;
-        hand.room.wait(lock, [&] { return hand.inHand < most; });
+        const auto room = [&] { return hand.inHand < most; };
+        bool given = room();
+        while (!given) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= end || (giveUp && giveUp())) break;
+            given = hand.room.wait_until(lock, giveUp && end - now > kGiveUpCheck ? now + kGiveUpCheck : end, room);
+        }
         --hand.waiting;
+        if (!given) {
+            if (hand.inHand == 0 && hand.waiting == 0) hands.erase(sender);
+            return false;
+        }
         ++hand.inHand;
+        return true;
     }
 
     void leave(const std::string& sender) {

@@ -35,15 +35,19 @@ Params asParams(const Json& value) {
 
 }  // namespace
 
+size_t characterCount(std::string_view text) {
+    return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
+
 int Params::integer(const char* key, int low, int high) const { return asInteger(member(object, key), low, high); }
 
 std::string Params::text(const char* key) const { return asText(member(object, key)); }
 
 std::string Params::label(const char* key, int longest) const {
     std::string value = text(key);
-    const auto characters = std::ranges::count_if(value, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    const size_t characters = characterCount(value);
     const bool printable = std::ranges::all_of(value, [](unsigned char byte) { return byte >= ' '; });
-    require(characters >= 1 && characters <= longest && printable, status::kBadRequest);
+    require(characters >= 1 && characters <= static_cast<size_t>(longest) && printable, status::kBadRequest);
     return value;
 }
 

@@ -3,12 +3,16 @@
 #include <climits>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/game/Refusal.h"
 #include "server/game/World.h"
 
 namespace server {
+
+/// How many UTF-8 characters the text holds.
+size_t characterCount(std::string_view text);
 
 /// Parameters from outside. A missing, mistyped or out-of-range one refuses the request.
 class Params {

@@ -7,6 +7,8 @@ namespace server {
 namespace {
 
 constexpr const char* kAdvertProduct = "__AD_CHAGE__";
+/// Longer than any store issues. The ID is kept for good, so a signed receipt must not make it as long as a body.
+constexpr size_t kLongestOrderId = 128;
 
 const Json& productOf(const Call& call, const std::string& code) {
     for (const Json& product : call.content.table("product")) {
@@ -27,6 +29,7 @@ void finishPurchase(Call& call) {
 
     const Json receipt = parseObject(receiptText);
     const std::string order = Params(receipt).text("orderId");
+    require(characterCount(order) <= kLongestOrderId, status::kBadRequest);
     const Json& product = productOf(call, Params(receipt).text("productId"));
     require(text(product, "d") != kAdvertProduct, status::kBadRequest);
     require(database.count("SELECT 1 FROM orders WHERE id = ?", {order}) == 0, status::kAlreadyCredited);

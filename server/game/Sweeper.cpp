@@ -29,6 +29,7 @@ Sweeper::~Sweeper() {
         stopping = true;
     }
     wake.notify_all();
+    paused.notify_all();
     if (thread.joinable()) thread.join();
 }
 
@@ -41,6 +42,20 @@ void Sweeper::due(Time now) {
         pending = now;
     }
     wake.notify_all();
+}
+
+std::unique_lock<std::mutex> Sweeper::pause() {
+    {
+        const std::lock_guard lock(mutex);
+        ++pausing;
+    }
+    std::unique_lock held(deleting);
+    {
+        const std::lock_guard lock(mutex);
+        --pausing;
+    }
+    paused.notify_all();
+    return held;
 }
 
 void Sweeper::run() {
@@ -64,6 +79,11 @@ void Sweeper::run() {
 
 void Sweeper::sweep(Time now) {
     for (int deleted = kRowsAtOnce; deleted == kRowsAtOnce && !stopping;) {
+        {
+            // Else the sweep would take the lock again before one that waits for it wakes.
+            std::unique_lock lock(mutex);
+            paused.wait(lock, [this] { return pausing == 0 || stopping; });
+        }
         const std::lock_guard lock(deleting);
         Database::Transaction transaction(*database);
         deleted = accounts::deleteExpired(*database, now, kRowsAtOnce);

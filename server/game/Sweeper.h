@@ -25,8 +25,9 @@ public:
     /// The game's time, from a request; a sweep begins when it has moved on far enough since the last.
     void due(Time now);
 
-    /// Waits for the rows being deleted and lets no more go for as long as the lock is held.
-    std::unique_lock<std::mutex> pause() { return std::unique_lock(deleting); }
+    /// Waits for the rows being deleted and lets no more go for as long as the lock is held. A sweep in progress
+    /// gives way at its next batch, and goes on once the lock is given back.
+    std::unique_lock<std::mutex> pause();
 
 private:
     void run();
@@ -38,6 +39,9 @@ private:
     std::optional<Time> pending;
     std::optional<Time> lastSwept;
     std::atomic<bool> stopping = false;
+    /// Those that wait to pause: the sweep leaves them the next batch, as the lock alone would not.
+    int pausing = 0;
+    std::condition_variable paused;
     std::mutex deleting;
     std::thread thread;
 };

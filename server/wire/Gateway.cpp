@@ -24,6 +24,11 @@ constexpr int kPasswordPlacesInAll = 64;
 constexpr auto kLongestWaitForRoom = std::chrono::seconds(1);
 /// Of each kind, plain and hashing: as many as a sender may have hashes, so that it takes no more turns than that.
 constexpr int kRequestsInHandPerSender = kPasswordPlacesPerSender;
+/// How long a request waits for its sender to have room for it in hand: one that may hash as long as it would wait
+/// for a place, a plain call for far longer than any takes.
+constexpr auto kLongestWaitInHand = std::chrono::seconds(5);
+/// How often a request that waits asks whether anybody will take its answer.
+constexpr auto kGiveUpCheck = std::chrono::milliseconds(50);
 /// A password that is set anew while it is checked is checked again, but not forever.
 constexpr int kMostPasswordWorks = 3;
 
@@ -61,6 +66,11 @@ struct PlaceKept {
     const Gate::Place& place;
 };
 
+Gate::GiveUp giveUpOf(const HttpRequest& request) {
+    if (!request.abandoned) return {};
+    return [&request] { return request.abandoned(); };
+}
+
 }  // namespace
 
 Gateway::Gateway(World& world, bool withTestControl)
@@ -73,11 +83,15 @@ Gateway::Gateway(World& world, bool withTestControl)
 }
 
 HttpResponse Gateway::respond(const HttpRequest& request) {
+    const auto asked = std::chrono::steady_clock::now();
     const std::string path = routeName(request.path);
     const Endpoint* endpoint = request.isPost ? findEndpoint(path) : nullptr;
+    const bool mayHash = endpoint != nullptr && endpoint->hashes;
     // Apart, so that an address's plain calls are not held up by its hashes.
-    SenderLimit& inHand = endpoint != nullptr && endpoint->hashes ? hashingCalls : plainCalls;
-    inHand.enter(request.peer);
+    SenderLimit& inHand = mayHash ? hashingCalls : plainCalls;
+    if (!inHand.enter(request.peer, mayHash ? kLongestWaitForRoom : kLongestWaitInHand, giveUpOf(request))) {
+        return refuseForWantOfRoom(request, endpoint, asked);
+    }
     try {
         HttpResponse response = respondInHand(request, path, endpoint);
         inHand.leave(request.peer);
@@ -88,20 +102,30 @@ HttpResponse Gateway::respond(const HttpRequest& request) {
     }
 }
 
+HttpResponse Gateway::refuseForWantOfRoom(const HttpRequest& request, const Endpoint* endpoint,
+                                          std::chrono::steady_clock::time_point asked) {
+    using Clock = std::chrono::steady_clock;
+    // Unless nobody will take the answer: then the worker is wanted at once.
+    for (Clock::time_point now = Clock::now(); now < asked + kLongestWaitForRoom && !request.givenUp();
+         now = Clock::now()) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(asked + kLongestWaitForRoom - now, kGiveUpCheck));
+    }
+    if (endpoint == nullptr) return {http::kUnavailable};
+    if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
+    return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
+}
+
 HttpResponse Gateway::respondInHand(const HttpRequest& request, const std::string& path, const Endpoint* endpoint) {
     // A request that may need a hash takes its place before its turn, waiting for one for a while if need be, so that
     // coming back at once for more holds up nobody. The place is given back unless a hash took it.
     Gate::Place place = 0;
+    const PlaceKept kept(passwordWorkers, place);
     if (endpoint != nullptr && endpoint->hashes) {
         const auto asked = std::chrono::steady_clock::now();
-        place = passwordWorkers.reserve(request.peer, kLongestWaitForRoom);
-        if (place == 0) {
-            std::this_thread::sleep_until(asked + kLongestWaitForRoom);
-            if (envelope::open(world.settings, request).is_null()) return {http::kBadRequest};
-            return {http::kOk, envelope::seal(world.settings, request.signature, {{"stat", status::kAgainstRules}})};
-        }
+        if (!request.givenUp()) place = passwordWorkers.reserve(request.peer, kLongestWaitForRoom, giveUpOf(request));
+        // Nothing is done for a client that will not read the answer, so it takes the turn from no one.
+        if (place == 0 || request.givenUp()) return refuseForWantOfRoom(request, endpoint, asked);
     }
-    const PlaceKept kept(passwordWorkers, place);
     Turn turn(mutex);
     if (testControl && request.isPost && path.starts_with("test/")) return testControl->respond(path, request.body);
 
@@ -185,6 +209,8 @@ void Gateway::withdraw(int64_t noted) {
 
 void Gateway::doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn& turn, Gate::Place& place) {
     const std::string& sender = request.peer;
+    // Nothing is noted nor hashed for a client that will not read the answer.
+    if (request.givenUp()) throw Refusal{status::kAgainstRules};
     // A password that was set anew while it was checked is checked again, on a place that must be free at once.
     if (place == 0) place = passwordWorkers.reserve(sender, std::chrono::seconds(0));
     require(place != 0);
@@ -205,14 +231,16 @@ void Gateway::doOutsideTurn(PasswordWork& work, const HttpRequest& request, Turn
     turn.unlock();
     bool passed = false;
     try {
-        passed = passwordWorkers.pass(std::exchange(place, 0), [&work] { work.perform(); });
+        passed = passwordWorkers.pass(
+            std::exchange(place, 0), [&work] { work.perform(); }, giveUpOf(request));
     } catch (...) {
         takeTurnAgain();
         throw;
     }
     takeTurnAgain();
     if (!passed) {
-        // Its place went to an address that held fewer before its turn came: no password was checked.
+        // Its place went to an address that held fewer before its turn came, or nobody will take its answer: no
+        // password was checked.
         if (work.noted != 0) withdraw(work.noted);
         throw Refusal{status::kAgainstRules};
     }

@@ -32,6 +32,10 @@ public:
 private:
     using Turn = std::unique_lock<std::mutex>;
 
+    /// A request that found no room is answered no sooner than a second after it asked, unless nobody will take the
+    /// answer.
+    HttpResponse refuseForWantOfRoom(const HttpRequest& request, const Endpoint* endpoint,
+                                     std::chrono::steady_clock::time_point asked);
     HttpResponse respondInHand(const HttpRequest& request, const std::string& path, const Endpoint* endpoint);
     HttpResponse route(const HttpRequest& request, const std::string& path, const Fault& fault, Turn& turn,
                        Gate::Place& place);

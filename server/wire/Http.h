@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace server {
@@ -8,6 +9,7 @@ namespace http {
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
 constexpr int kServerError = 500;
 }  // namespace http
 
@@ -22,6 +24,11 @@ struct HttpRequest {
     std::string page = {};  ///< the query parameter
     /// The address that the request came from. Guards that count by sender count by this.
     std::string peer = "127.0.0.1";
+    /// Whether nobody will take the answer any more: the client has closed its connection, or the connection must
+    /// make room for another. A request that waits gives up then. Never, when empty.
+    std::function<bool()> abandoned = {};
+
+    bool givenUp() const { return abandoned && abandoned(); }
 };
 
 struct HttpResponse {

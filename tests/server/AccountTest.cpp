@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <random>
 #include <set>
 #include <thread>
@@ -367,6 +368,40 @@ TEST_F(Accounts, APlainCallIsNotHeldUpByTheHashesOfItsOwnAddress) {
     EXPECT_EQ(plainDoneAs, 0) << "answered after so many hashes of its own address";
 }
 
+TEST_F(Accounts, ATransferBeyondItsAddresssHandWaitsASecondAtMostAndOneWhoseClientHasGoneNoMomentAtAll) {
+    constexpr int kInHand = 8;
+    const auto transfer = [this](int index) {
+        ++clientTime;
+        HttpRequest made =
+            request("auth/replace", {{"key", "2" + std::to_string(10'000'000 + index)}, {"pass", "000000"}});
+        made.peer = "127.0.0.5";
+        return made;
+    };
+    std::vector<std::future<Json>> inHand;
+    std::future<Json> beyond;
+    std::future<HttpResponse> gone;
+    {
+        // Holding the turn, so that those in hand wait for it and never leave their room to the others.
+        const auto turn = gateway->pause();
+        for (int index = 0; index < kInHand; ++index) {
+            inHand.push_back(
+                std::async(std::launch::async, [this, request = transfer(index)] { return send(request); }));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        beyond = std::async(std::launch::async, [this, request = transfer(kInHand)] { return send(request); });
+        HttpRequest dropped = transfer(kInHand + 1);
+        dropped.abandoned = [] { return true; };
+        gone = std::async(std::launch::async, [this, dropped] { return gateway->respond(dropped); });
+        // Both are answered while the turn is still held, the one that nobody will read at once.
+        ASSERT_EQ(gone.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_NE(beyond.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "it waited as long";
+        ASSERT_EQ(beyond.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    }
+    EXPECT_EQ(status(beyond.get()), status::kAgainstRules);
+    for (auto& answer : inHand) EXPECT_EQ(status(answer.get()), status::kUnknownAccount);
+    EXPECT_EQ(wrongPasswordsKept(), kInHand) << "the one that nobody read was neither noted nor hashed";
+}
+
 TEST_F(Accounts, ExpiredTriesAreDeletedForGoodAndLiveOnesKeepTheirLockoutAcrossALaunch) {
     const std::filesystem::path folder = restartOnDisk("accounts-sweep");
     const auto keptOnDisk = [&folder] {
@@ -392,6 +427,38 @@ TEST_F(Accounts, ExpiredTriesAreDeletedForGoodAndLiveOnesKeepTheirLockoutAcrossA
     EXPECT_EQ(world->database.count("SELECT COUNT(*) FROM wrong_passwords WHERE address = '127.0.0.2'"), 0);
     EXPECT_EQ(status(attempt(kPassword, "127.0.0.3")), status::kUnknownAccount);
     EXPECT_EQ(status(attempt(kPassword, "127.0.0.2")), status::kOk);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(Accounts, AnEndDuringASweepWaitsForOneBatchAndTheSweepGoesOnAfterIt) {
+    constexpr int kExpired = 100'000;
+    const std::filesystem::path folder = restartOnDisk("accounts-sweep-pause");
+    Database reader((folder / "world.db").string());
+    const auto kept = [&reader] { return reader.count("SELECT COUNT(*) FROM wrong_passwords"); };
+    world->database.run(
+        "WITH RECURSIVE serial(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM serial WHERE n < ?) "
+        "INSERT INTO wrong_passwords (transfer_id, address, time) SELECT '200000000', '127.0.0.9', 0 FROM serial",
+        {kExpired});
+    control("clock", {{"advance", 2 * kMinute}});
+    attempt("000000", "127.0.0.2");
+    const auto waitFor = [&kept](const std::function<bool(int64_t)>& done) {
+        const auto waited = std::chrono::steady_clock::now();
+        while (!done(kept()) && std::chrono::steady_clock::now() - waited < std::chrono::seconds(30)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    // Twice in one sweep: each pause has the next batch, and the sweep goes on after it from where it stood.
+    for (int pauses = 0; pauses < 2; ++pauses) {
+        const int64_t before = kept();
+        waitFor([before](int64_t now) { return now < before; });
+        const auto turn = gateway->pause();
+        const int64_t atPause = kept();
+        EXPECT_GT(atPause, 1) << "the pause waited for the whole sweep";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(kept(), atPause);
+    }
+    waitFor([](int64_t now) { return now == 1; });
+    EXPECT_EQ(kept(), 1);
     std::filesystem::remove_all(folder);
 }
 

@@ -1,7 +1,9 @@
 // The gate before the password workers: the senders take turns, and none holds more places than its share.
 
 #include <atomic>
+#include <future>
 #include <latch>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -133,17 +135,88 @@ TEST(Gate, AsManyWaitForRoomAsThereArePlacesAndANewcomerTakesTheTurnToWaitOfTheS
     EXPECT_NE(forE, 0U);
 }
 
+TEST(Gate, WhenEachHoldsOrWaitsForOneANewcomerThatAskedLessTakesTheTurnToWaitOfTheOneThatAskedMost) {
+    Gate gate(1, 8, 2);
+    const Gate::Place ofA = gate.reserve("a", kAtOnce);
+    const Gate::Place ofB = gate.reserve("b", kAtOnce);
+    // Each is refused at once while every place is taken, and each time counts.
+    const auto askAgain = [&gate](const std::string& sender, int times) {
+        for (int ask = 0; ask < times; ++ask) EXPECT_EQ(gate.reserve(sender, kAtOnce), 0U) << sender;
+    };
+    askAgain("c", 3);
+    askAgain("d", 6);
+    std::map<std::string, std::atomic<Gate::Place>> given;
+    std::map<std::string, std::thread> waiting;
+    const auto waitFor = [&](const std::string& sender) {
+        given[sender] = 1;
+        waiting[sender] = std::thread([&, sender] { given[sender] = gate.reserve(sender, kLong); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    waitFor("c");
+    waitFor("d");
+    askAgain("e", 9);
+    EXPECT_EQ(gate.reserve("e", kLong), 0U) << "it asked more than any that waits";
+
+    // The first owner takes the turn of d, which asked the most; the second that of c.
+    waitFor("owner");
+    waiting["d"].join();
+    EXPECT_EQ(given["d"], 0U);
+    waitFor("other owner");
+    waiting["c"].join();
+    EXPECT_EQ(given["c"], 0U);
+    EXPECT_EQ(gate.reserve("f", kLong), 0U) << "the owners asked no more than f";
+
+    gate.cancel(ofA);
+    gate.cancel(ofB);
+    waiting["owner"].join();
+    waiting["other owner"].join();
+    EXPECT_NE(given["owner"], 0U);
+    EXPECT_NE(given["other owner"], 0U);
+}
+
+TEST(Gate, AWorkThatGivesUpWhileItWaitsForRoomOrForItsTurnLeavesItsPlaceToAnother) {
+    Gate gate(1, 8, 2);
+    std::latch inside(1);
+    std::latch release(1);
+    std::thread holder([&] {
+        EXPECT_TRUE(gate.pass(gate.reserve("a", kAtOnce), [&] {
+            inside.count_down();
+            release.wait();
+        }));
+    });
+    inside.wait();
+    const Gate::Place inLine = gate.reserve("b", kAtOnce);
+    std::atomic<bool> gone = false;
+    const Gate::GiveUp giveUp = [&gone] { return gone.load(); };
+    auto forTurn = std::async(std::launch::async, [&] {
+        return gate.pass(
+            inLine, [] { ADD_FAILURE(); }, giveUp);
+    });
+    while (gate.waiting() == 0) std::this_thread::yield();
+    auto forRoom = std::async(std::launch::async, [&] { return gate.reserve("c", kLong, giveUp); });
+    EXPECT_EQ(forRoom.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    gone = true;
+    EXPECT_FALSE(forTurn.get());
+    // The place that b gave up may have come to c as it gave up too: it is given back all the same.
+    EXPECT_EQ(forRoom.get(), 0U);
+    const Gate::Place next = gate.reserve("d", kAtOnce);
+    EXPECT_NE(next, 0U);
+    release.count_down();
+    holder.join();
+    EXPECT_TRUE(gate.pass(next, [] {}));
+}
+
 TEST(SenderLimit, ASenderWithAllItsRequestsInHandWaitsWhileAnotherGoesOn) {
     SenderLimit limit(2);
-    limit.enter("flood");
-    limit.enter("flood");
+    ASSERT_TRUE(limit.enter("flood", kLong));
+    ASSERT_TRUE(limit.enter("flood", kLong));
     std::atomic<bool> third = false;
     std::thread waiting([&] {
-        limit.enter("flood");
+        ASSERT_TRUE(limit.enter("flood", kLong));
         third = true;
         limit.leave("flood");
     });
-    limit.enter("owner");
+    ASSERT_TRUE(limit.enter("owner", kLong));
     limit.leave("owner");
     // Time enough for the third to come in, were it let in.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -151,6 +224,22 @@ TEST(SenderLimit, ASenderWithAllItsRequestsInHandWaitsWhileAnotherGoesOn) {
     limit.leave("flood");
     waiting.join();
     EXPECT_TRUE(third);
+    limit.leave("flood");
+}
+
+TEST(SenderLimit, AWaitEndsAtItsLimitOrWhenItGivesUpAndHoldsNothing) {
+    SenderLimit limit(1);
+    ASSERT_TRUE(limit.enter("flood", kLong));
+    EXPECT_FALSE(limit.enter("flood", std::chrono::milliseconds(100)));
+    std::atomic<bool> gone = false;
+    auto waiting = std::async(std::launch::async, [&] {
+        return limit.enter("flood", std::chrono::hours(1), [&gone] { return gone.load(); });
+    });
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    gone = true;
+    EXPECT_FALSE(waiting.get());
+    limit.leave("flood");
+    ASSERT_TRUE(limit.enter("flood", kAtOnce)) << "those that gave up took no room";
     limit.leave("flood");
 }
 

@@ -1,12 +1,15 @@
 // The listener on a real socket, against clients that hold on to their connections.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "server/HttpsListener.h"
@@ -148,6 +151,21 @@ protected:
     }
 
     static std::string statusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
+
+    /// The request as a client sends it, on a connection that it closes after the answer.
+    static std::string onTheWire(const HttpRequest& request) {
+        return "POST /" + request.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nACCESS-NONCE: " + request.nonce +
+               "\r\nACCESS-SIGNATURE: " + request.signature +
+               "\r\nACCESS-PROTOCOL: 1\r\nContent-Length: " + std::to_string(request.body.size()) +
+               "\r\nConnection: close\r\n\r\n" + request.body;
+    }
+
+    /// The answer's "stat", or 0 when none came.
+    int statOf(const std::string& answer) const {
+        const size_t body = answer.find("\r\n\r\n");
+        if (body == std::string::npos) return 0;
+        return number(parseObject(crypto::xorWith(answer.substr(body + 4), world->settings.responseKey)), "stat");
+    }
 
     std::filesystem::path folder;
     HttpsListener listener;
@@ -321,18 +339,91 @@ TEST_F(Listener, TheAddressThatARequestComesFromIsTheOneThatItsSocketShows) {
         ++clientTime;
         const HttpRequest registration = request("auth/regist", {{"mob", 1}});
         RawConnection connection(listener.port(), true, source);
-        connection.send("POST /" + registration.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nACCESS-NONCE: " +
-                        registration.nonce + "\r\nACCESS-SIGNATURE: " + registration.signature +
-                        "\r\nACCESS-PROTOCOL: 1\r\nContent-Length: " + std::to_string(registration.body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + registration.body);
-        const std::string answer = connection.receive(kLongWait);
-        const size_t body = answer.find("\r\n\r\n");
-        if (body == std::string::npos) return 0;
-        return number(parseObject(crypto::xorWith(answer.substr(body + 4), world->settings.responseKey)), "stat");
+        connection.send(onTheWire(registration));
+        return statOf(connection.receive(kLongWait));
     };
     for (int players = 0; players < 5; ++players) EXPECT_EQ(registerFrom("127.0.0.2"), status::kOk);
     EXPECT_EQ(registerFrom("127.0.0.2"), status::kAgainstRules);
     EXPECT_EQ(registerFrom("127.0.0.3"), status::kOk);
+}
+
+TEST_F(Listener, TransfersSentAndDroppedAtOnceFromSeveralAddressesHoldUpNoOneElse) {
+    constexpr int kDroppers = 6 * kLimits.connections;
+    constexpr std::array kSources = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::atomic<bool> stopping = false;
+    std::atomic<int> dropped = 0;
+    std::vector<std::thread> droppers;
+    const Json nonce = clientTime;
+    for (int index = 0; index < kDroppers; ++index) {
+        droppers.emplace_back([&, index] {
+            // Far more than an address has in hand, each a whole transfer whose answer is never read.
+            for (int sent = 0; !stopping.load(); ++sent) {
+                const HttpRequest transfer =
+                    request("auth/replace",
+                            {{"key", std::to_string(200'000'000 + index * 100'000 + sent)}, {"pass", "000000"}}, nonce);
+                RawConnection connection(listener.port(), true, kSources[index % kSources.size()]);
+                if (connection.send(onTheWire(transfer))) ++dropped;
+            }
+        });
+    }
+    // Long enough for a backlog of them to build up, were they left waiting.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    for (int newcomer = 0; newcomer < 3; ++newcomer) {
+        const Fetched fetched = fetchAsNewcomer();
+        EXPECT_EQ(fetched.status, 200);
+        EXPECT_LT(fetched.seconds, kPromptly);
+        ++clientTime;
+        RawConnection owner(listener.port(), true, "127.0.0.6");
+        owner.send(onTheWire(request("auth/replace", {{"key", world->settings.veteranTransferId},
+                                                      {"pass", world->settings.veteranTransferPassword}})));
+        EXPECT_EQ(statOf(owner.receive(kLongWait)), status::kOk);
+    }
+    stopping = true;
+    for (std::thread& dropper : droppers) dropper.join();
+    EXPECT_GT(dropped, kDroppers * 2);
+}
+
+TEST_F(Listener, AnAddressHasThreeHandshakesUnderWayAtOnceAndTheNextWaitsForOneOfThem) {
+    constexpr int kHandshakesPerAddress = 3;
+    // Room for all of them, so that none is ended to make room.
+    HttpsListener roomy(certificate(), 0,
+                        {.connections = 32,
+                         .handshakeSeconds = 10,
+                         .idleSeconds = 10,
+                         .requestSeconds = 10,
+                         .answerSeconds = 10,
+                         .requestsPerConnection = 10},
+                        [this](const HttpRequest& request) { return gateway->respond(request); });
+    std::thread servingRoomy([&roomy] { roomy.run(); });
+    const int port = roomy.port();
+    // Each sends its greeting and goes no further, so that its handshake stays under way.
+    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    std::vector<SSL*> greetings;
+    for (int index = 0; index < kHandshakesPerAddress; ++index) {
+        stalled.push_back(std::make_unique<RawConnection>(port, false, "127.0.0.7"));
+        greetings.push_back(SSL_new(context));
+        SSL_set_fd(greetings.back(), stalled.back()->descriptor());
+        fcntl(stalled.back()->descriptor(), F_SETFL, O_NONBLOCK);
+        EXPECT_EQ(SSL_get_error(greetings.back(), SSL_connect(greetings.back())), SSL_ERROR_WANT_READ);
+    }
+    // The last of them, at the bound, is answered.
+    pollfd last{stalled.back()->descriptor(), POLLIN, 0};
+    EXPECT_EQ(poll(&last, 1, 10'000), 1);
+
+    auto next = std::async(std::launch::async, [port] { return RawConnection(port, true, "127.0.0.7").send("G"); });
+    EXPECT_EQ(next.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "one too many";
+    EXPECT_TRUE(RawConnection(port, true, "127.0.0.8").send("G")) << "another address is not touched";
+    SSL_free(greetings.front());
+    stalled.front().reset();
+    ASSERT_EQ(next.wait_for(seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(next.get());
+
+    for (size_t index = 1; index < greetings.size(); ++index) SSL_free(greetings[index]);
+    SSL_CTX_free(context);
+    stalled.clear();
+    roomy.stop();
+    servingRoomy.join();
 }
 
 }  // namespace

@@ -421,6 +421,19 @@ TEST_F(Protocol, AReceiptIsCheckedAndCreditedOnce) {
     refused(status::kAlreadyCredited, "purchase/finish_and", genuine);
     me = join("new");
     refused(status::kAlreadyCredited, "purchase/finish_and", genuine);
+
+    // The ID is kept for good: one longer than any store issues is refused before anything is written.
+    const auto signedFor = [this](const std::string& order) {
+        const std::string text = Json{{"orderId", order}, {"productId", "koban_50"}}.dump();
+        return Json{{"receipt", text}, {"signature", crypto::hmacSha256(world->settings.receiptKey, text)}};
+    };
+    std::string widest;
+    for (int index = 0; index < 128; ++index) widest += "訂";
+    for (const std::string& longest : {std::string(128, 'b'), widest}) {
+        refused(status::kBadRequest, "purchase/finish_and", signedFor(longest + "c"));
+        EXPECT_EQ(ok("purchase/finish_and", signedFor(longest))["stat"], status::kOk);
+    }
+    refused(status::kBadRequest, "purchase/finish_and", signedFor(std::string(300'000, 'd')));
 }
 
 }  // namespace
