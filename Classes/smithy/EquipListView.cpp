@@ -1,5 +1,7 @@
 #include "smithy/EquipListView.h"
 
+#include <algorithm>
+
 #include "data/store/QvDEquip.h"
 #include "frame/Callback.h"
 #include "frame/QvKit.h"
@@ -67,6 +69,7 @@ void EquipListView::getEquipIcons(const std::function<void(QvMenuChild*)>& visit
 }
 
 void EquipListView::enableIconsIf(const std::function<bool(const QvOEquip&)>& pass) {
+    iconTest = pass;
     getEquipIcons([&](QvMenuChild* icon) {
         const QvOEquip* piece = pieceAt(icon->getTag());
         icon->setEnable(piece && pass(*piece), true);
@@ -74,8 +77,17 @@ void EquipListView::enableIconsIf(const std::function<bool(const QvOEquip&)>& pa
 }
 
 bool EquipListView::hasEnabledIcon() const {
+    // The rack makes its icons as they come near its view, so the pieces that it has not made yet count by the test.
     bool found = false;
-    getEquipIcons([&](QvMenuChild* icon) { found = found || icon->getEnable(); });
+    int made = 0;
+    getEquipIcons([&](QvMenuChild* icon) {
+        found = found || icon->getEnable();
+        made = std::max(made, icon->getTag() + 1);
+    });
+    for (int index = made; !found && index < std::ssize(*equipList); ++index) {
+        const QvOEquip* piece = pieceAt(index);
+        found = piece && (!iconTest || iconTest(*piece));
+    }
     return found;
 }
 
@@ -102,6 +114,7 @@ QvMenuChild* EquipListView::scrollCreateMenu(QvScrollLayer*, int index) {
     if (!icon) return nullptr;
     icon->onTap = [this, piece](QvMenu*, QvMenuChild* tapped) { onTapIcon(piece, tapped); };
     showCarriedMark(icon, index);
+    if (iconTest) icon->setEnable(iconTest(*piece), true);
     return icon;
 }
 

@@ -27,8 +27,10 @@ public:
 
     /// Visits each icon. Its tag is the index of its piece in the list.
     void getEquipIcons(const std::function<void(QvMenuChild*)>& visit) const;
-    /// Greys out the icons of the pieces that fail the test, and restores the others.
+    /// Greys out the icons of the pieces that fail the test, and restores the others; icons that the rack makes later,
+    /// as it scrolls, are given the same look.
     void enableIconsIf(const std::function<bool(const QvOEquip&)>& pass);
+    /// Whether a piece of the list has, or would have once the rack has made it, an icon that can be tapped.
     bool hasEnabledIcon() const;
     /// Null forgets the pick.
     void setSelected(QvMenuChild* icon) { selectedIcon.select(icon); }
@@ -55,4 +57,6 @@ private:
     QvScrollLayer* scrollLayer = nullptr;  ///< Null while the list is empty.
     BlinkingSelection selectedIcon;
     QvOEquip::EffectType effectType = QvOEquip::EffectType::Plain;
+    /// The test of the last `enableIconsIf`; none passes every piece.
+    std::function<bool(const QvOEquip&)> iconTest;
 };

@@ -150,6 +150,34 @@ TEST_F(SmithyTest, ALargeStockStaysOnTheScreen) {
     EXPECT_GE((*held)->toWorld({}).x, -2);
 }
 
+TEST_F(SmithyTest, IconsThatTheRackMakesAsItScrollsTakeTheLookOfTheJob) {
+    // Far more pieces than the rack shows, of which only the last wants a repair.
+    std::string pieces = "[";
+    constexpr int kPieces = 80;
+    for (int serial = 1; serial <= kPieces; ++serial) {
+        pieces +=
+            Qv::format(R"(%s{"x":%d,"i":1001,"c":%d})", serial > 1 ? "," : "", serial, serial == kPieces ? 40 : 100);
+    }
+    owned().setData(json::parse(pieces + "]").get());
+    arrange(1000, kStocked, kPieces);
+    enter<EquipRepairLayer>();
+    EXPECT_TRUE(shows("哪個裝備要修？"));
+
+    const auto racks = findAll<QvScrollLayer>(scene);
+    ASSERT_EQ(racks.size(), 1U);
+    QvMenu* icons = racks.front()->getMainMenu();
+    const auto made = [icons] {
+        int count = 0;
+        icons->getMenu([&](QvMenuChild*, int) { ++count; });
+        return count;
+    };
+    ASSERT_LT(made(), kPieces);
+    racks.front()->getScrollView()->setContentOffset({0, 0});
+    settle();
+    ASSERT_EQ(made(), kPieces);
+    icons->getMenu([&](QvMenuChild* icon, int tag) { EXPECT_EQ(icon->getEnable(), tag == kPieces - 1) << tag; });
+}
+
 TEST_F(SmithyTest, WhatIsCarriedStaysAsItIsDuringARescueWait) {
     owned().addHavingEquip(&piece(3));
     waitForRescue();
