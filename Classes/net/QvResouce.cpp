@@ -168,7 +168,7 @@ bool QvResouce::holdPackages() {
     if (!packageHold || !packageHold->isHeld()) {
         packageHold = std::make_unique<files::Hold>(Qv::getResoucePath() + kPackageHold);
     }
-    return packageHold->isHeld();
+    return !packageHold->isHeldElsewhere();
 }
 
 void QvResouce::releasePackages() { packageHold.reset(); }

@@ -26,7 +26,8 @@ public:
     /// unpacked every one of them whole, apart from those whose names are refused.
     void checkPackage(const ResultCallback& callback);
     /// Keeps the packages to this game until `releasePackages`: false while another game on the same home has them,
-    /// which it may fetch, unpack and remove meanwhile.
+    /// which it may fetch, unpack and remove meanwhile. True as well when no game can have them, as when the hold
+    /// cannot be made on a full disk: the downloads then fail with their own error.
     bool holdPackages();
     void releasePackages();
     /// Reports as `_download`; 200 at once for an index past the end.
