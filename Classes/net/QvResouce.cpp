@@ -544,7 +544,7 @@ void QvResouce::forgetMismatched(const std::string& name, const std::string& par
 }
 
 void QvResouce::vouchAgain(const std::string& folder, const std::vector<std::string>& listed) {
-    // A file of it that was damaged may have gone after the fetch had brought it.
+    // Another file of it found damaged in this session keeps it stale, as it may have been found after this fetch.
     if (damagedBesidePairs.contains(folder)) return;
     const auto known = std::ranges::find(versionList, folder, &WqVersion::name);
     if (known == versionList.end() || known->newVersion.get() == 0) return;

@@ -548,7 +548,7 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     const auto present = [&] {
         return files::exists(home + name("a.plist")) && files::exists(home + name("a.pvr.ccz"));
     };
-    // Each time that the pair has to come again.
+    // Each time that the pair comes: with a new version, and again when it is forgotten.
     int fetches = 0;
     const auto nextLaunch = [&] {
         QvResouce::releaseAll();
@@ -596,14 +596,16 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
         EXPECT_EQ(fetchesAcrossLaunches(), 2);
     }
 
-    // As the game leaves it when it ends just after the record, or just after the version: each comes once more.
+    // As the game leaves it when it ends just after the record, or just after the version: the pair comes once more,
+    // and then stays.
+    const std::string versionFile = "fd5bd57defda5a72823b7b42d9b64f34";
     for (const bool versionForgotten : {false, true}) {
         SCOPED_TRACE(versionForgotten);
         server = fmt::format(R"({{"120":{}}})", 9 + versionForgotten);
         boot();
-        const std::string vouching = Qv::loadFile("fd5bd57defda5a72823b7b42d9b64f34");
+        const std::string vouching = Qv::loadFile(versionFile);
         EXPECT_FALSE(frames::addSheet("120/a.plist"));
-        if (!versionForgotten) Qv::saveFile("fd5bd57defda5a72823b7b42d9b64f34", vouching);
+        if (!versionForgotten) Qv::saveFile(versionFile, vouching);
         writeFile("120/a.plist", atlas);
         writeFile("120/a.pvr.ccz", texture);
         EXPECT_EQ(fetchesAcrossLaunches(), 1);
@@ -612,8 +614,11 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     // Another file of the folder found damaged in the same session still has the next boot fetch the folder.
     server = R"({"120":11})";
     boot();
+    EXPECT_FALSE(frames::addSheet("120/a.plist"));
     files::reportDamaged("120/b");
-    openStore();
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_TRUE(present());
     nextLaunch();
     EXPECT_THAT(staleFolders(server), ElementsAre("120"));
 
