@@ -24,8 +24,10 @@ using resourceFiles::pathOf;
 namespace {
 
 constexpr const char* kVersionFile = "fd5bd57defda5a72823b7b42d9b64f34";
-/// The files fetched again because they did not agree with their partners, each with the version that vouched for it.
+/// The files fetched again because they did not agree with their partners, each with the version that vouched for it,
+/// marked until a fetch has brought them at that version.
 constexpr const char* kMismatchFile = "f0786064ede76ee54721e5f9fe4bacfd";
+constexpr std::string_view kToFetch = ", to fetch";
 /// The files that each folder placed when it was last fetched whole, and those that the packages placed, so that the
 /// boot can tell that one has gone, however it went.
 constexpr const char* kPlacedFile = "9f14e6520442f9ede50a26ec18936e39";
@@ -85,6 +87,37 @@ std::optional<std::string> vouchingVersionOf(const std::string& folder) {
     const int version = isOwn ? own->currentVersion.get() : QvSystem::getInstance()->param.package.get();
     if (version == 0) return std::nullopt;
     return (isOwn ? "folder " : "packages ") + std::to_string(version);
+}
+
+/// The record of the atlases and textures fetched again: by file, the version that vouched for it.
+using Refetched = std::map<std::string, std::string>;
+
+Refetched loadRefetched() {
+    Refetched refetched;
+    const JsonDocument stored = json::parse(Qv::loadFile(kMismatchFile));
+    for (const Json& member : json::items(stored.get())) {
+        if (member.type == Json::Type::String) refetched[member.name] = member.stringValue;
+    }
+    return refetched;
+}
+
+void saveRefetched(const Refetched& refetched) {
+    Qv::saveFile(kMismatchFile, Qv::encodeJSON(ValueMap(refetched.begin(), refetched.end())));
+}
+
+/// Takes the mark off the files that were to be fetched again at that version and have been, of those that `isFetched`
+/// takes. False when there were none.
+bool markFetched(const std::string& vouching, const std::function<bool(const std::string& file)>& isFetched) {
+    Refetched refetched = loadRefetched();
+    bool marked = false;
+    for (auto& [file, version] : refetched) {
+        if (version == vouching + std::string(kToFetch) && isFetched(file)) {
+            version = vouching;
+            marked = true;
+        }
+    }
+    if (marked) saveRefetched(refetched);
+    return marked;
 }
 
 /// The record of the files placed: by folder, and "" for those of the packages.
@@ -168,7 +201,7 @@ bool QvResouce::holdPackages() {
     if (!packageHold || !packageHold->isHeld()) {
         packageHold = std::make_unique<files::Hold>(Qv::getResoucePath() + kPackageHold);
     }
-    return packageHold->isHeld();
+    return !packageHold->isHeldElsewhere();
 }
 
 void QvResouce::releasePackages() { packageHold.reset(); }
@@ -215,11 +248,12 @@ void QvResouce::storePackageVersionIfComplete() {
         return unpackedPackages.contains(name) || !isPackageName(name);
     };
     if (!offeredPackageVersion || !std::ranges::all_of(packageList, isUnpacked)) return;
-    // What they placed is known before their version vouches for it.
+    // What they placed, and brought again, is known before their version vouches for it.
     if (!packageList.empty()) {
         Placed placed = loadPlaced();
         placed[""] = presentOf(placedByPackages);
         savePlaced(placed);
+        markFetched("packages " + std::to_string(*offeredPackageVersion), [](const std::string&) { return true; });
     }
     storeVersion(&QvSystemParam::package, *offeredPackageVersion);
     offeredPackageVersion.reset();
@@ -246,6 +280,12 @@ void QvResouce::updateVersion() {
         for (const auto& [folder, names] : listedFolders) placed[folder] = presentOf(names);
         savePlaced(placed);
         listedFolders.clear();
+    }
+    // What the stale folders brought is marked before their versions vouch for it.
+    for (const WqVersion& version : versionList) {
+        if (version.isLatest() || damagedFolders.contains(version.name)) continue;
+        const auto isOfFolder = [&version](const std::string& file) { return folderOf(file) == version.name; };
+        markFetched("folder " + std::to_string(version.newVersion.get()), isOfFolder);
     }
     for (WqVersion& version : versionList) {
         version.currentVersion = damagedFolders.contains(version.name) ? 0 : version.newVersion.get();
@@ -342,7 +382,10 @@ void QvResouce::refetchIfIncomplete(const ResultCallback& callback) {
     downloadQueue = listed;
     downloadAll(
         [callback, folder = currentFolder, listed = std::move(listed)](int code) {
-            if (code == ResultCode::Success) removeUnlisted(folder, listed);
+            if (code == ResultCode::Success) {
+                removeUnlisted(folder, listed);
+                getInstance()->vouchAgain(folder, listed);
+            }
             callback(code);
         },
         true);
@@ -445,6 +488,12 @@ bool QvResouce::removeDirectoryAll() {
 void QvResouce::forgetDamaged(const std::string& name) {
     const std::string file = resourceFiles::normalName(name);
     if (!isDownloaded(file)) return;
+    getInstance()->damagedBesidePairs.insert(folderOf(file));
+    forget(file);
+}
+
+void QvResouce::forget(const std::string& file) {
+    if (!isDownloaded(file)) return;
     const std::string folder = folderOf(file);
     getInstance()->damagedFolders.insert(folder);
     std::vector<WqVersion> stored;
@@ -465,32 +514,54 @@ void QvResouce::forgetMismatched(const std::string& name, const std::string& par
     const std::string file = resourceFiles::normalName(name);
     const std::string other = resourceFiles::normalName(partner);
     if (!isDownloaded(file)) return;
-    ValueMap refetched;
-    const JsonDocument stored = json::parse(Qv::loadFile(kMismatchFile));
-    for (const Json& member : json::items(stored.get())) {
-        if (member.type == Json::Type::String) refetched[member.name] = member.stringValue;
-    }
+    Refetched refetched = loadRefetched();
     const auto isRecorded = [&refetched](const std::string& each) { return refetched.contains(each); };
     const std::optional<std::string> vouching = vouchingVersionOf(folderOf(file));
-    // Forgotten already, and fetched again since at the version that the record names: they are what the server has.
-    // Not yet recorded, they are forgotten, and recorded when they are found at odds at the version that brings them.
+    // Forgotten already, and fetched again since in this session: they are what the server has. Not yet recorded,
+    // they are forgotten, and recorded when they are found at odds at the version that brings them.
     if (!vouching) {
         if (isRecorded(file) || isRecorded(other)) return;
-        forgetDamaged(file);
-        forgetDamaged(other);
+        forget(file);
+        forget(other);
         return;
     }
     // Either may be read first, the next time as well.
-    const auto isVouchedFor = [&](const std::string& each) {
+    const auto isRecordedAs = [&](const std::string& each, const std::string& version) {
         const auto earlier = refetched.find(each);
-        return earlier != refetched.end() && earlier->second.asString() == *vouching;
+        return earlier != refetched.end() && earlier->second == version;
     };
-    if (isVouchedFor(file) || isVouchedFor(other)) return;
-    refetched[file] = *vouching;
-    if (isDownloaded(other)) refetched[other] = *vouching;
-    Qv::saveFile(kMismatchFile, Qv::encodeJSON(refetched));
-    forgetDamaged(file);
-    forgetDamaged(other);
+    if (isRecordedAs(file, *vouching) || isRecordedAs(other, *vouching)) return;
+    // Recorded first, so that the fetch that brings them again at this version can tell that it has. Recorded but
+    // still vouched for, they were not forgotten after all, as when the game ended between the two: now they are.
+    const std::string toFetch = *vouching + std::string(kToFetch);
+    if (!isRecordedAs(file, toFetch) && !isRecordedAs(other, toFetch)) {
+        refetched[file] = toFetch;
+        if (isDownloaded(other)) refetched[other] = toFetch;
+        saveRefetched(refetched);
+    }
+    forget(file);
+    forget(other);
+}
+
+void QvResouce::vouchAgain(const std::string& folder, const std::vector<std::string>& listed) {
+    // Another file of it found damaged in this session keeps it stale, as it may have been found after this fetch.
+    if (damagedBesidePairs.contains(folder)) return;
+    const auto known = std::ranges::find(versionList, folder, &WqVersion::name);
+    if (known == versionList.end() || known->newVersion.get() == 0) return;
+    const auto isListed = [](const std::string& name) { return !isResourceFile(name) || files::exists(pathOf(name)); };
+    if (!std::ranges::all_of(listed, isListed)) return;
+    std::vector<WqVersion> stored;
+    WqVersion::loadVersionFile(kVersionFile, stored);
+    const auto own = std::ranges::find(stored, folder, &WqVersion::name);
+    if (own == stored.end() || own->currentVersion.get() != 0) return;
+    // Only when all that made it stale is an atlas forgotten at the version that the server still has.
+    const auto isOfFolder = [&folder](const std::string& file) { return folderOf(file) == folder; };
+    if (!markFetched("folder " + std::to_string(known->newVersion.get()), isOfFolder)) return;
+    Placed placed = loadPlaced();
+    placed[folder] = presentOf(listed);
+    savePlaced(placed);
+    own->currentVersion = known->newVersion.get();
+    WqVersion::saveVersionFile(kVersionFile, stored);
 }
 
 void QvResouce::forgetPackages() {

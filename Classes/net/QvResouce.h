@@ -26,7 +26,8 @@ public:
     /// unpacked every one of them whole, apart from those whose names are refused.
     void checkPackage(const ResultCallback& callback);
     /// Keeps the packages to this game until `releasePackages`: false while another game on the same home has them,
-    /// which it may fetch, unpack and remove meanwhile.
+    /// which it may fetch, unpack and remove meanwhile. True as well when no game can have them, as when the hold
+    /// cannot be made on a full disk: the downloads then fail with their own error.
     bool holdPackages();
     void releasePackages();
     /// Reports as `_download`; 200 at once for an index past the end.
@@ -82,7 +83,9 @@ public:
     /// the game is left alone.
     static void forgetDamaged(const std::string& name);
     /// For two downloaded files that read but do not agree: forgets both as damaged, unless they were fetched again
-    /// for it already at the version that vouches for them now, when fetching them again would bring the same.
+    /// for it already at the version that vouches for them now, when fetching them again would bring the same. A folder
+    /// that the game fetches whole again in the same session, at that version and with nothing else of it damaged, is
+    /// current again.
     static void forgetMismatched(const std::string& name, const std::string& partner);
 
     std::vector<std::string> downloadQueue;
@@ -97,6 +100,11 @@ private:
     void storePackageVersionIfComplete();
     /// Has the next boot fetch and unpack every package again.
     void forgetPackages();
+    /// Removes the file, and counts its folder, or the packages, as changed.
+    static void forget(const std::string& file);
+    /// For a folder fetched whole: has its version vouch for it again when it was forgotten only for atlases at odds,
+    /// at the version that the server has.
+    void vouchAgain(const std::string& folder, const std::vector<std::string>& listed);
 
     int downloadCounter = 0;
     std::string currentFolder;
@@ -108,4 +116,6 @@ private:
     std::map<std::string, std::vector<std::string>> listedFolders;
     /// Stay stale through `updateVersion`, since the file may have been found damaged after its folder was listed.
     std::set<std::string> damagedFolders;
+    /// The folders of which a file was found damaged in this session, not counting atlases at odds with their textures.
+    std::set<std::string> damagedBesidePairs;
 };

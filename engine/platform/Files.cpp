@@ -295,17 +295,25 @@ void reportMismatch(const std::string& name, const std::string& partner) {
 }
 
 Hold::Hold(const std::string& path) {
-    const int opened = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (opened < 0) return;
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
+    const int opened = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (opened < 0) {
+        // A file that another made may yet be read where it cannot be written, and tell whether it is held.
+        const int readable = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (readable < 0) return;
+        heldElsewhere = fcntl(readable, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+        close(readable);
+        return;
+    }
     // A lock of the open file, not of the process, so that a second hold is refused within one process as well.
     if (fcntl(opened, F_OFD_SETLK, &whole) == 0) {
         file = opened;
-    } else {
-        close(opened);
+        return;
     }
+    heldElsewhere = errno == EAGAIN || errno == EACCES;
+    close(opened);
 }
 
 Hold::~Hold() {

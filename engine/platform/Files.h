@@ -101,9 +101,13 @@ public:
     Hold& operator=(const Hold&) = delete;
     ~Hold();
     bool isHeld() const { return file >= 0; }
+    /// Whether another hold has the file. Neither this nor held when the file cannot be made, opened or locked at all,
+    /// as on a full disk or in a folder that cannot be written: waiting would then never end.
+    bool isHeldElsewhere() const { return heldElsewhere; }
 
 private:
     int file = -1;
+    bool heldElsewhere = false;
 };
 /// Removes the drafts that an interruption left under the writable folder. Only while nothing is being written.
 void removeDrafts();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <optional>
 
 #include "engine/core/Base64.h"
 #include "engine/core/Utf8.h"
@@ -233,6 +234,24 @@ TEST_F(FilesTest, WritesSucceedBesideAnotherProcessThatSweeps) {
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(files::read("file9"), std::to_string(kWrites - 1));
     for (const int end : ready) close(end);
+}
+
+TEST_F(FilesTest, OnlyAnotherHoldOfTheFileKeepsAHoldFromIt) {
+    writeFile("plain", "");
+    std::filesystem::create_directory(home + "folder");
+    // Where the file cannot be made, or opened to be locked, nothing can have it.
+    for (const std::string path : {"missing/hold", "plain/hold", "folder"}) {
+        SCOPED_TRACE(path);
+        const files::Hold hold(home + path);
+        EXPECT_FALSE(hold.isHeld());
+        EXPECT_FALSE(hold.isHeldElsewhere());
+    }
+    std::optional<files::Hold> first(std::in_place, home + "hold");
+    EXPECT_TRUE(first->isHeld() && !first->isHeldElsewhere());
+    const files::Hold second(home + "hold");
+    EXPECT_TRUE(!second.isHeld() && second.isHeldElsewhere());
+    first.reset();
+    EXPECT_TRUE(files::Hold(home + "hold").isHeld());
 }
 
 TEST_F(FilesTest, FilesReplacedTogetherAreInPlaceOnlyOnceAllAreWritten) {

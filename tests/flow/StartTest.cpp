@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -160,6 +161,15 @@ TEST_F(BootTest, ASecondGameOnTheSameHomeWaitsForThePackagesOfTheFirstAndNoPacka
     // Once its packages are done, another game may have them.
     EXPECT_TRUE(files::Hold(home + "packages.hold").isHeld());
     for (const int end : ready) close(end);
+}
+
+TEST_F(BootTest, ABootGoesOnWhenNoGameCanHaveThePackages) {
+    // As on a full disk, where the hold cannot be made: waiting for it would never end.
+    std::filesystem::create_directory(home + "packages.hold");
+    answerTo("Resouce/get_list_package", R"("l":[])");
+    const std::vector<std::string> shown = progressUntilTheTables();
+    EXPECT_THAT(shown, Contains("正在獲取數據包列表……"));
+    EXPECT_THAT(shown, Not(Contains("本機的另一個遊戲正在更新數據包，請稍候……")));
 }
 
 TEST_F(StartTest, ThePrologueRegistersEvenWithoutItsTalk) {

@@ -578,80 +578,110 @@ TEST_F(DownloaderTest, AnAtlasThatPassesItsTextureIsFetchedAgainWithItOnceForEac
     files::setDamageHandler(QvResouce::forgetDamaged);
     files::setMismatchHandler(QvResouce::forgetMismatched);
     const std::string texture = files::readText(std::string(paths::kContent) + "/server/resources/120/100.pvr.ccz");
+    const std::string atlas =
+        "<plist><dict><key>frames</key><dict><key>a.png</key><string>0 0 4000 4000</string></dict></dict></plist>";
     std::string folder = "120";
-    const auto arrive = [&] {
-        writeFile(folder + "/a.plist",
-                  "<plist><dict><key>frames</key><dict><key>a.png</key><string>0 0 4000 4000</string>"
-                  "</dict></dict></plist>");
-        writeFile(folder + "/a.pvr.ccz", texture);
-    };
+    const auto name = [&](const char* file) { return folder + "/" + file; };
     const auto present = [&] {
-        return files::exists(home + folder + "/a.plist") && files::exists(home + folder + "/a.pvr.ccz");
+        return files::exists(home + name("a.plist")) && files::exists(home + name("a.pvr.ccz"));
     };
+    // Each time that the pair comes: with a new version, and again when it is forgotten.
+    int fetches = 0;
     const auto nextLaunch = [&] {
         QvResouce::releaseAll();
         resources = QvResouce::getInstance();
         QvResouce::forgetIncomplete();
     };
-    // The store reads the sheet, fetches the folder again when it is missing, and reads the sheet again; in the
-    // other order too, as the texture may be read first.
-    const auto readTwice = [&] {
-        EXPECT_FALSE(frames::addSheet(folder + "/a.plist"));
-        arrive();
-        EXPECT_FALSE(frames::addSheet(folder + "/a.plist"));
-        QvResouce::forgetMismatched(folder + "/a.pvr.ccz", folder + "/a.plist");
+    // What the boot does: a stale folder comes whole.
+    std::string server;
+    const auto boot = [&] {
+        nextLaunch();
+        if (staleFolders(server).empty()) return;
+        ++fetches;
+        writeFile(name("a.plist"), atlas);
+        writeFile(name("a.pvr.ccz"), texture);
+        writeFile(name("b"), "b");
+        resources->updateVersion();
+    };
+    // What the store does: it reads the sheet, fetches the folder whole when a file of it is missing, and reads the
+    // sheet again; in the other order too, as the texture may be read first.
+    answerTo("Resouce/get_list", R"("l":["120/a.plist","120/a.pvr.ccz","120/b"])");
+    downloads = {{"120/a.plist", file(atlas)}, {"120/a.pvr.ccz", file(texture)}, {"120/b", file("b")}};
+    const auto openStore = [&] {
+        EXPECT_FALSE(frames::addSheet(name("a.plist")));
+        if (!present()) {
+            ++fetches;
+            resources->checkListAndDownload("120", done);
+            EXPECT_EQ(done.await(), "200");
+        }
+        EXPECT_FALSE(frames::addSheet(name("a.plist")));
+        QvResouce::forgetMismatched(name("a.pvr.ccz"), name("a.plist"));
         EXPECT_TRUE(present());
     };
-    for (const char* version : {"7", "8"}) {
-        SCOPED_TRACE(version);
-        const std::string server = fmt::format(R"({{"120":{}}})", version);
-        staleFolders(server);
-        resources->updateVersion();
-        arrive();
-        // Either may be the older copy: both go, and the next boot fetches the folder again.
-        EXPECT_FALSE(frames::addSheet("120/a.plist"));
-        EXPECT_FALSE(files::exists(home + "120/a.plist") || files::exists(home + "120/a.pvr.ccz"));
-        // Fetched again in the same session, they are what the server has, however often they are read.
-        arrive();
-        readTwice();
-        nextLaunch();
-        EXPECT_THAT(staleFolders(server), ElementsAre("120"));
-        resources->updateVersion();
-        // Fetched again at the same version, they are what the server has: they stay, and the folder is current.
-        arrive();
-        readTwice();
-        for (int launch = 0; launch < 3; ++launch) {
-            nextLaunch();
-            EXPECT_THAT(staleFolders(server), IsEmpty());
-            readTwice();
+    const auto fetchesAcrossLaunches = [&] {
+        fetches = 0;
+        for (int launches = 0; launches < 4; ++launches) {
+            boot();
+            openStore();
         }
+        return fetches;
+    };
+    // With its version, and once again.
+    for (const int version : {7, 8}) {
+        SCOPED_TRACE(version);
+        server = fmt::format(R"({{"120":{}}})", version);
+        EXPECT_EQ(fetchesAcrossLaunches(), 2);
     }
 
-    // A packaged folder, which the version of the packages vouches for.
+    // As the game leaves it when it ends just after the record, or just after the version: the pair comes once more,
+    // and then stays.
+    const std::string versionFile = "fd5bd57defda5a72823b7b42d9b64f34";
+    for (const bool versionForgotten : {false, true}) {
+        SCOPED_TRACE(versionForgotten);
+        server = fmt::format(R"({{"120":{}}})", 9 + versionForgotten);
+        boot();
+        const std::string vouching = Qv::loadFile(versionFile);
+        EXPECT_FALSE(frames::addSheet("120/a.plist"));
+        if (!versionForgotten) Qv::saveFile(versionFile, vouching);
+        writeFile("120/a.plist", atlas);
+        writeFile("120/a.pvr.ccz", texture);
+        EXPECT_EQ(fetchesAcrossLaunches(), 1);
+    }
+
+    // Another file of the folder found damaged in the same session still has the next boot fetch the folder.
+    server = R"({"120":11})";
+    boot();
+    EXPECT_FALSE(frames::addSheet("120/a.plist"));
+    files::reportDamaged("120/b");
+    resources->checkListAndDownload("120", done);
+    EXPECT_EQ(done.await(), "200");
+    EXPECT_TRUE(present());
+    nextLaunch();
+    EXPECT_THAT(staleFolders(server), ElementsAre("120"));
+
+    // A packaged folder, which the version of the packages vouches for, comes again with the packages.
     folder = "001";
     for (const int version : {7, 8}) {
         SCOPED_TRACE(version);
-        const auto storePackages = [version] {
-            QvSystem::getInstance()->param.package = version;
-            QvSystem::getInstance()->saveParam();
-        };
-        storePackages();
-        arrive();
-        EXPECT_FALSE(frames::addSheet("001/a.plist"));
-        EXPECT_FALSE(present());
-        arrive();
-        readTwice();
-        nextLaunch();
-        EXPECT_EQ(storedPackageVersion(), 0);
-        // The boot unpacks them all again, and stores their version.
-        storePackages();
-        arrive();
-        readTwice();
-        for (int launch = 0; launch < 3; ++launch) {
+        const auto unpackAll = [&] {
             nextLaunch();
-            EXPECT_EQ(storedPackageVersion(), version);
-            readTwice();
+            if (storedPackageVersion() == version) return;
+            ++fetches;
+            answerWith(fmt::format(R"("l":["tmp/a.zip"],"v":{})", version));
+            resources->checkPackage(done);
+            done.await();
+            EXPECT_EQ(unpack(archiveOf({{"001:a.plist", atlas}, {"001:a.pvr.ccz", texture}})), "201 1; 201 2; 401 2");
+        };
+        fetches = 0;
+        for (int launches = 0; launches < 4; ++launches) {
+            unpackAll();
+            // Nothing fetches them again in the session that forgets them.
+            EXPECT_FALSE(frames::addSheet("001/a.plist"));
+            QvResouce::forgetMismatched("001/a.pvr.ccz", "001/a.plist");
+            EXPECT_EQ(present(), launches > 0);
         }
+        EXPECT_EQ(fetches, 2);
+        EXPECT_EQ(storedPackageVersion(), version);
     }
     files::setMismatchHandler(nullptr);
     files::setDamageHandler(nullptr);
