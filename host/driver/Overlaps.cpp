@@ -355,9 +355,10 @@ void checkStacked(const Scan& scan, const std::vector<Drawn>& drawn, std::size_t
             continue;
         }
         // A plate is cut by a button or a plate; a button also by a bare panel of its own screen or dialog, as a card's
-        // frame may cut the items of a tray.
+        // frame may cut the items of a tray; and either by a bare panel of a dialog over it, as a floor's dialog lays
+        // its band over the HUD with its labels beside the band rather than on it.
         const bool isPiece = front.isButton || front.isPlate;
-        const bool isPanel = back.isButton && front.sheet == back.sheet && dwarfs(front, back);
+        const bool isPanel = dwarfs(front, back) && (front.sheet == back.sheet ? back.isButton : !dimmed);
         if (front.kind != Drawn::Kind::Picture || (!isPiece && !isPanel) || !front.isOpaque) continue;
         const bool behindDimmer = dimmed && !scan.liesAround(back.sheet, front.sheet);
         if (front.sheet == back.sheet ? dimmed || mayStack(front, back) : behindDimmer) continue;

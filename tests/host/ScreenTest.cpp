@@ -188,6 +188,20 @@ TEST_F(ScreenTest, TheLayoutHasAFaultWhereAPlayerWouldSeeOne) {
              button(stage, "100.010.1.png", {300, 300});
              block(stage, {560, 300}, {480, 240});
          }},
+        {"lies on",
+         [](Node* stage) {  // A bright dialog's band cuts a button, though the dialog's labels stand beside the band.
+             button(stage, "100.010.1.png", {300, 300});
+             Node* dialog = stage->addChild(Layer::create());
+             block(dialog, {568, 400}, {1136, 160});
+             write(dialog, "字", {568, 400});
+         }},
+        {"",
+         [](Node* stage) {  // One that covers the button whole.
+             button(stage, "100.010.1.png", {300, 300});
+             Node* dialog = stage->addChild(Layer::create());
+             block(dialog, {568, 300}, {1136, 200});
+             write(dialog, "字", {568, 300});
+         }},
         {"",
          [](Node* stage) {  // A plate hung on the foot of a button.
              button(stage, "100.010.1.png", {300, 300});

@@ -20,6 +20,29 @@ std::string runningQuestName() {
     return run->getDataMaster() ? run->getDataMaster()->name : "";
 }
 
+Rect screenBox(const Node* node) {
+    Rect box =
+        dynamic_cast<const Layer*>(node) ? Rect() : node->getWorldTransform().apply(Rect({}, node->getContentSize()));
+    for (const Node* child : node->getChildren()) {
+        const Rect inner = child->isVisible() ? screenBox(child) : Rect();
+        if (inner.width <= 0 || inner.height <= 0) continue;
+        if (box.width <= 0 || box.height <= 0) {
+            box = inner;
+            continue;
+        }
+        const float left = std::min(box.x, inner.x);
+        const float bottom = std::min(box.y, inner.y);
+        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left, std::max(box.maxY(), inner.maxY()) - bottom};
+    }
+    return box;
+}
+
+bool meetOnScreen(const Rect& one, const Rect& other) {
+    constexpr float kTouch = 2;
+    const Rect common = one.intersection(other);
+    return common.width > kTouch && common.height > kTouch;
+}
+
 QvMenuChild* addChoice(Node* parent, QvMenu* menu, const ButtonLook& look, const std::string& caption, int size, At at,
                        int z, std::function<void()> onTap) {
     QvMenuChild* button = Qv::addButton(parent, menu, look.frame, at, z, std::move(onTap));

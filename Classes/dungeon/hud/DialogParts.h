@@ -35,6 +35,11 @@ std::string placeText(const QvMQuest* quest, int floor);
 /// Of the running quest; a rescue has a name of its own.
 std::string runningQuestName();
 
+/// The box on the screen of a node with all that it shows; a layer spans only what it holds.
+Rect screenBox(const Node* node);
+/// Whether two boxes on the screen share more than a sliver along both sides.
+bool meetOnScreen(const Rect& one, const Rect& other);
+
 /// One of the large buttons, with its caption, which fades with it.
 QvMenuChild* addChoice(Node* parent, QvMenu* menu, const ButtonLook& look, const std::string& caption, int size, At at,
                        int z, std::function<void()> onTap);

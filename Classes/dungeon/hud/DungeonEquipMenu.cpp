@@ -43,6 +43,7 @@ void DungeonEquipMenu::onEnter() {
     if (DungeonMainUI* hud = DungeonScene::getMainUI()) {
         hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, false);
         hud->setShown(DungeonMainUI::Covered::Money, false);
+        hiddenUnder = hud->hideWhereMet(DialogParts::screenBox(panel));
     }
 }
 
@@ -51,6 +52,8 @@ void DungeonEquipMenu::onExit() {
         hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, true);
         hud->setShown(DungeonMainUI::Covered::Money, true);
     }
+    for (Node* node : hiddenUnder) node->setVisible(true);
+    hiddenUnder.clear();
     Layer::onExit();
 }
 

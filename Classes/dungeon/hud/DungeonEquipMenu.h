@@ -28,4 +28,5 @@ private:
 
     QvMenu* menu = nullptr;
     Sprite* panel = nullptr;
+    std::vector<RefPtr<Node>> hiddenUnder;  ///< What else of the HUD the panel meets, on a tall screen the bag.
 };

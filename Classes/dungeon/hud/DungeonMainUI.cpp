@@ -17,6 +17,7 @@
 #include "dungeon/actors/DungeonSound.h"
 #include "dungeon/actors/QvDGCharMe.h"
 #include "dungeon/floor/DungeonScene.h"
+#include "dungeon/hud/DialogParts.h"
 #include "dungeon/hud/DungeonEquipMenu.h"
 #include "dungeon/hud/DungeonItemMenu.h"
 #include "dungeon/hud/DungeonOtherMenu.h"
@@ -197,6 +198,30 @@ void DungeonMainUI::setShown(Covered part, bool shown) {
     if (part == Covered::Portrait) {
         for (Node* glow : getChildrenByTag(kGlowTag)) glow->setVisible(shown);
     }
+}
+
+std::vector<RefPtr<Node>> DungeonMainUI::hideWhereMet(const Rect& area) {
+    std::vector<Node*> pieces(getChildren().begin(), getChildren().end());
+    menu->getMenu([&pieces](QvMenuChild* button, int) { pieces.push_back(button); });
+    std::vector<RefPtr<Node>> hidden;
+    const auto hide = [&hidden](Node* piece) {
+        if (!piece || !piece->isVisible() || dynamic_cast<QvMenu*>(piece)) return;
+        piece->setVisible(false);
+        hidden.emplace_back(piece);
+    };
+    for (Node* piece : pieces) {
+        if (piece->isVisible() && DialogParts::meetOnScreen(DialogParts::screenBox(piece), area)) hide(piece);
+    }
+    // The orb goes as a whole, with the gauge and mood drawn on it and the glow of an evolution to come.
+    const auto isHidden = [this](Element element) {
+        const Node* node = layout ? layout->getNodeWithID(element) : nullptr;
+        return node && !node->isVisible();
+    };
+    if (isHidden(StatusButton)) {
+        for (const Element element : {SpiritGauge, Mood}) hide(layout->getNodeWithID(element));
+        for (Node* glow : getChildrenByTag(kGlowTag)) hide(glow);
+    }
+    return hidden;
 }
 
 void DungeonMainUI::actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance) {

@@ -29,6 +29,9 @@ public:
     enum class Covered { EquipSlots, Portrait, HelperAndEquipment, Money };
     /// Keeps it out of sight while the dialog is open, so that the two do not stack.
     void setShown(Covered part, bool shown);
+    /// Puts out of sight every piece that meets the area on the screen, as the edges of a floor dialog's band would
+    /// cut it, and the portrait's gauge and mood with it; gives back what it hid, for the dialog to show again.
+    std::vector<RefPtr<Node>> hideWhereMet(const Rect& area);
     /// The helper taken along may say a line, once a turn. The chance is that of `QvOHelper::getTalk`.
     void actionHelperTalk(QvMHelperTalk::HelperTalkType situation, int chance);
 

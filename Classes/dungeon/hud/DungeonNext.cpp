@@ -5,7 +5,6 @@
 #include "data/store/QvDQuest.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
-#include "dungeon/hud/DungeonMainUI.h"
 #include "flow/Tutorial.h"
 #include "frame/Callback.h"
 #include "net/QvApiQuest.h"
@@ -28,15 +27,6 @@ bool canSuspend() {
            QvSystem::getInstance()->getTutorialStep() == TutorialStep::None;
 }
 
-/// The board's edges cut the portrait, the helper and the equipment button, or on a tall screen the first equipment
-/// slot; none of them can be tapped while the board is open.
-void showHudUnderBoard(bool shown) {
-    DungeonMainUI* hud = DungeonScene::getMainUI();
-    if (!hud) return;
-    hud->setShown(DungeonMainUI::Covered::Portrait, shown);
-    hud->setShown(DungeonMainUI::Covered::HelperAndEquipment, shown);
-}
-
 void swoopIn(QvMenuChild* button) {
     button->setOpacity(0);
     button->setScale(1.5f);
@@ -48,13 +38,7 @@ void swoopIn(QvMenuChild* button) {
 void DungeonNext::onEnter() {
     FloorDialog::onEnter();
     addBand(kFadeSeconds);
-    showHudUnderBoard(false);
     openAfter(kFadeSeconds, [this] { startAction(); });
-}
-
-void DungeonNext::onExit() {
-    showHudUnderBoard(true);
-    FloorDialog::onExit();
 }
 
 void DungeonNext::startAction() {

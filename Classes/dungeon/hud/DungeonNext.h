@@ -7,7 +7,6 @@ class DungeonNext : public FloorDialog {
 public:
     static DungeonNext* create() { return make<DungeonNext>(); }
     void onEnter() override;
-    void onExit() override;
 
     void startAction();
     /// Suspends the run at the next floor, on the device and on the server.

@@ -1,15 +1,16 @@
 #include "dungeon/hud/FloorDialog.h"
 
 #include "dungeon/actors/QvDGCharMe.h"
+#include "dungeon/floor/DungeonHistory.h"
 #include "dungeon/floor/DungeonScene.h"
 #include "dungeon/hud/DialogParts.h"
+#include "dungeon/hud/DungeonMainUI.h"
 #include "frame/Callback.h"
 
 namespace {
 
 constexpr char kOpenTimer[] = "open";
 constexpr char kRemoveTimer[] = "remove";
-
 }  // namespace
 
 void FloorDialog::onEnter() {
@@ -18,9 +19,16 @@ void FloorDialog::onEnter() {
     swallowTouches();
 }
 
+void FloorDialog::onExit() {
+    for (Node* node : hiddenUnder) node->setVisible(true);
+    hiddenUnder.clear();
+    Layer::onExit();
+}
+
 void FloorDialog::openAfter(float seconds, std::function<void()> prepare) {
     const auto open = [this, prepare = std::move(prepare)] {
         callIfSet(prepare);
+        if (band) hideUnderButtons();
         menu->setEnable(true);
     };
     Qv::addSchedule(this, seconds, open, kOpenTimer);
@@ -58,11 +66,32 @@ void FloorDialog::fadeAway(float removalSeconds) {
 }
 
 Sprite* FloorDialog::addBand(float seconds, int opacity) {
-    Sprite* band = Qv::addSprite(this, DialogParts::kBand, At::center(), 1);
+    band = Qv::addSprite(this, DialogParts::kBand, At::center(), 1);
     band->setCascadeOpacity(true);
     band->setOpacity(0);
     band->runAction(act::fadeTo(seconds, opacity));
+    hideUnder(DialogParts::screenBox(band));
     return band;
+}
+
+void FloorDialog::hideUnder(const Rect& area) {
+    DungeonMainUI* hud = DungeonScene::getMainUI();
+    if (!hud) return;
+    std::vector<RefPtr<Node>> hidden = hud->hideWhereMet(area);
+    hiddenUnder.insert(hiddenUnder.end(), hidden.begin(), hidden.end());
+}
+
+void FloorDialog::hideUnderButtons() {
+    DungeonHistory* log = DungeonScene::getHistory();
+    menu->getMenu([this, log](QvMenuChild* button, int) {
+        if (!button->isVisible()) return;
+        const Rect box = DialogParts::screenBox(button);
+        hideUnder(box);
+        if (log && log->isVisible() && DialogParts::meetOnScreen(DialogParts::screenBox(log), box)) {
+            log->setVisible(false);
+            hiddenUnder.emplace_back(log);
+        }
+    });
 }
 
 QvSprite* FloorDialog::addCharacter(At at, int z) {

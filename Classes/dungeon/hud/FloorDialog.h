@@ -6,6 +6,7 @@
 class FloorDialog : public Layer {
 public:
     void onEnter() override;
+    void onExit() override;
 
 protected:
     /// Enables the menu after the time, once `prepare` has run.
@@ -21,10 +22,19 @@ protected:
     /// `fadeOut`, and removes the dialog after the time.
     void fadeAway(float removalSeconds);
 
-    /// The dark band across the screen, which fades in to the opacity.
+    /// The dark band across the screen, which fades in to the opacity. What of the HUD it meets is out of sight while
+    /// the dialog is open, as is the log once a button of the dialog lies on it: the band's edges would cut them, and
+    /// none of them can be tapped meanwhile.
     Sprite* addBand(float seconds, int opacity = 255);
     /// The player's character at twice its size, transparent. Null when it has no picture.
     QvSprite* addCharacter(At at, int z);
 
     RefPtr<QvMenu> menu;
+
+private:
+    void hideUnder(const Rect& area);
+    void hideUnderButtons();
+
+    Sprite* band = nullptr;
+    std::vector<RefPtr<Node>> hiddenUnder;  ///< What the dialog put out of sight, shown again when it goes.
 };

@@ -112,11 +112,21 @@ void CoverWatch::hideUnder(Node* layer, const std::vector<Rect>& panels) {
     std::vector<Node*> labels;
     for (Node* element : layer->getChildren()) {
         if (element == this || isCover(element)) continue;
-        if (isWatched(*element)) hideIfCut(element, panels);
+        hideCutPieces(element, panels);
         collectLabels(element, labels);
     }
     // A label that peeks out from under a cover's edge is read cut through its letters.
     for (Node* label : labels) hideIfCut(label, panels);
+}
+
+void CoverWatch::hideCutPieces(Node* node, const std::vector<Rect>& panels) {
+    if (!node->isVisible()) return;
+    if (isWatched(*node)) {
+        hideIfCut(node, panels);
+        return;
+    }
+    // A board laid out by a file holds its buttons and slots itself.
+    for (Node* child : node->getChildren()) hideCutPieces(child, panels);
 }
 
 void CoverWatch::hideIfCut(Node* element, const std::vector<Rect>& panels) {

@@ -27,6 +27,8 @@ private:
     bool isCover(const Node* node) const;
     /// Of a layer under the panels: its buttons, lists and labels that they cut.
     void hideUnder(Node* layer, const std::vector<Rect>& panels);
+    /// The buttons and lists that the panels cut, wherever they stand in the node.
+    void hideCutPieces(Node* node, const std::vector<Rect>& panels);
     void hideIfCut(Node* element, const std::vector<Rect>& panels);
     void hideBackButtons(Node* node);
     void putOutOfSight(Node* element);

@@ -37,6 +37,9 @@ void HomeProfileLayer::openEdit(ProfileEditDialog* dialog) {
 void HomeProfileLayer::showDetailView() {
     removeChild(profileView);
     // The panel puts itself 30 beyond the left edge, transparent.
-    profileView = addChild(ProfileDetailView::create(), 0, kFadingTag);
+    // Its top reaches the hub's counters, whose lower edges it would cut.
+    profileView = ProfileDetailView::create();
+    addPopup(profileView, 0);
+    profileView->setTag(kFadingTag);
     profileView->runAction(act::spawn({act::fadeIn(0.1f), act::moveBy(0.1f, {30, 0})}));
 }
