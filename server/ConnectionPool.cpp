@@ -261,68 +261,60 @@ void ConnectionPool::enter(Connection& connection, Phase phase, int secondsAllow
 void ConnectionPool::makeRoom() {
     if (open <= limits.connections) return;
     const Clock::time_point now = Clock::now();
+    // How many each address holds. Those whose address is not known yet, as they wait for a worker, are counted as
+    // one address, as they may well be: a flood comes faster than the workers take it.
+    std::map<std::uint32_t, int> held;
+    for (const Connection& connection : connections) {
+        if (connection.counted) ++held[connection.peer];
+    }
+    const auto holding = [&held](const Connection& connection) { return held[connection.peer]; };
+    // Within an address: first what has sent nothing since it came, then what has been idle or slow the longest, then
+    // what has been served most, each ended at once; then those in hand, each after its answer: the one served most,
+    // else, while its address holds more than one, the one in hand the longest, for long, which is then waiting, as
+    // nothing else takes so long: it gives up its wait. The wait for a worker is the server's own, so one that waits
+    // has no rank, and nor has one too young to have been answered. 0 is no rank.
     using Rank = std::tuple<int, Clock::duration::rep>;
-    // First what has sent nothing since it came, then what has been idle or slow the longest, then what has been
-    // served most. The wait for a worker is the server's own, so one that waits has no rank.
-    const auto rank = [now](const Connection& connection) {
-        if (connection.phase == Phase::Queued) return Rank(0, 0);
+    const auto rank = [&](const Connection& connection) {
+        if (!connection.counted || connection.phase == Phase::Queued) return Rank(0, 0);
+        if (connection.phase == Phase::Processing) {
+            if (connection.served > 0) return Rank(2, connection.served);
+            const auto inHand = now - connection.since;
+            return holding(connection) > 1 && inHand >= kPatience ? Rank(1, inHand.count()) : Rank(0, 0);
+        }
         const auto age = now - connection.arrived;
         const bool silent = connection.phase == Phase::Handshake && connection.socket >= 0 && age >= kPatience &&
                             receivedBytes(connection.socket) == std::optional<std::uint64_t>(0);
-        if (silent) return Rank(3, age.count());
+        if (silent) return Rank(6, age.count());
         const auto idle = now - connection.since;
-        if (idle >= kPatience) return Rank(2, idle.count());
-        return Rank(connection.served > 0 ? 1 : 0, connection.served);
+        if (idle >= kPatience) return Rank(5, idle.count());
+        return connection.served > 0 ? Rank(4, connection.served) : Rank(0, 0);
     };
     // Ranked once, as the kernel is asked about some.
-    std::vector<std::pair<Rank, Connection*>> victims;
+    std::vector<std::pair<Rank, Connection*>> candidates;
     for (Connection& connection : connections) {
-        if (!connection.counted || connection.phase == Phase::Processing) continue;
-        if (const Rank ranked = rank(connection); std::get<0>(ranked) > 0) victims.emplace_back(ranked, &connection);
+        if (const Rank ranked = rank(connection); std::get<0>(ranked) > 0) candidates.emplace_back(ranked, &connection);
     }
-    std::ranges::stable_sort(victims, std::greater(), &std::pair<Rank, Connection*>::first);
-    for (const auto& [ranked, victim] : victims) {
-        if (open <= limits.connections) return;
-        end(*victim);
-    }
-    // How many each address holds: of those in hand, only one whose address holds more than one is pushed out.
-    std::map<std::uint32_t, int> held;
-    for (const Connection& connection : connections) {
-        if (connection.counted && connection.peer != 0) ++held[connection.peer];
-    }
-    const auto crowded = [&held](const Connection& connection) {
-        return connection.peer != 0 && held[connection.peer] > 1 ? held[connection.peer] : 0;
-    };
-    // Of the address that holds the most, the one in hand the longest.
-    const auto waitingLongest = [&] {
-        Connection* found = nullptr;
-        for (Connection& connection : connections) {
-            if (!connection.counted || connection.phase != Phase::Processing || crowded(connection) == 0) continue;
-            const bool before = found == nullptr || crowded(connection) > crowded(*found) ||
-                                (crowded(connection) == crowded(*found) && connection.since < found->since);
-            if (before) found = &connection;
-        }
-        return found != nullptr && now - found->since >= kPatience ? found : nullptr;
-    };
-    // Then those in hand, the one served most first, each after its answer; else of the address that holds the most,
-    // the one in hand the longest. One that has been in hand for long is waiting, and gives up at once.
-    const auto busiest = [this] {
-        Connection* found = nullptr;
-        for (Connection& connection : connections) {
-            if (connection.counted && connection.phase == Phase::Processing && connection.served > 0 &&
-                (found == nullptr || connection.served > found->served)) {
-                found = &connection;
-            }
-        }
-        return found;
-    };
+    // The address that holds the most gives one up first. The only connection of an address is never ended while
+    // another address holds more: what that one holds gives way in a moment, when it is old enough.
     while (open > limits.connections) {
-        Connection* chosen = busiest();
-        if (chosen == nullptr) chosen = waitingLongest();
+        const bool crowded = std::ranges::any_of(held, [](const auto& address) { return address.second > 1; });
+        std::pair<Rank, Connection*>* chosen = nullptr;
+        for (auto& candidate : candidates) {
+            Connection& connection = *candidate.second;
+            if (!connection.counted || (crowded && holding(connection) == 1)) continue;
+            const bool before = chosen == nullptr || holding(connection) > holding(*chosen->second) ||
+                                (holding(connection) == holding(*chosen->second) && candidate.first > chosen->first);
+            if (before) chosen = &candidate;
+        }
         if (chosen == nullptr) return;
-        if (crowded(*chosen) > 0 && now - chosen->since >= kPatience) chosen->pushedOut = true;
-        if (chosen->peer != 0) --held[chosen->peer];
-        closeAfterAnswer(*chosen);
+        Connection& victim = *chosen->second;
+        if (victim.phase != Phase::Processing) {
+            end(victim);
+        } else {
+            victim.pushedOut = holding(victim) > 1 && now - victim.since >= kPatience;
+            closeAfterAnswer(victim);
+        }
+        --held[victim.peer];
     }
 }
 

@@ -17,11 +17,13 @@ namespace server {
 
 /// The library's task queue, whose tasks are connections: each runs on a worker of its own at once, as the library
 /// does the handshake and reads requests with blocking calls. A watchdog ends a connection that takes too long over a
-/// part of its work, which a timeout on each read cannot bound. A connection beyond the limit makes room at once: the
-/// one that has sent nothing since it came, or that has been idle or slow the longest, or else the one that has been
-/// served most, is ended; else, of the address that holds the most connections, as long as it holds more than one, the
-/// one whose request has been in hand the longest, for long, which is then waiting, as nothing else takes so long: it
-/// gives up its wait. One that waits for a worker is left alone: it may well have sent its request, which only a worker
+/// part of its work, which a timeout on each read cannot bound. A connection beyond the limit makes room at once, and
+/// the address that holds the most connections gives one up: of its connections, the one that has sent nothing since
+/// it came, or that has been idle or slow the longest, or else the one that has been served most, is ended; else the
+/// one in hand that has been served most, after its answer, or the one whose request has been in hand the longest, for
+/// long, which is then waiting, as nothing else takes so long: it gives up its wait. The only connection of an address
+/// is never ended while another address holds more, so that a player's kept connection outlasts a flood from other
+/// addresses. One that waits for a worker is left alone: it may well have sent its request, which only a worker
 /// can tell. An address has a few handshakes under way at once; the next waits for one of them to end before the
 /// server's part of it.
 ///

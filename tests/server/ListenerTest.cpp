@@ -66,7 +66,8 @@ public:
         while (connected && Clock::now() < end) {
             pollfd watched{socket, POLLIN, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-            if (SSL_pending(tls) == 0 && poll(&watched, 1, static_cast<int>(left.count())) <= 0) continue;
+            // Bytes that the library has taken from the socket but not yet deciphered count too: the socket shows none.
+            if (SSL_has_pending(tls) == 0 && poll(&watched, 1, static_cast<int>(left.count())) <= 0) continue;
             const int count = SSL_read(tls, buffer.data(), static_cast<int>(buffer.size()));
             if (count > 0) {
                 received.append(buffer.data(), count);
@@ -347,40 +348,100 @@ TEST_F(Listener, TheAddressThatARequestComesFromIsTheOneThatItsSocketShows) {
     EXPECT_EQ(registerFrom("127.0.0.3"), status::kOk);
 }
 
+/// Sends whole transfers from a few addresses, each on a connection of its own that it closes at once, never reading
+/// the answer: far more than an address has in hand.
+class Dropping {
+public:
+    template <typename Request>
+    Dropping(int port, int count, const Request& request) {
+        for (int index = 0; index < count; ++index) {
+            droppers.emplace_back([this, port, index, transfer = request] {
+                for (int sent = 0; !stopping.load(); ++sent) {
+                    RawConnection connection(port, true, kSources[index % kSources.size()]);
+                    if (connection.send(transfer(200'000'000 + index * 100'000 + sent))) ++dropped;
+                }
+            });
+        }
+    }
+    ~Dropping() {
+        stopping = true;
+        for (std::thread& dropper : droppers) dropper.join();
+    }
+
+    static constexpr std::array kSources = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::atomic<int> dropped = 0;
+
+private:
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> droppers;
+};
+
 TEST_F(Listener, TransfersSentAndDroppedAtOnceFromSeveralAddressesHoldUpNoOneElse) {
     constexpr int kDroppers = 6 * kLimits.connections;
-    constexpr std::array kSources = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
-    std::atomic<bool> stopping = false;
-    std::atomic<int> dropped = 0;
-    std::vector<std::thread> droppers;
     const Json nonce = clientTime;
-    for (int index = 0; index < kDroppers; ++index) {
-        droppers.emplace_back([&, index] {
-            // Far more than an address has in hand, each a whole transfer whose answer is never read.
-            for (int sent = 0; !stopping.load(); ++sent) {
-                const HttpRequest transfer =
-                    request("auth/replace",
-                            {{"key", std::to_string(200'000'000 + index * 100'000 + sent)}, {"pass", "000000"}}, nonce);
-                RawConnection connection(listener.port(), true, kSources[index % kSources.size()]);
-                if (connection.send(onTheWire(transfer))) ++dropped;
-            }
+    int dropped = 0;
+    {
+        const Dropping dropping(listener.port(), kDroppers, [&](int id) {
+            return onTheWire(request("auth/replace", {{"key", std::to_string(id)}, {"pass", "000000"}}, nonce));
         });
+        // Long enough for a backlog of them to build up, were they left waiting.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        for (int newcomer = 0; newcomer < 3; ++newcomer) {
+            const Fetched fetched = fetchAsNewcomer();
+            EXPECT_EQ(fetched.status, 200);
+            EXPECT_LT(fetched.seconds, kPromptly);
+            ++clientTime;
+            RawConnection owner(listener.port(), true, "127.0.0.6");
+            owner.send(onTheWire(request("auth/replace", {{"key", world->settings.veteranTransferId},
+                                                          {"pass", world->settings.veteranTransferPassword}})));
+            EXPECT_EQ(statOf(owner.receive(kLongWait)), status::kOk);
+        }
+        dropped = dropping.dropped;
     }
-    // Long enough for a backlog of them to build up, were they left waiting.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    for (int newcomer = 0; newcomer < 3; ++newcomer) {
-        const Fetched fetched = fetchAsNewcomer();
-        EXPECT_EQ(fetched.status, 200);
-        EXPECT_LT(fetched.seconds, kPromptly);
-        ++clientTime;
-        RawConnection owner(listener.port(), true, "127.0.0.6");
-        owner.send(onTheWire(request("auth/replace", {{"key", world->settings.veteranTransferId},
-                                                      {"pass", world->settings.veteranTransferPassword}})));
-        EXPECT_EQ(statOf(owner.receive(kLongWait)), status::kOk);
-    }
-    stopping = true;
-    for (std::thread& dropper : droppers) dropper.join();
     EXPECT_GT(dropped, kDroppers * 2);
+}
+
+TEST_F(Listener, APlayersKeptConnectionOutlastsAFloodOfConnectionsFromOtherAddresses) {
+    // As few connections, but time and calls enough that a player slowed by the flood's handshakes on the same cores
+    // is never ended for taking long between calls or for having asked many.
+    HttpsListener patient(certificate(), 0,
+                          {.connections = kLimits.connections,
+                           .handshakeSeconds = kLimits.handshakeSeconds,
+                           .idleSeconds = 10,
+                           .requestSeconds = 10,
+                           .answerSeconds = 10,
+                           .requestsPerConnection = 1'000'000},
+                          [this](const HttpRequest& request) { return gateway->respond(request); });
+    std::thread servingPatient([&patient] { patient.run(); });
+    const Json nonce = clientTime;
+    // Its own address holds only this one, which has been served more than any of the flood's: each connection that
+    // it opens is counted, so that one that the server ends shows.
+    auto player = std::make_unique<httplib::SSLClient>("127.0.0.1", patient.port());
+    player->enable_server_certificate_verification(false);
+    player->set_keep_alive(true);
+    player->set_read_timeout(kLongWait);
+    int opened = 0;
+    player->set_socket_options([&opened](socket_t) { ++opened; });
+    const auto call = [&player] {
+        const httplib::Result result = player->Get(kMenu);
+        return result ? result->status : 0;
+    };
+    for (int warming = 0; warming < 20; ++warming) ASSERT_EQ(call(), 200);
+    ASSERT_EQ(opened, 1);
+    {
+        const Dropping dropping(patient.port(), 6 * kLimits.connections, [&](int id) {
+            return onTheWire(request("auth/replace", {{"key", std::to_string(id)}, {"pass", "000000"}}, nonce));
+        });
+        // Calls back to back while the flood's addresses take many times the connections there are.
+        const Clock::time_point end = Clock::now() + seconds(3);
+        int calls = 0;
+        for (; Clock::now() < end && opened == 1; ++calls) EXPECT_EQ(call(), 200) << "call " << calls;
+        EXPECT_EQ(opened, 1) << "after " << calls << " calls";
+        EXPECT_GT(dropping.dropped, 6 * kLimits.connections);
+    }
+    player.reset();
+    patient.stop();
+    servingPatient.join();
 }
 
 TEST_F(Listener, AnAddressHasThreeHandshakesUnderWayAtOnceAndTheNextWaitsForOneOfThem) {
