@@ -163,6 +163,13 @@ std::optional<std::string> read(const std::string& name) {
     return bytes;
 }
 
+std::optional<std::uintmax_t> sizeOf(const std::string& name) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(resolve(name), error);
+    if (error) return std::nullopt;
+    return size;
+}
+
 std::string readText(const std::string& name) { return read(name).value_or(""); }
 
 bool write(const std::string& path, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ bool exists(const std::string& name);
 bool directoryExists(const std::string& name);
 /// All bytes of the file; nothing when it cannot be read. Logs nothing.
 std::optional<std::string> read(const std::string& name);
+/// The bytes that the file holds, known without reading it; nothing when there is no such file.
+std::optional<std::uintmax_t> sizeOf(const std::string& name);
 /// As `read`, with an empty text for a file that cannot be read.
 std::string readText(const std::string& name);
 

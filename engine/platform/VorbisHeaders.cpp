@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng::vorbis {
@@ -137,16 +138,25 @@ public:
 
     /// What the library does for a packet of sound in each mode, once the header has been read: a transform of the
     /// block on each channel, and the floor's curve, which a spectral floor works out band by band, one multiplication
-    /// for each of its coefficients.
+    /// for each of its coefficients; and the residue, whose every stage reads codes over the part of the block that it
+    /// covers, as far as they are more than a recording's.
     std::vector<double> workOfModes() const {
         std::vector<double> work;
         for (const Mode& mode : modes) {
             const std::int64_t samples = std::int64_t{1} << (blockBits[mode.longBlock ? 1 : 0] - 1);
+            const Mapping& mapping = mappings[mode.mapping];
             double each = 0;
-            for (const std::uint32_t floor : mappings[mode.mapping]) {
+            for (const std::uint32_t floor : mapping.floorOf) {
                 const Floor& curve = floors[floor];
                 each += kWorkPerSample * static_cast<double>(samples) +
                         static_cast<double>(curve.order) * static_cast<double>(std::min(samples, curve.bands));
+            }
+            // What a recording reads is in the cost of its samples already.
+            for (std::size_t submap = 0; submap < mapping.residueOf.size(); ++submap) {
+                const auto channelsOf = std::ranges::count(mapping.submapOf, submap);
+                const double codes = codesOf(residues[mapping.residueOf[submap]], samples, channelsOf);
+                const double recorded = kResidueCodesPerSample * static_cast<double>(samples * channelsOf);
+                each += kWorkPerResidueCode * std::max(0.0, codes - recorded);
             }
             work.push_back(each);
         }
@@ -167,8 +177,38 @@ private:
         bool longBlock;
         std::uint32_t mapping;
     };
-    /// The floor of each channel.
-    using Mapping = std::vector<std::uint32_t>;
+    struct Residue {
+        /// Of the three: 2 reads the channels as one vector, interleaved, and the others each channel on its own.
+        std::uint32_t kind = 0;
+        std::int64_t begin = 0;
+        std::int64_t end = 0;
+        std::int64_t partition = 1;
+        /// The partitions that one code of the class book classifies.
+        std::int64_t classified = 1;
+        /// The fewest dimensions of the books of each stage that has one. Without any, nothing of it is read.
+        std::vector<std::int64_t> stageDimensions;
+    };
+    struct Mapping {
+        std::vector<std::uint32_t> floorOf;    ///< Of each channel.
+        std::vector<std::uint32_t> submapOf;   ///< Of each channel.
+        std::vector<std::uint32_t> residueOf;  ///< Of each submap.
+    };
+
+    /// The codes that a residue reads at most for one block of `samples` on each of `channels`: each stage a code for
+    /// every few values of the partitions that it covers, and before them one code of the class book for every few
+    /// partitions.
+    static double codesOf(const Residue& residue, std::int64_t samples, std::int64_t channels) {
+        if (residue.stageDimensions.empty() || channels == 0) return 0;
+        const bool interleaved = residue.kind == 2;
+        const std::int64_t length = interleaved ? samples * channels : samples;
+        const std::int64_t covered = std::max<std::int64_t>(0, std::min(residue.end, length) - residue.begin);
+        const std::int64_t partitions = covered / residue.partition;
+        double codes = static_cast<double>((partitions + residue.classified - 1) / residue.classified);
+        for (const std::int64_t dimensions : residue.stageDimensions) {
+            codes += static_cast<double>(partitions * residue.partition) / static_cast<double>(dimensions);
+        }
+        return interleaved ? codes : codes * static_cast<double>(channels);
+    }
 
     bool readAll(std::uint32_t count, bool (SetupReader::*readOne)()) {
         for (std::uint32_t index = 0; index < count; ++index) {
@@ -275,9 +315,12 @@ private:
     bool readResidue() {
         constexpr std::uint32_t kLastKind = 2;
         constexpr int kCascadeBits = 8;
-        ++residues;
-        if (bits.take(16) > kLastKind) return false;
-        bits.skip(24 + 24 + 24);
+        Residue& residue = residues.emplace_back();
+        residue.kind = bits.take(16);
+        if (residue.kind > kLastKind) return false;
+        residue.begin = bits.take(24);
+        residue.end = bits.take(24);
+        residue.partition = std::int64_t{bits.take(24)} + 1;
         const std::uint32_t classifications = bits.take(6) + 1;
         const std::uint32_t classBook = bits.take(8);
         if (!isBook(classBook)) return false;
@@ -287,13 +330,23 @@ private:
             const std::uint32_t high = bits.flag() ? bits.take(5) : 0;
             cascade = high << 3 | low;
         }
+        // The library goes through the stages up to the last that any classification has a book for.
+        std::array<std::int64_t, kCascadeBits> fewestDimensions{};
         for (const std::uint32_t cascade : cascades) {
             for (int stage = 0; stage < kCascadeBits; ++stage) {
-                if ((cascade >> stage & 1) != 0 && !isBook(bits.take(8))) return false;
+                if ((cascade >> stage & 1) == 0) continue;
+                const std::uint32_t book = bits.take(8);
+                if (!isBook(book)) return false;
+                std::int64_t& fewest = fewestDimensions[stage];
+                fewest = fewest == 0 ? books[book].dimensions : std::min(fewest, books[book].dimensions);
             }
+        }
+        for (const std::int64_t dimensions : fewestDimensions) {
+            if (dimensions != 0) residue.stageDimensions.push_back(dimensions);
         }
         // The library keeps a row for each way of classifying the partitions that one entry of the class book covers.
         const Codebook& book = books[classBook];
+        residue.classified = book.dimensions;
         std::int64_t ways = 1;
         for (std::int64_t dimension = 0; dimension < book.dimensions; ++dimension) {
             ways *= classifications;
@@ -326,14 +379,17 @@ private:
                 if (submap >= submaps) return false;
             }
         }
+        Mapping& mapping = mappings.emplace_back();
         std::vector<std::uint32_t> floorOf(submaps);
         for (std::uint32_t& floor : floorOf) {
             bits.skip(8);
             floor = bits.take(8);
-            if (floor >= floors.size() || bits.take(8) >= residues) return false;
+            const std::uint32_t residue = bits.take(8);
+            if (floor >= floors.size() || residue >= residues.size()) return false;
+            mapping.residueOf.push_back(residue);
         }
-        Mapping& mapping = mappings.emplace_back();
-        for (const std::uint32_t submap : submapOf) mapping.push_back(floorOf[submap]);
+        for (const std::uint32_t submap : submapOf) mapping.floorOf.push_back(floorOf[submap]);
+        mapping.submapOf = std::move(submapOf);
         return true;
     }
 
@@ -350,7 +406,7 @@ private:
     Budget& budget;
     std::vector<Codebook> books;
     std::vector<Floor> floors;
-    std::uint32_t residues = 0;
+    std::vector<Residue> residues;
     std::vector<Mapping> mappings;
     std::vector<Mode> modes;
 };

@@ -35,8 +35,14 @@ inline constexpr std::int64_t kMostDimensions = 16;
 inline constexpr int kMostStreams = 256;
 
 /// What decoding costs, in multiplications of a spectral floor's curve: each sample of each channel costs a transform,
-/// a residue and the conversion to the mixer's format, about as much as 20 of them.
+/// a residue as recordings have it and the conversion to the mixer's format, about as much as 20 of them.
 inline constexpr double kWorkPerSample = 20;
+/// The codes that a recording's residue reads for each sample of each channel, in all its stages: encoders read 2 at
+/// most, for noise at their highest quality, and a tone far fewer.
+inline constexpr double kResidueCodesPerSample = 3;
+/// What a residue costs for each code that its stages read beyond a recording's, in the same units, as books of one
+/// dimension cost: each code is found bit by bit in its book's tree, and its values are added to the channel.
+inline constexpr double kWorkPerResidueCode = 30;
 
 /// What the decoding thread's stack must hold at least: the tables of the largest codebook that passes, and the
 /// library's and the converter's own frames, with room to spare for the sanitizers' larger frames.
@@ -47,7 +53,8 @@ struct Survey {
     std::int64_t rate = 0;  ///< Of the first stream.
     double seconds = 0;     ///< What the streams claim to last, together; a file may claim too little.
     /// What the library will do to decode every packet of sound that the file holds, whatever the streams claim: the
-    /// samples of each block on each channel, and the curve of each spectral floor. See `kWorkPerSample`.
+    /// samples of each block on each channel, the curve of each spectral floor, and the codes that the residues read.
+    /// See `kWorkPerSample` and `kWorkPerResidueCode`.
     double work = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "dungeon/actors/QvDGObject.h"
 #include "dungeon/floor/DungeonMapInfo.h"
 #include "dungeon/floor/FloorReport.h"
+#include "engine/platform/Files.h"
 #include "frame/QvCodec.h"
 
 using testing::Contains;
@@ -91,6 +92,34 @@ TEST_F(FloorGeneration, SpotsTakeTheirTypeFromTheFirstChipOfEachCell) {
     }
     EXPECT_FALSE(map().getSpotWithMapPosition({0, 1}));
     EXPECT_TRUE(map().getMapWithMapPosition({-0.0f, 0}));
+}
+
+TEST_F(FloorGeneration, APatternFileMayBeAsLongAsItsChipsMayTakeAndNotAByteLonger) {
+    // The rooms of the test above, with a name that makes the JSON as long as the chips allowed may take.
+    std::string rooms = R"([{"x": 1, "n": "", "d": [[0,0,1], [1,0,1], [2,0,1], [3,0,1], [4,0,1], [5,0,1]]},
+                           {"x": 2, "d": []}])";
+    const std::size_t most =
+        QvMMap::kMostBytesPerChip * static_cast<std::size_t>(QvSettings::get().limits.patternChips);
+    rooms.insert(rooms.find(R"("n": ")") + 6, most - rooms.size(), 'a');
+    const std::string file = Qv::base64encode(Qv::XOR(rooms, QvSettings::get().asset.roomKey));
+    ASSERT_EQ(file.size(), QvMMap::mostPatternFileBytes());
+    // The byte past the bound is one that decoding passes over.
+    for (const std::string& bytes : {file, file + "\n"}) {
+        SCOPED_TRACE(bytes.size());
+        std::vector<std::string> damaged;
+        eng::files::setDamageHandler([&damaged](const std::string& name) { damaged.push_back(name); });
+        writeFile("011/" + QvMMap::getPatternFileName("99"), bytes);
+        sample::enter(sample::floorRecord(R"("p": 99, "rs": 6, "o": {"o": [[0,0,1], [1,0,1], [2,0,2]]})"));
+        runSeconds(1);
+        eng::files::setDamageHandler({});
+        const bool read = bytes.size() == file.size();
+        EXPECT_EQ(damaged.size(), read ? 0U : 1U);
+        if (read) {
+            EXPECT_EQ(map().size, Size(2, 1));
+        } else {
+            EXPECT_EQ(floor().playState, PlayState::Error);
+        }
+    }
 }
 
 /// A room pattern of floor chips in rows of 100.

@@ -454,6 +454,11 @@ TEST_F(AudioTest, ASoundMayCostToDecodeWhatTheLongestRecordingCosts) {
         .books = {{1}, {.entryBits = 1, .dimensions = 16, .values = true}},
         .curve = vorbisfile::Setup::Curve{.order = 255, .bands = 65'535},
     };
+    const auto staged = [](int stages) {
+        return vorbisfile::Setup{.books = {{1}, {.entryBits = 1, .values = true}},
+                                 .stages = stages,
+                                 .curve = vorbisfile::Setup::Curve{.order = 1, .bands = 1}};
+    };
     // Of a long block at 192 kHz, and of a short one at 22,050 Hz.
     const auto widePackets = [](double seconds) { return static_cast<int>(seconds * 192'000 / 4096); };
     const auto packets = [](double seconds) { return static_cast<int>(seconds * 22'050 / 128); };
@@ -465,6 +470,10 @@ TEST_F(AudioTest, ASoundMayCostToDecodeWhatTheLongestRecordingCosts) {
         {"curve", vorbisfile::write(curve, packets(1)), true},
         {"longer curve", vorbisfile::write(curve, packets(2)), false},
         {"wide curve", vorbisfile::write(curve, widePackets(0.1), {}, wide), false},
+        // Each stage of a residue reads codes over the whole block, where a recording reads a few for each sample.
+        {"recorded stages", vorbisfile::write(staged(3), widePackets(0.18), {}, wide), true},
+        {"more stages", vorbisfile::write(staged(8), widePackets(0.18), {}, wide), false},
+        {"fewer packets of more stages", vorbisfile::write(staged(8), 1, {}, wide), true},
     };
     expectCheckedAsPlayed(cases, kLongest);
 }

@@ -81,6 +81,7 @@ std::string comment(std::size_t length) {
 /// Of a spectral floor: its amplitude is read in one bit, with the one book that it names.
 constexpr int kAmplitudeBits = 1;
 constexpr int kFloorBookBits = 1;
+constexpr int kResiduePartition = 32;
 
 /// The greatest number whose power `dimensions` is at most `entries`: the values of a book's lattice.
 std::uint64_t latticeValues(std::uint64_t entries, int dimensions) {
@@ -178,12 +179,21 @@ std::string setup(const Setup& asked, const Format& format) {
     putFloor(header, asked, format);
 
     header.put(asked.residues - 1, 6);
+    constexpr int kWholeBlock = 0xFFFFFF;
+    const int stages = (1 << asked.stages) - 1;
     for (int residue = 0; residue < asked.residues; ++residue) {
         header.put(0, 16);
-        header.put(0, 3 * 24);
+        header.put(0, 24);
+        header.put(asked.stages > 0 ? kWholeBlock : 0, 24);
+        header.put(asked.stages > 0 ? kResiduePartition - 1 : 0, 24);
         header.put(asked.classifications - 1, 6);
         header.put(0, 8);
-        for (int classification = 0; classification < asked.classifications; ++classification) header.put(0, 4);
+        for (int classification = 0; classification < asked.classifications; ++classification) {
+            header.put(stages & 7, 3);
+            header.put(stages > 7 ? 1 : 0, 1);
+            if (stages > 7) header.put(stages >> 3, 5);
+        }
+        for (int book = 0; book < asked.classifications * asked.stages; ++book) header.put(asked.books.size() - 1, 8);
     }
 
     header.put(0, 6);
@@ -208,7 +218,14 @@ std::string soundPacket(const Setup& asked, const Format& format) {
         const int codes = (asked.curve->order + book.dimensions - 1) / book.dimensions;
         for (int code = 0; code < codes; ++code) packet.put(0, book.entryBits);
     }
-    return packet.packet();
+    std::string bytes = packet.packet();
+    if (asked.stages > 0) {
+        // A code of the class book for each partition, and one of the last book for each value of each stage.
+        const int samples = 1 << ((format.longBlocks ? kLongBlockBits : kShortBlockBits) - 1);
+        const int codeBits = samples / kResiduePartition + asked.stages * samples / book.dimensions * book.entryBits;
+        bytes.resize(bytes.size() + (format.channels * codeBits + 7) / 8, '\0');
+    }
+    return bytes;
 }
 
 void putLittleEndian(std::string& bytes, std::size_t at, std::uint64_t value, int size) {

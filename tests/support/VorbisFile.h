@@ -26,6 +26,10 @@ struct Setup {
     int residues = 1;
     /// Of each residue.
     int classifications = 1;
+    /// The stages of each residue, up to 8, each with the last book for every classification. With any, a residue
+    /// covers the whole block in partitions of 32 values, and each packet that draws the curve holds the zeros that its
+    /// stages read; without, it covers nothing.
+    int stages = 0;
     /// A spectral floor of that order over so many bands, whose coefficients the last book gives, and which every
     /// packet of sound then draws on every channel. Without it the floor is piecewise, and no packet uses it.
     struct Curve {

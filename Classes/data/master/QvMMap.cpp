@@ -32,12 +32,21 @@ bool keepsToChipLimits(const Json& patterns) {
     return true;
 }
 
+std::size_t mostJsonBytes() {
+    return QvMMap::kMostBytesPerChip * static_cast<std::size_t>(QvSettings::get().limits.patternChips);
+}
+
 }  // namespace
+
+std::size_t QvMMap::mostPatternFileBytes() {
+    constexpr std::size_t kBytesPerGroup = 3;
+    constexpr std::size_t kDigitsPerGroup = 4;
+    return (mostJsonBytes() + kBytesPerGroup - 1) / kBytesPerGroup * kDigitsPerGroup;
+}
 
 JsonDocument QvMMap::readPatterns(std::string_view text) {
     // Weighed before anything is decoded.
-    const std::size_t most = kMostBytesPerChip * static_cast<std::size_t>(QvSettings::get().limits.patternChips);
-    if (base64::decodedSize(text) > most) return nullptr;
+    if (text.size() > mostPatternFileBytes() || base64::decodedSize(text) > mostJsonBytes()) return nullptr;
     JsonDocument patterns = json::parse(Qv::XOR(Qv::base64decode(text), QvSettings::get().asset.roomKey));
     return hasChildren(patterns.get()) && keepsToChipLimits(*patterns) ? std::move(patterns) : nullptr;
 }

@@ -73,9 +73,12 @@ bool QvDGMapMaker::loadChipSheet() {
 bool QvDGMapMaker::loadPatterns() {
     const std::string fileName = QvMMap::getPatternFileName(std::to_string(scene->dungeon->pattern));
     const std::string name = Qv::format("%s/%s", kPatternFolder, fileName);
-    const std::optional<std::string> text = files::read(name);
+    // A file longer than its chips may take is not read at all.
+    const std::optional<std::uintmax_t> size = files::sizeOf(name);
+    const std::optional<std::string> text =
+        size && *size <= QvMMap::mostPatternFileBytes() ? files::read(name) : std::nullopt;
     const JsonDocument patterns = QvMMap::readPatterns(text.value_or(""));
-    if (!patterns && text) files::reportDamaged(name);
+    if (!patterns && size) files::reportDamaged(name);
     if (!patterns) return false;
     roomDataList = readRecords<QvDGRoomData>(patterns.get());
     return true;

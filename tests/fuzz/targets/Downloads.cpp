@@ -35,6 +35,20 @@ constexpr char kPackage[] = "tmp/input.zip";
 
 std::string scrambled(std::string_view text, std::string_view key) { return Qv::base64encode(Qv::XOR(text, key)); }
 
+/// As `scrambled`, written a piece at a time, so that a long input costs the target no more than the game spends on it.
+void writeScrambled(const std::string& name, std::string_view text, std::string_view key) {
+    // Each piece begins a group of Base64 and a round of the key.
+    const std::size_t pieceBytes = 3 * std::max<std::size_t>(key.size(), 1) * 4096;
+    const std::filesystem::path path = files::getWritablePath() + name;
+    std::string piece;
+    const files::Source pieces = [&]() -> std::optional<std::string_view> {
+        piece = scrambled(text.substr(0, pieceBytes), key);
+        text.remove_prefix(std::min(pieceBytes, text.size()));
+        return piece;
+    };
+    require(files::createDirectory(path.parent_path()) && files::write(path, pieces), "an input cannot be written");
+}
+
 std::string unscrambledFile(const std::string& path, std::string_view key) {
     return Qv::XOR(Qv::base64decode(files::readText(path)), key);
 }
@@ -230,7 +244,7 @@ Inputs roomSeeds() {
 bool readRooms(std::string_view input) {
     constexpr std::size_t kRoomLimits = 5;
     const std::size_t roomLimit = takeKind(input, kRoomLimits);
-    writeFile("011/" + QvMMap::getPatternFileName("1"), scrambled(input, QvSettings::get().asset.roomKey));
+    writeScrambled("011/" + QvMMap::getPatternFileName("1"), input, QvSettings::get().asset.roomKey);
     logIn();
     startRun();
     return playFloor(sample::floorRecord(fmt::format(R"("fs": {}, "ec": [2, 2], "tc": [1, 1])", roomLimit),

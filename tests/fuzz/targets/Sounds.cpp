@@ -39,17 +39,22 @@ Inputs soundSeeds() {
     for (const vorbisfile::Setup& setup : {vorbisfile::Setup{Books{{1}, {16}}, 1, 1}, {Books{{8, 2}, {3, 4}}, 2, 2}}) {
         seeds.push_back(withKind(kCheckedEffect, vorbisfile::write(setup, 20)));
     }
-    // Near what a sound may cost: the longest chain, the most channels at the highest rate, and packets that each draw
-    // the dearest curve on every channel.
+    // Near what a sound may cost: the longest chain, the most channels at the highest rate, packets that each draw the
+    // dearest curve on every channel, and residues of every stage.
     const vorbisfile::Format wide = {
         .channels = vorbis::kMostChannels, .rate = vorbis::kHighestRate, .longBlocks = true};
     const vorbisfile::Setup curve = {.books = {{1}, {.entryBits = 1, .dimensions = 16, .values = true}},
                                      .curve = vorbisfile::Setup::Curve{.order = 255, .bands = 65'535}};
     constexpr int kWidePackets = 1'700;
     constexpr int kCurvePackets = 120;
+    constexpr int kStagedPackets = 20;
+    const vorbisfile::Setup staged = {.books = {{1}, {.entryBits = 1, .values = true}},
+                                      .stages = 8,
+                                      .curve = vorbisfile::Setup::Curve{.order = 1, .bands = 1}};
     seeds.push_back(withKind(kCheckedMusic, vorbisfile::chain({}, vorbis::kMostStreams, 2, wide)));
     seeds.push_back(withKind(kCheckedEffect, vorbisfile::write({}, kWidePackets, {}, wide)));
     seeds.push_back(withKind(kCheckedMusic, vorbisfile::write(curve, kCurvePackets, {}, wide)));
+    seeds.push_back(withKind(kCheckedEffect, vorbisfile::write(staged, kStagedPackets, {}, wide)));
     return seeds;
 }
 
