@@ -16,7 +16,7 @@ void enableButtons(const QvMenu* menu, bool enable, bool changeLook) {
 
 void SmithyScreen::showCard(EquipDetailView* card, bool fadesIn, int z) {
     removeChild(std::exchange(detailView, card));
-    Qv::add(this, card, At::point(0, 187), z, kFadingTag)->setAnchorPoint({0, 0});
+    Qv::add(this, card, At::point(0, kCardBottom), z, kFadingTag)->setAnchorPoint({0, 0});
     if (fadesIn) Qv::fadeIn(card, kFadeSeconds);
 }
 

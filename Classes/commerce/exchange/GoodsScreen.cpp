@@ -66,7 +66,7 @@ bool GoodsScreen::showCard(Node* card, int z, bool fadesIn) {
     removeCard();
     if (!card) return false;
     card->setAnchorPoint({0, 0});
-    detailView = Qv::add(this, card, At::point(0, 187), z, kFadingTag);
+    detailView = Qv::add(this, card, At::point(0, kCardBottom), z, kFadingTag);
     if (fadesIn) Qv::fadeIn(card, kFadeSeconds);
     return true;
 }

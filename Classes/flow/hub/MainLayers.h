@@ -20,6 +20,9 @@ class MainLayers : public HubLayer {
 public:
     /// Buttons with this tag stay in place when a side menu slides away.
     static constexpr int kStayingTag = 30;
+    /// The height of a detail card's lower left corner on the screen's left: its frame keeps clear of the name tab of
+    /// the talk box below it, and of the top edge of the design area above it.
+    static constexpr float kCardBottom = 192;
 
     void onEnter() override;
     void onExit() override;

@@ -19,8 +19,9 @@ constexpr int kNameZ = 11;
 constexpr int kMessageZ = 12;
 
 constexpr int kBoxShownTimer = 1;
-/// A panel that only touches the edge of the box, as a smithy card does its top, leaves it in sight.
-constexpr float kSliver = 10;
+/// A panel that reaches only into the clear strip above the box's name tab leaves it in sight; one that lies on the
+/// tab's border would cut it.
+constexpr float kSliver = 3;
 constexpr char kTypingTimer[] = "MainTalkLayer::_startTalk";
 
 /// The box around what a node shows: a card's buttons hang below it, and of a dialog, which is a layer over the whole
