@@ -15,6 +15,14 @@ Rect Rect::intersection(const Rect& other) const {
             std::max(0.0f, std::min(maxY(), other.maxY()) - bottom)};
 }
 
+Rect Rect::unionWith(const Rect& other) const {
+    if (other.width <= 0 || other.height <= 0) return *this;
+    if (width <= 0 || height <= 0) return other;
+    const float left = std::min(x, other.x);
+    const float bottom = std::min(y, other.y);
+    return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+}
+
 Transform Transform::compose(Vec2 move, float degrees, Vec2 scale) {
     if (degrees == 0) return {scale.x, 0, 0, scale.y, move.x, move.y};
     const float radians = -degrees * std::numbers::pi_v<float> / 180;

@@ -59,6 +59,8 @@ struct Rect {
     }
     /// The common area; without size when there is none.
     Rect intersection(const Rect& other) const;
+    /// The least area that holds both; a rectangle without size adds nothing.
+    Rect unionWith(const Rect& other) const;
     constexpr bool operator==(const Rect&) const = default;
 };
 

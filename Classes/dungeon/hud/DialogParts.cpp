@@ -24,15 +24,7 @@ Rect screenBox(const Node* node) {
     Rect box =
         dynamic_cast<const Layer*>(node) ? Rect() : node->getWorldTransform().apply(Rect({}, node->getContentSize()));
     for (const Node* child : node->getChildren()) {
-        const Rect inner = child->isVisible() ? screenBox(child) : Rect();
-        if (inner.width <= 0 || inner.height <= 0) continue;
-        if (box.width <= 0 || box.height <= 0) {
-            box = inner;
-            continue;
-        }
-        const float left = std::min(box.x, inner.x);
-        const float bottom = std::min(box.y, inner.y);
-        box = {left, bottom, std::max(box.maxX(), inner.maxX()) - left, std::max(box.maxY(), inner.maxY()) - bottom};
+        if (child->isVisible()) box = box.unionWith(screenBox(child));
     }
     return box;
 }

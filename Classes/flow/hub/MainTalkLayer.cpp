@@ -31,18 +31,7 @@ Rect extentOf(const Node& node) {
     const Rect own = node.getWorldTransform().apply(Rect({}, node.getContentSize()));
     if (dynamic_cast<const ScrollView*>(&node)) return own;
     Rect extent = dynamic_cast<const Layer*>(&node) ? Rect() : own;
-    for (const Node* child : node.getChildren()) {
-        const Rect part = extentOf(*child);
-        if (part.width <= 0 || part.height <= 0) continue;
-        if (extent.width <= 0 || extent.height <= 0) {
-            extent = part;
-            continue;
-        }
-        const float left = std::min(extent.x, part.x);
-        const float bottom = std::min(extent.y, part.y);
-        extent = {left, bottom, std::max(extent.maxX(), part.maxX()) - left,
-                  std::max(extent.maxY(), part.maxY()) - bottom};
-    }
+    for (const Node* child : node.getChildren()) extent = extent.unionWith(extentOf(*child));
     return extent;
 }
 
