@@ -1,7 +1,6 @@
 // The listener on a real socket, against clients that hold on to their connections.
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -457,15 +456,17 @@ TEST_F(Listener, AnAddressHasThreeHandshakesUnderWayAtOnceAndTheNextWaitsForOneO
                         [this](const HttpRequest& request) { return gateway->respond(request); });
     std::thread servingRoomy([&roomy] { roomy.run(); });
     const int port = roomy.port();
-    // Each sends its greeting and goes no further, so that its handshake stays under way.
+    // Each sends its greeting and reads nothing of the answer, so that its handshake stays under way
+    // however soon the server answers: the client never sends the finish that the server waits for.
     SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
     std::vector<std::unique_ptr<RawConnection>> stalled;
     std::vector<SSL*> greetings;
     for (int index = 0; index < kHandshakesPerAddress; ++index) {
         stalled.push_back(std::make_unique<RawConnection>(port, false, "127.0.0.7"));
         greetings.push_back(SSL_new(context));
-        SSL_set_fd(greetings.back(), stalled.back()->descriptor());
-        fcntl(stalled.back()->descriptor(), F_SETFL, O_NONBLOCK);
+        BIO* const nothingRead = BIO_new(BIO_s_mem());
+        BIO_set_mem_eof_return(nothingRead, -1);
+        SSL_set_bio(greetings.back(), nothingRead, BIO_new_socket(stalled.back()->descriptor(), BIO_NOCLOSE));
         EXPECT_EQ(SSL_get_error(greetings.back(), SSL_connect(greetings.back())), SSL_ERROR_WANT_READ);
     }
     // The last of them, at the bound, is answered.
