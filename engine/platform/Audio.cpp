@@ -226,6 +226,8 @@ std::shared_ptr<Sound> load(const std::string& spelling) {
 bool start() {
     if (mixer().started) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The device may convert samples as it opens, beside a check of a download that decodes on another thread.
+    readySampleConversion();
     mixer().started = openDevice() || openSilentDevice();
     if (mixer().started) Mix_AllocateChannels(kChannels);
     return mixer().started;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ratio>
 
 #include "engine/platform/VorbisHeaders.h"
@@ -143,6 +144,7 @@ std::size_t readInput(void* bytes, std::size_t size, std::size_t count, void* in
 /// sees the very pages that it checked: it would read them in another order to learn the length of a file that it may
 /// seek in.
 bool decode(Input& input, int rate, std::chrono::seconds longest, const Sink& sink) {
+    readySampleConversion();
     const std::optional<vorbis::Survey> survey =
         vorbis::survey([&input](char* bytes, std::size_t size) { return input.read(bytes, size); });
     // What the file says of its length may be wrong, but when it says too much there is no need to decode it.
@@ -158,6 +160,13 @@ bool decode(Input& input, int rate, std::chrono::seconds longest, const Sink& si
 }
 
 }  // namespace
+
+void readySampleConversion() {
+    static std::once_flag ready;
+    // A change of rate and of channels, which asks for every kind of converter that the decodes ask for.
+    std::call_once(
+        ready, [] { SDL_FreeAudioStream(SDL_NewAudioStream(AUDIO_S16LSB, 1, 22'050, AUDIO_S16SYS, kStereo, 44'100)); });
+}
 
 double mostDecodingWork(std::chrono::seconds longest) {
     // The blocks at the ends of a recording reach a little past its length.

@@ -17,6 +17,11 @@ using Samples = std::vector<std::uint8_t>;
 /// setup makes its packets dear shorter still.
 double mostDecodingWork(std::chrono::seconds longest);
 
+/// Readies the converter of samples, once for all threads. The library that converts them chooses its converters when
+/// it is first asked for one, and threads that ask together may find none chosen: the first of them then fails. Called
+/// before the first decode, and before anything else that may convert samples, such as the opening of a device.
+void readySampleConversion();
+
 /// The whole of an Ogg Vorbis file at the given rate; nothing when it is damaged, when the mixer cannot play its rate
 /// or its channels, when it lasts longer than `longest`, or when it would cost more to decode than
 /// `mostDecodingWork(longest)`. A file that holds no sound is silence: no samples. The decoding library puts tables of

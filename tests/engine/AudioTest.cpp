@@ -1,5 +1,9 @@
 #include "engine/platform/Audio.h"
 
+#include <SDL.h>
+
+#include <atomic>
+#include <barrier>
 #include <complex>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +32,27 @@ constexpr double kHigh = 1500;
 constexpr double kToneAmplitude = 10'000;
 
 double phase(double frequency, int sample, int rate) { return 2 * std::numbers::pi * frequency * sample / rate; }
+
+/// How many of `count` threads, let go together, fail to decode the sound.
+int failedTogether(const std::string& ogg, int count) {
+    struct Shared {
+        std::barrier<> together;
+        std::atomic<int> failed = 0;
+        const std::string& ogg;
+    } shared{std::barrier<>(count), {}, ogg};
+    const auto run = [](void* data) {
+        auto& shared = *static_cast<Shared*>(data);
+        shared.together.arrive_and_wait();
+        if (!decodesOgg(shared.ogg, kMixerRate, std::chrono::minutes(1))) ++shared.failed;
+        return 0;
+    };
+    std::vector<SDL_Thread*> threads;
+    for (int thread = 0; thread < count; ++thread) {
+        threads.push_back(SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, &shared));
+    }
+    for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
+    return shared.failed;
+}
 
 /// The mixer writes to a file, which the test listens to.
 class AudioTest : public StageTest {
@@ -442,6 +467,18 @@ TEST_F(AudioTest, ADecodeThatCouldNotRunSaysNothingOfTheFile) {
     EXPECT_GT(audio::play("low.ogg", true, 1), 0);
     finishDecoding();
     EXPECT_THAT(listen(), areAbout(1, 0));
+}
+
+TEST_F(AudioTest, SoundsThatBeginToDecodeTogetherAsTheGameStartsAllDecode) {
+    // The first sounds of a launch are decoded on threads of their own, all at once, and each asks the converter for
+    // another rate and channels than its file's: none may find the converter unready. Each launch is a process of
+    // its own.
+    constexpr int kLaunches = 100;
+    constexpr int kSounds = 32;
+    const std::string tone = files::readText("high.ogg");
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        EXPECT_EXIT(std::_Exit(failedTogether(tone, kSounds)), ExitedWithCode(0), "") << "launch " << launch;
+    }
 }
 
 TEST_F(AudioTest, ASoundMayCostToDecodeWhatTheLongestRecordingCosts) {
