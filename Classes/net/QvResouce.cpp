@@ -219,27 +219,33 @@ void QvResouce::openPackage(int index, const UnpackCallback& callback) {
     // This game writes nothing else while it unpacks, so its drafts there are what an interruption left; another
     // game's are its own business while it runs.
     files::removeDrafts();
-    // Reading, checking and placing the entries take up to seconds, which would hold the frames.
-    worker::run([name, packages = packageList, callback]() -> worker::Then {
-        auto placed = std::make_shared<std::vector<std::string>>();
-        const bool whole =
-            resourceFiles::unpack(name, packages, [&placed](const std::string& file) { placed->push_back(file); });
-        return [name, placed, whole, callback] {
+    struct Unpacked {
+        std::vector<std::string> placed;
+        bool whole = false;
+    };
+    auto unpacked = std::make_shared<Unpacked>();
+    // Reading, checking and placing the entries take up to seconds, which would hold the frames. The report, and what
+    // it holds, stay on the frame thread.
+    worker::run(
+        [name, packages = packageList, unpacked] {
+            unpacked->whole = resourceFiles::unpack(
+                name, packages, [&unpacked](const std::string& file) { unpacked->placed.push_back(file); });
+        },
+        [name, unpacked, callback] {
             QvResouce* self = getInstance();
             int count = 0;
-            for (const std::string& file : *placed) {
+            for (const std::string& file : unpacked->placed) {
                 self->placedByPackages.push_back(file);
                 callback(ResultCode::EntryWritten, ++count);
             }
-            if (!whole) {
+            if (!unpacked->whole) {
                 callback(ResultCode::Failed, count);
                 return;
             }
             self->unpackedPackages.insert(name);
             self->storePackageVersionIfComplete();
             callback(ResultCode::PackageDone, count);
-        };
-    });
+        });
 }
 
 void QvResouce::storePackageVersionIfComplete() {

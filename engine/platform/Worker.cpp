@@ -24,26 +24,24 @@ Workers& workers() {
     return *state;
 }
 
-void runOn(const std::function<Then()>& work, std::promise<Then>& result) {
-    try {
-        result.set_value(work());
-    } catch (...) {
-        result.set_exception(std::current_exception());
-    }
-}
-
 }  // namespace
 
-void run(std::function<Then()> work) {
-    auto result = std::make_shared<std::promise<Then>>();
-    std::shared_future<Then> given = result->get_future().share();
+void run(std::function<void()> work, std::function<void()> then) {
+    auto ended = std::make_shared<std::promise<void>>();
+    std::shared_future<void> given = ended->get_future().share();
     {
         const std::scoped_lock lock(workers().mutex);
         ++workers().running;
         ++workers().unhandled;
     }
-    const auto onThread = [work, result] {
-        runOn(work, *result);
+    auto onThread = [work = std::move(work), ended]() mutable {
+        try {
+            work();
+            ended->set_value();
+        } catch (...) {
+            ended->set_exception(std::current_exception());
+        }
+        work = nullptr;
         const std::scoped_lock lock(workers().mutex);
         --workers().running;
         workers().ended.notify_all();
@@ -53,12 +51,13 @@ void run(std::function<Then()> work) {
     } catch (const std::system_error&) {
         onThread();
     }
-    whenReady(given, [given] {
+    whenReady(given, [given, then = std::move(then)] {
         {
             const std::scoped_lock lock(workers().mutex);
             --workers().unhandled;
         }
-        given.get()();
+        given.get();
+        then();
     });
 }
 

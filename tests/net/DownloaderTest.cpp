@@ -1,6 +1,8 @@
 #include <minizip/zip.h>
 
+#include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "engine/core/MainLoop.h"
@@ -807,6 +809,33 @@ TEST_F(DownloaderTest, ThePackageVersionWaitsUntilEveryPackageIsUnpackedWhole) {
     EXPECT_EQ(done.await(), "200 0");
 }
 
+/// Notes the thread of each of its copies and drops, as a node's count of references would change.
+class ThreadWitness {
+public:
+    ThreadWitness() = default;
+    ThreadWitness(const ThreadWitness& other) : seen(other.seen) { note(); }
+    ThreadWitness& operator=(const ThreadWitness&) = delete;
+    ~ThreadWitness() { note(); }
+
+    std::set<std::thread::id> threads() const {
+        const std::scoped_lock lock(seen->mutex);
+        return seen->threads;
+    }
+
+private:
+    struct Seen {
+        std::mutex mutex;
+        std::set<std::thread::id> threads;
+    };
+
+    void note() const {
+        const std::scoped_lock lock(seen->mutex);
+        seen->threads.insert(std::this_thread::get_id());
+    }
+
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+};
+
 TEST_F(DownloaderTest, APackageIsUnpackedOffTheFrameThreadAndReportedOnTheMainLoop) {
     answerWith(R"("l":["tmp/a.zip"],"v":7)");
     resources->checkPackage(done);
@@ -814,7 +843,9 @@ TEST_F(DownloaderTest, APackageIsUnpackedOffTheFrameThreadAndReportedOnTheMainLo
     writeFile("tmp/a.zip", archiveOf({{"001:a", "A"}, {"001:b", "B"}}));
     std::vector<std::string> reports;
     const std::thread::id frameThread = std::this_thread::get_id();
-    resources->openPackage(0, [&](int code, int count) {
+    // What the report holds, such as the screen that waits for it, is copied and dropped on the frame thread alone.
+    const ThreadWitness held;
+    resources->openPackage(0, [&, held](int code, int count) {
         reports.push_back(fmt::format("{} {}{}", code, count, std::this_thread::get_id() == frameThread ? "" : "!"));
     });
     EXPECT_THAT(reports, IsEmpty());
@@ -828,6 +859,7 @@ TEST_F(DownloaderTest, APackageIsUnpackedOffTheFrameThreadAndReportedOnTheMainLo
     EXPECT_FALSE(worker::isBusy());
     EXPECT_EQ(onDevice("001/b"), "B");
     EXPECT_EQ(storedPackageVersion(), 7);
+    EXPECT_THAT(held.threads(), ElementsAre(frameThread));
 }
 
 TEST_F(DownloaderTest, ADownloadedSoundIsKeptWhenItPlaysAndOnlyThen) {
