@@ -48,7 +48,13 @@ int failedTogether(const std::string& ogg, int count) {
     };
     std::vector<SDL_Thread*> threads;
     for (int thread = 0; thread < count; ++thread) {
-        threads.push_back(SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, &shared));
+        if (SDL_Thread* started = SDL_CreateThreadWithStackSize(run, "sound", vorbis::kDecoderStackBytes, &shared)) {
+            threads.push_back(started);
+        } else {
+            // Counted as a failure, and not waited for by the others.
+            ++shared.failed;
+            shared.together.arrive_and_drop();
+        }
     }
     for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
     return shared.failed;
@@ -473,7 +479,7 @@ TEST_F(AudioTest, SoundsThatBeginToDecodeTogetherAsTheGameStartsAllDecode) {
     // The first sounds of a launch are decoded on threads of their own, all at once, and each asks the converter for
     // another rate and channels than its file's: none may find the converter unready. Each launch is a process of
     // its own.
-    constexpr int kLaunches = 100;
+    constexpr int kLaunches = 200;
     constexpr int kSounds = 32;
     const std::string tone = files::readText("high.ogg");
     for (int launch = 0; launch < kLaunches; ++launch) {
